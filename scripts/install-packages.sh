@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the program, its tests and its tools need, only those missing.
+# The one list of packages: ./run.sh and ./test.sh both call this script.
+set -euo pipefail
+
+PACKAGES=(
+    # build
+    build-essential cmake pkg-config
+    # tests
+    googletest libgtest-dev libgmock-dev
+    # the window
+    qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2
+    # the window under a virtual display, for its end-to-end tests
+    xvfb xauth x11-utils xdotool
+)
+
+missing=()
+for package in "${PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
+        missing+=("$package")
+    fi
+done
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    as_root=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+if ! "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"; then
+    # A fresh machine has no package lists yet, or stale ones.
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi

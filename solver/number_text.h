@@ -1,0 +1,42 @@
+// Numbers as the solver writes and reads them in captions and boxes. Locale-free: the only
+// outside influence is the separator the caller hands in. Failures throw SolveFailure.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "decimal_separator.h"
+
+namespace torvilek {
+
+// At most 15 significant digits, no trailing zeros, no digit groups; whole numbers below 10^15
+// as bare digits; an exponent form outside 1E-4 .. 1E+15. A negative number, and only that,
+// starts with "-". Fails only on a value that is not finite.
+//   49 -> "49"    -16 -> "-16"    -0.0 -> "0"    0.5 -> "0.5" or "0,5"
+//   1e15 -> "1E+15"    0.00001 -> "1E-5"    1.4142135623730951 -> "1.4142135623731"
+std::string FormatNumber(double value, DecimalSeparator separator);
+
+// The whole text as a number, either separator: optional sign, digits with at most one "." or
+// ",", optional exponent. Fails on anything else, on no digit at all, and on overflow.
+//   "7" -> 7    "0,5" -> 0.5    "1E+15" -> 1e15    "-" fails    "" fails    "Label5" fails
+//   "inf" fails    "0x10" fails    "1e400" fails
+double ParseNumber(std::string_view text);
+
+// The number at the start of a typed text: blanks skipped, then the longest number; the rest is
+// ignored and no digit at all gives 0. "." and "," both separate decimals. Fails on overflow.
+//   "12abc" -> 12    "  -7" -> -7    "2,5" -> 2.5    "1,2,3" -> 1.2    "" -> 0    "-" -> 0
+//   "1e" -> 1    "nan" -> 0    "1e400" fails    "1e-400" -> 0
+double ReadLeadingNumber(std::string_view text);
+
+// A number text to a 32-bit integer, rounded to nearest (halves away from zero).
+//   "49" -> 49    "5.6" -> 6    "-1,5" -> -2    "2147483648" fails    "x" fails
+std::int32_t ParseInteger(std::string_view text);
+
+//   -7 -> "-7"    -2147483648 -> "-2147483648"
+std::string FormatInteger(std::int32_t value);
+
+// p / q truncated towards zero.   (-3, 2) -> -1    (14, 0) fails    (INT32_MIN, -1) fails
+std::int32_t IntegerDivide(std::int32_t p, std::int32_t q);
+
+}  // namespace torvilek

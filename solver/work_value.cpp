@@ -1,0 +1,79 @@
+#include "work_value.h"
+
+#include <cmath>
+
+#include "utf8_text.h"
+
+namespace torvilek {
+
+namespace {
+
+WorkValue Finite(double result) {
+    if (!std::isfinite(result)) {
+        throw SolveFailure("result not finite");
+    }
+    return WorkValue(result);
+}
+
+}  // namespace
+
+std::string ToText(const WorkValue& value, DecimalSeparator separator) {
+    if (value.IsNumber()) {
+        return FormatNumber(value.Number(), separator);
+    }
+    return value.IsText() ? value.Text() : std::string();
+}
+
+double ToNumber(const WorkValue& value) {
+    if (value.IsNumber()) {
+        return value.Number();
+    }
+    return value.IsText() ? ParseNumber(value.Text()) : 0.0;
+}
+
+std::string Substring(const WorkValue& value, std::size_t start, std::optional<std::size_t> length,
+                      DecimalSeparator separator) {
+    return Utf8Substring(ToText(value, separator), start, length);
+}
+
+WorkValue Add(const WorkValue& x, const WorkValue& y) {
+    if (x.IsText() && y.IsText()) {
+        return WorkValue(x.Text() + y.Text());
+    }
+    return Finite(ToNumber(x) + ToNumber(y));
+}
+
+WorkValue Subtract(const WorkValue& x, const WorkValue& y) {
+    return Finite(ToNumber(x) - ToNumber(y));
+}
+
+WorkValue Multiply(const WorkValue& x, const WorkValue& y) {
+    return Finite(ToNumber(x) * ToNumber(y));
+}
+
+WorkValue Divide(const WorkValue& x, const WorkValue& y) {
+    const double dividend = ToNumber(x);
+    const double divisor = ToNumber(y);
+    if (divisor == 0.0) {
+        throw SolveFailure("division by zero");
+    }
+    return Finite(dividend / divisor);
+}
+
+WorkValue Negate(const WorkValue& x) {
+    return WorkValue(-ToNumber(x));
+}
+
+WorkValue Absolute(const WorkValue& x) {
+    return WorkValue(std::fabs(ToNumber(x)));
+}
+
+bool Greater(const WorkValue& x, const WorkValue& y) {
+    return ToNumber(x) > ToNumber(y);
+}
+
+bool IsMinusSign(const WorkValue& x) {
+    return x.IsText() && x.Text() == "-";
+}
+
+}  // namespace torvilek

@@ -1,0 +1,63 @@
+// A working value of the solve command: empty, a double or a text, moving freely between
+// numbers and texts the way the working is written. Every operation throws SolveFailure on
+// failure; none returns a stand-in number.
+//   ToNumber(WorkValue())                      -> 0
+//   ToText(WorkValue(-16.0), Point)            -> "-16"
+//   Add(WorkValue("7"), WorkValue(" + "))      -> text "7 + "
+//   Add(WorkValue("7"), WorkValue(1.0))        -> number 8
+//   Multiply(WorkValue(""), WorkValue(2.0))    fails: the empty text is not a number
+//   Divide(WorkValue(0.0), WorkValue(0.0))     fails
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "decimal_separator.h"
+#include "number_text.h"
+#include "solve_failure.h"
+
+namespace torvilek {
+
+class WorkValue {
+  public:
+    WorkValue() = default;
+    explicit WorkValue(double number) : value_(number) {}
+    explicit WorkValue(std::string text) : value_(std::move(text)) {}
+    explicit WorkValue(const char* text) : value_(std::string(text)) {}
+
+    bool IsEmpty() const { return std::holds_alternative<std::monostate>(value_); }
+    bool IsNumber() const { return std::holds_alternative<double>(value_); }
+    bool IsText() const { return std::holds_alternative<std::string>(value_); }
+
+    // The content of a number or a text; callers check the kind first.
+    double Number() const { return std::get<double>(value_); }
+    const std::string& Text() const { return std::get<std::string>(value_); }
+
+    friend bool operator==(const WorkValue&, const WorkValue&) = default;
+
+  private:
+    std::variant<std::monostate, double, std::string> value_;
+};
+
+std::string ToText(const WorkValue& value, DecimalSeparator separator);
+double ToNumber(const WorkValue& value);
+
+// Characters of ToText(value) from the 1-based start: at most length of them, or all the rest.
+//   Substring(WorkValue(-12.0), 2)      -> "12"
+//   Substring(WorkValue("-16"), 1, 1)   -> "-"
+std::string Substring(const WorkValue& value, std::size_t start, std::optional<std::size_t> length,
+                      DecimalSeparator separator);
+
+WorkValue Add(const WorkValue& x, const WorkValue& y);
+WorkValue Subtract(const WorkValue& x, const WorkValue& y);
+WorkValue Multiply(const WorkValue& x, const WorkValue& y);
+WorkValue Divide(const WorkValue& x, const WorkValue& y);
+WorkValue Negate(const WorkValue& x);
+WorkValue Absolute(const WorkValue& x);
+bool Greater(const WorkValue& x, const WorkValue& y);
+// True only for the one-character text "-".
+bool IsMinusSign(const WorkValue& x);
+
+}  // namespace torvilek

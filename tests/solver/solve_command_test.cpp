@@ -1,0 +1,175 @@
+#include "solve_command.h"
+
+#include <gtest/gtest.h>
+
+#include "solve_fixture.h"
+
+namespace torvilek {
+namespace {
+
+class SolveCommandTest : public ::testing::TestWithParam<DecimalSeparator> {
+  protected:
+    Press press{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(BothSeparators, SolveCommandTest,
+                         ::testing::Values(DecimalSeparator::Point, DecimalSeparator::Comma),
+                         SeparatorName);
+
+TEST_P(SolveCommandTest, InitialTextsGiveTheWholeSolution) {
+    press.Solve();
+    EXPECT_EQ(press["Label1"], "7");
+    EXPECT_EQ(press["Label5"], "1");
+    EXPECT_EQ(press["Label18"], "1");
+    EXPECT_EQ(press["Label12"], "1");
+    EXPECT_EQ(press["Label6"], "D  =  7 - 4 * 1 * (12) = 1");
+    EXPECT_EQ(press["Label9"], " - 7 + 1");
+    EXPECT_EQ(press["Label10"], "2");
+    EXPECT_EQ(press["Label15"], " - 7 - 1");
+    EXPECT_EQ(press["Label14"], "2");
+    EXPECT_EQ(press["Label11"], "-3");
+    EXPECT_EQ(press["Label13"], "-4");
+    EXPECT_EQ(press["Label22"], "X1  =  -3,    X2  =  -4");
+    EXPECT_EQ(press.model.Get("Label23").left, 1000);
+    EXPECT_EQ(press.model.Get("Label23").top, 840);
+}
+
+TEST_P(SolveCommandTest, RevealsTheResultsAndLeavesTheRegistersHidden) {
+    press.Solve();
+    for (const Control& control : press.model.Controls()) {
+        const bool isRegister = control.left == 6600;
+        EXPECT_EQ(control.visible, !isRegister && control.name != "Label17") << control.name;
+    }
+}
+
+struct DiscriminantRow {
+    const char *a, *b, *c;
+    const char* label1;
+    const char* label6;
+    const char* label5;  // after the square root has stripped any minus sign
+    const char* label12;
+};
+
+TEST_P(SolveCommandTest, WritesTheDiscriminantLineAsTyped) {
+    const DiscriminantRow rows[] = {
+        {"1", "-7", "12", "-", "D  =  (-7) - 4 * 1 * (12) = 1", "1", "1"},
+        {"1", "2", "5", "2", "D  =  2 - 4 * 1 * (5) = -16", "16", "4"},
+        {"0", "7", "12", "7", "D  =  7 - 4 * 0 * (12) = 49", "49", "7"},
+        {"1", " -7", "12", " ", "D  =   -7 - 4 * 1 * (12) = 1", "1", "1"},
+        {"", "", "", "", "D  =   - 4 *  * () = 0", "0", "0"},
+        {"1", "-7abc", "12", "-", "D  =  (-7abc) - 4 * 1 * (12) = 1", "1", "1"},
+        {"1", "-2", "4.25", "-", "D  =  (-2) - 4 * 1 * (4.25) = -13", "13", "3#60555127546399"},
+        {"1", "0", "-0,5", "0", "D  =  0 - 4 * 1 * (-0,5) = 2", "2", "1#41421356237309"},
+        {"1", "-3", "2,25", "-", "D  =  (-3) - 4 * 1 * (2,25) = 0", "0", "0"},
+        {"1", "ж7", "1", "ж", "D  =  ж7 - 4 * 1 * (1) = -4", "4", "2"},
+        {"1", "😀-3", "1", "😀", "D  =  😀-3 - 4 * 1 * (1) = -4", "4", "2"},
+        {"0,5", "1", "0,5", "1", "D  =  1 - 4 * 0,5 * (0,5) = 0", "0", "0"},
+    };
+    for (const DiscriminantRow& row : rows) {
+        press.Type(row.a, row.b, row.c).Solve();
+        const std::string typed = std::string(row.a) + "|" + row.b + "|" + row.c;
+        EXPECT_EQ(press["Label1"], row.label1) << typed;
+        EXPECT_EQ(press["Label6"], press.Expected(row.label6)) << typed;
+        EXPECT_EQ(press["Label5"], press.Expected(row.label5)) << typed;
+        EXPECT_EQ(press["Label12"], press.Expected(row.label12)) << typed;
+    }
+}
+
+TEST_P(SolveCommandTest, MarksANegativeDiscriminantInTheRegister) {
+    press.Type("1", "2", "5").Solve();
+    EXPECT_EQ(press["Label18"], "-");
+    press.Type("0", "7", "12").Solve();
+    EXPECT_EQ(press["Label18"], "4");
+}
+
+struct FractionRow {
+    const char *a, *b, *c;
+    const char *label9, *label10, *label15, *label14, *label11, *label13, *label22;
+};
+
+// The exercise-book examples; where a root is missing the answer line says why.
+TEST_P(SolveCommandTest, WritesTheRootFractionsAndTheAnswer) {
+    const FractionRow rows[] = {
+        {"1", "7", "12", " - 7 + 1", "2", " - 7 - 1", "2", "-3", "-4", "X1  =  -3,    X2  =  -4"},
+        {"1", "-7", "12", "7 + 1", "2", "7 - 1", "2", "4", "3", "X1  =  4,    X2  =  3"},
+        {"1", "-12", "35", "12 + 2", "2", "12 - 2", "2", "7", "5", "X1  =  7,    X2  =  5"},
+        {"1", "-2", "5", "2 + 4", "2", "2 - 4", "2", "", "", "корней нет"},
+        {"1", "-4", "4", "4 + 0", "2", "4 - 0", "2", "2", "2", "X1  =  2,    X2  =  2"},
+        {"2", "-7", "3", "7 + 5", "4", "7 - 5", "4", "3", "0#5", "X1  =  3,    X2  =  0#5"},
+        {"0", "7", "12", " - 7 + 7", "0", " - 7 - 7", "0", "", "", "a = 0: не квадратное"},
+        {"1", "2", "5", " - 2 + 4", "2", " - 2 - 4", "2", "", "", "корней нет"},
+        {"1", "-0.5", "-1", "0#5 + 2#06155281280883", "2", "0#5 - 2#06155281280883", "2",
+         "1#28077640640442", "-0#780776406404415",
+         "X1  =  1#28077640640442,    X2  =  -0#780776406404415"},
+        {"1", "-", "-4", " + 4", "2", " - 4", "2", "2", "-2", "X1  =  2,    X2  =  -2"},
+        {"1", "-7abc", "12", "7 + 1", "2", "7 - 1", "2", "4", "3", "X1  =  4,    X2  =  3"},
+        {"2,5", "-5", "2,5", "5 + 0", "5", "5 - 0", "5", "1", "1", "X1  =  1,    X2  =  1"},
+        {"-1", "0", "4", " - 0 + 4", "-2", " - 0 - 4", "-2", "-2", "2", "X1  =  -2,    X2  =  2"},
+        {"abc", "7", "12", " - 7 + 7", "0", " - 7 - 7", "0", "", "", "a = 0: не квадратное"},
+    };
+    for (const FractionRow& row : rows) {
+        press.Type(row.a, row.b, row.c).Solve();
+        const std::string typed = std::string(row.a) + "|" + row.b + "|" + row.c;
+        EXPECT_EQ(press["Label9"], press.Expected(row.label9)) << typed;
+        EXPECT_EQ(press["Label10"], press.Expected(row.label10)) << typed;
+        EXPECT_EQ(press["Label15"], press.Expected(row.label15)) << typed;
+        EXPECT_EQ(press["Label14"], press.Expected(row.label14)) << typed;
+        EXPECT_EQ(press["Label11"], press.Expected(row.label11)) << typed;
+        EXPECT_EQ(press["Label13"], press.Expected(row.label13)) << typed;
+        EXPECT_EQ(press["Label22"], press.Expected(row.label22)) << typed;
+    }
+}
+
+TEST_P(SolveCommandTest, PlacesTheExponentAfterBAsShown) {
+    press.Type("1", "-7", "12").Solve();
+    EXPECT_EQ(press.model.Get("Label23").left, 1180);
+    press.Type("1", "7", "12").Solve();
+    EXPECT_EQ(press.model.Get("Label23").left, 1000);
+    press.Type("1", " -7", "12").Solve();
+    EXPECT_EQ(press.model.Get("Label23").left, 1000);
+    EXPECT_EQ(press.model.Get("Label23").top, 840);
+}
+
+TEST_P(SolveCommandTest, PressingAgainChangesNothing) {
+    press.Type("2", "-7", "3").Solve();
+    std::vector<std::string> captions;
+    for (const Control& control : press.model.Controls()) {
+        captions.push_back(control.caption);
+    }
+    EXPECT_FALSE(press.model.TakeChanges().empty());
+    press.Solve();
+    EXPECT_TRUE(press.model.TakeChanges().empty());
+    std::size_t i = 0;
+    for (const Control& control : press.model.Controls()) {
+        EXPECT_EQ(control.caption, captions[i++]) << control.name;
+    }
+}
+
+TEST_P(SolveCommandTest, ReportsWhatARunChanged) {
+    press.Solve();
+    const std::vector<std::string> first = press.model.TakeChanges();
+    for (const char* name : {"Label6", "Label22", "Label11", "Line1", "Label23", "Label5"}) {
+        EXPECT_NE(std::find(first.begin(), first.end(), name), first.end()) << name;
+    }
+    press.Type("1", "7", "10").Solve();  // D = 9: only what depends on c and D
+    EXPECT_EQ(press.model.TakeChanges(),
+              (std::vector<std::string>{"Label6", "Label9", "Label11", "Label15", "Label13",
+                                        "Label22", "Label5", "Label12", "Label18"}));
+}
+
+TEST_P(SolveCommandTest, FindsTheSquareRootWithHeronsPasses) {
+    press.Solve();
+    EXPECT_EQ(press["Label12"], "1");
+    EXPECT_EQ(SolveCommand(press.model, press.separator).SquareRootPasses(), 0);
+    SolveCommand command(press.model, press.separator);
+    command.Run();
+    EXPECT_EQ(command.SquareRootPasses(), 7);
+    press.Type("1", "10", "0").Solve();  // D = 100
+    SolveCommand hundred(press.model, press.separator);
+    hundred.Run();
+    EXPECT_EQ(hundred.SquareRootPasses(), 8);
+    EXPECT_EQ(press["Label12"], "10");
+}
+
+}  // namespace
+}  // namespace torvilek

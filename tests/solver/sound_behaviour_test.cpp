@@ -1,0 +1,128 @@
+// Regression tests, one per fault that a faithful reading of the working would show.
+#include <gtest/gtest.h>
+
+#include "solve_fixture.h"
+
+namespace torvilek {
+namespace {
+
+class SoundBehaviourTest : public ::testing::TestWithParam<DecimalSeparator> {
+  protected:
+    Press press{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(BothSeparators, SoundBehaviourTest,
+                         ::testing::Values(DecimalSeparator::Point, DecimalSeparator::Comma),
+                         SeparatorName);
+
+// «2,5» once read as 2, so the line showed 2,5 and computed with 2.
+TEST_P(SoundBehaviourTest, DecimalCommaReadAsItsWholePart) {
+    press.Type("2,5", "7", "1").Solve();
+    EXPECT_EQ(press["Label6"], "D  =  7 - 4 * 2,5 * (1) = 39");
+    EXPECT_EQ(press["Label10"], "5");
+    press.Type("1", "-3", "2,25").Solve();
+    EXPECT_EQ(press["Label22"], press.Expected("X1  =  1#5,    X2  =  1#5"));
+    press.Type("1,2,3", "0", "0").Solve();
+    EXPECT_EQ(press["Label10"], press.Expected("2#4"));
+    // The fractional root text is read back whole with either separator.
+    press.Type("1", "-2", "4.25").Solve();
+    EXPECT_EQ(press["Label9"], press.Expected("2 + 3#60555127546399"));
+}
+
+struct ZeroRow {
+    const char *a, *b, *c, *answer;
+};
+
+// D = 0 once skipped the roots and showed stale or preliminary values.
+TEST_P(SoundBehaviourTest, ZeroDiscriminantLeftWithoutRoots) {
+    const ZeroRow rows[] = {
+        {"1", "2", "1", "X1  =  -1,    X2  =  -1"},
+        {"1", "-3", "2,25", "X1  =  1#5,    X2  =  1#5"},
+        {"-1", "0", "0", "X1  =  0,    X2  =  0"},
+        {"1", "-4", "4", "X1  =  2,    X2  =  2"},
+        {"4", "4", "1", "X1  =  -0#5,    X2  =  -0#5"},
+    };
+    press.Type("1", "7", "12").Solve();  // leaves -3 and -4 to go stale
+    for (const ZeroRow& row : rows) {
+        press.Type(row.a, row.b, row.c).Solve();
+        EXPECT_EQ(press["Label22"], press.Expected(row.answer)) << row.a << "|" << row.b;
+    }
+}
+
+// The textbook formula gave -7.45e-9 for the small root of x² + 10⁸x + 1.
+TEST_P(SoundBehaviourTest, SmallRootLostToCancellation) {
+    press.Type("1", "100000000", "1").Solve();
+    EXPECT_EQ(press["Label11"], "-1E-8");
+    EXPECT_EQ(press["Label13"], "-100000000");
+    press.Type("1", "-100000000", "1").Solve();
+    EXPECT_EQ(press["Label11"], "100000000");
+    EXPECT_EQ(press["Label13"], "1E-8");
+    press.Type("1", "-1000", "0,001").Solve();
+    EXPECT_EQ(press["Label13"], press.Expected("1#000000001E-6"));
+}
+
+struct PlightRow {
+    const char *a, *b, *c, *answer;
+};
+
+// Without two real roots the answer line once showed leftovers as if they were roots.
+TEST_P(SoundBehaviourTest, AnswerLineForEquationsWithoutTwoRoots) {
+    const PlightRow rows[] = {
+        {"1e400", "7", "1", "числа слишком велики"},
+        {"1", "1e400", "1", "числа слишком велики"},
+        {"1", "-1e400", "1", "числа слишком велики"},
+        {"1", "1", "-1e400", "числа слишком велики"},
+        {"1", "1e200", "1", "числа слишком велики"},
+        {"1e-300", "1e10", "1", "числа слишком велики"},
+        {"0", "1e200", "1", "числа слишком велики"},
+        {"0", "7", "12", "a = 0: не квадратное"},
+        {"", "", "", "a = 0: не квадратное"},
+        {"0", "0", "-1", "a = 0: не квадратное"},
+        {"1", "2", "5", "корней нет"},
+        {"1", "-2", "5", "корней нет"},
+        {"1", "-2", "4.25", "корней нет"},
+    };
+    for (const PlightRow& row : rows) {
+        press.Type("1", "-7", "12").Solve();  // quotients and roots that must not survive
+        press.Type(row.a, row.b, row.c).Solve();
+        const std::string typed = std::string(row.a) + "|" + row.b + "|" + row.c;
+        EXPECT_EQ(press["Label22"], row.answer) << typed;
+        EXPECT_EQ(press["Label11"], "") << typed;
+        EXPECT_EQ(press["Label13"], "") << typed;
+    }
+}
+
+// An unreadable a once left b's first digit standing in for it, and a failed D the last run's.
+TEST_P(SoundBehaviourTest, StaleOrBorrowedDiscriminant) {
+    press.Type("1", "7", "12").Solve();
+    press.Type("1e400", "7", "1").Solve();
+    EXPECT_EQ(press["Label5"], "");
+    EXPECT_EQ(press["Label12"], "");
+    EXPECT_EQ(press["Label6"], "D  =  7 - 4 * 1e400 * (1) = ");
+    EXPECT_EQ(press["Label9"], " - 7 + ");
+
+    press.Type("1", "2", "5").Solve();
+    press.Type("1", "1e200", "1").Solve();  // b² overflows
+    EXPECT_EQ(press["Label5"], "");
+    EXPECT_EQ(press["Label6"], "D  =  1e200 - 4 * 1 * (1) = ");
+
+    press.Type("1", "-1e400", "1").Solve();
+    EXPECT_EQ(press["Label6"], "D  =  (-1e400) - 4 * 1 * (1) = ");
+    EXPECT_EQ(press["Label9"], " + ");
+    EXPECT_EQ(press["Label15"], " - ");
+}
+
+// On a first run with an unreadable a the denominators showed "Label10" and "Label14".
+TEST_P(SoundBehaviourTest, PlaceholderDenominators) {
+    press.Type("1e400", "7", "1").Solve();
+    EXPECT_EQ(press["Label10"], "");
+    EXPECT_EQ(press["Label14"], "");
+    press.Type("1e308", "-7", "1").Solve();  // readable, but 2a is not finite
+    EXPECT_EQ(press["Label10"], "");
+    EXPECT_EQ(press["Label14"], "");
+    press.Type("2", "-7", "3").Solve();
+    EXPECT_EQ(press["Label10"], "4");
+}
+
+}  // namespace
+}  // namespace torvilek

@@ -1,0 +1,12 @@
+// The window's controls as they stand when the program starts, in drawing order.
+#pragma once
+
+#include <vector>
+
+#include "control.h"
+
+namespace torvilek {
+
+std::vector<Control> InitialControls();
+
+}  // namespace torvilek
