@@ -45,4 +45,10 @@ struct Press {
     std::string Expected(const char* text) const { return WithSeparator(text, separator); }
 };
 
+// A suite of presses run once with each separator.
+class PressTest : public ::testing::TestWithParam<DecimalSeparator> {
+  protected:
+    Press press{GetParam()};
+};
+
 }  // namespace torvilek

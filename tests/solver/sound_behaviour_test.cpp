@@ -29,13 +29,13 @@ TEST_P(SoundBehaviourTest, DecimalCommaReadAsItsWholePart) {
     EXPECT_EQ(press["Label9"], press.Expected("2 + 3#60555127546399"));
 }
 
-struct ZeroRow {
+struct AnswerRow {
     const char *a, *b, *c, *answer;
 };
 
 // D = 0 once skipped the roots and showed stale or preliminary values.
 TEST_P(SoundBehaviourTest, ZeroDiscriminantLeftWithoutRoots) {
-    const ZeroRow rows[] = {
+    const AnswerRow rows[] = {
         {"1", "2", "1", "X1  =  -1,    X2  =  -1"},
         {"1", "-3", "2,25", "X1  =  1#5,    X2  =  1#5"},
         {"-1", "0", "0", "X1  =  0,    X2  =  0"},
@@ -43,7 +43,7 @@ TEST_P(SoundBehaviourTest, ZeroDiscriminantLeftWithoutRoots) {
         {"4", "4", "1", "X1  =  -0#5,    X2  =  -0#5"},
     };
     press.Type("1", "7", "12").Solve();  // leaves -3 and -4 to go stale
-    for (const ZeroRow& row : rows) {
+    for (const AnswerRow& row : rows) {
         press.Type(row.a, row.b, row.c).Solve();
         EXPECT_EQ(press["Label22"], press.Expected(row.answer)) << row.a << "|" << row.b;
     }
@@ -61,13 +61,9 @@ TEST_P(SoundBehaviourTest, SmallRootLostToCancellation) {
     EXPECT_EQ(press["Label13"], press.Expected("1#000000001E-6"));
 }
 
-struct PlightRow {
-    const char *a, *b, *c, *answer;
-};
-
 // Without two real roots the answer line once showed leftovers as if they were roots.
 TEST_P(SoundBehaviourTest, AnswerLineForEquationsWithoutTwoRoots) {
-    const PlightRow rows[] = {
+    const AnswerRow rows[] = {
         {"1e400", "7", "1", "числа слишком велики"},
         {"1", "1e400", "1", "числа слишком велики"},
         {"1", "-1e400", "1", "числа слишком велики"},
@@ -82,7 +78,7 @@ TEST_P(SoundBehaviourTest, AnswerLineForEquationsWithoutTwoRoots) {
         {"1", "-2", "5", "корней нет"},
         {"1", "-2", "4.25", "корней нет"},
     };
-    for (const PlightRow& row : rows) {
+    for (const AnswerRow& row : rows) {
         press.Type("1", "-7", "12").Solve();  // quotients and roots that must not survive
         press.Type(row.a, row.b, row.c).Solve();
         const std::string typed = std::string(row.a) + "|" + row.b + "|" + row.c;
