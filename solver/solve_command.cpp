@@ -161,7 +161,7 @@ void SolveCommand::WriteRoots() {
 }
 
 // Why there are no roots to show, or null when there are.
-const char* SolveCommand::Plight() const {
+const char* SolveCommand::NoRootsReason() const {
     if (!coefficientsRead_ || !d_.IsNumber()) {
         return "числа слишком велики";
     }
@@ -178,11 +178,11 @@ const char* SolveCommand::Plight() const {
 }
 
 void SolveCommand::WriteAnswer() {
-    if (const char* plight = Plight()) {
+    if (const char* reason = NoRootsReason()) {
         // Quotients or earlier roots left in the value labels would read as an answer.
         model_.SetCaption("Label11", "");
         model_.SetCaption("Label13", "");
-        model_.SetCaption("Label22", plight);
+        model_.SetCaption("Label22", reason);
         return;
     }
     steps_.Run([&] {

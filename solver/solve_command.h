@@ -38,7 +38,7 @@ class SolveCommand {
     bool ReadCoefficients();
     void WriteDenominator(std::string_view label);
     void WriteQuotient(std::string_view label, std::string_view denominator);
-    const char* Plight() const;
+    const char* NoRootsReason() const;
 
     const std::string& Typed(std::string_view box) const { return model_.ReadText(box); }
     WorkValue Caption(std::string_view label) const;

@@ -121,6 +121,8 @@ TEST(ReadLeadingNumber, FailsOnlyOnNumbersTooLargeForADouble) {
 TEST(ParseInteger, RoundsToNearestInsideTheThirtyTwoBitRange) {
     const std::pair<const char*, std::int32_t> rows[] = {
         {"49", 49},
+        {"5.6", 6},
+        {"-1,5", -2},
         {"5.60555127546399", 6},
         {"-1.60555127546399", -2},
         {"2.5", 3},
