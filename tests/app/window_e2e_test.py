@@ -49,7 +49,8 @@ def read_line(stream_fd, what):
 
 
 def run(*command, env):
-    done = subprocess.run(command, env=env, capture_output=True, text=True, timeout=TIMEOUT)
+    done = subprocess.run(command, env=env, capture_output=True, encoding="utf-8",
+                          timeout=TIMEOUT)
     if done.returncode != 0:
         raise Failure(f"{' '.join(command)} failed: {done.stderr.strip()}")
     return done.stdout
@@ -130,16 +131,34 @@ def enable_accessibility(env):
 
 
 def find_window(env, app):
+    """The one viewable top-level window whose _NET_WM_NAME is the program's caption."""
+    from Xlib import X, display, error
+    connection = display.Display(env["DISPLAY"])
+    name_atom = connection.intern_atom("_NET_WM_NAME")
+    utf8 = connection.intern_atom("UTF8_STRING")
+
     def search():
         if app.poll() is not None:
             raise Failure(f"the program ended with status {app.returncode} before its window showed")
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Торвилек$"],
-                               env=env, capture_output=True, text=True, timeout=TIMEOUT)
-        return found.stdout.split()
-    windows = wait_for("the window «Торвилек»", search)
+        found = []
+        for child in connection.screen().root.query_tree().children:
+            try:
+                if child.get_attributes().map_state != X.IsViewable:
+                    continue
+                name = child.get_full_property(name_atom, utf8)
+            except error.XError:
+                continue  # gone while we looked
+            if name is not None and bytes(name.value).decode("utf-8", "replace") == "Торвилек":
+                found.append(child.id)
+        return found
+
+    try:
+        windows = wait_for("the window «Торвилек»", search)
+    finally:
+        connection.close()
     if len(windows) != 1:
         raise Failure(f"expected one window «Торвилек», found {len(windows)}")
-    return int(windows[0])
+    return windows[0]
 
 
 def geometry(env, window):
@@ -189,6 +208,22 @@ class ScreenReader:
         return found
 
 
+def icon_sizes(env, window):
+    """The sizes of the icon images the window hands the window manager."""
+    from Xlib import Xatom, display
+    connection = display.Display(env["DISPLAY"])
+    target = connection.create_resource_object("window", window)
+    icon = target.get_full_property(connection.intern_atom("_NET_WM_ICON"), Xatom.CARDINAL)
+    connection.close()
+    values = list(icon.value) if icon is not None else []
+    sizes = set()
+    while len(values) >= 2:
+        width, height = values[0], values[1]
+        sizes.add((width, height))
+        values = values[2 + width * height:]
+    return sizes
+
+
 def close_like_a_window_manager(env, window):
     os.environ["DISPLAY"] = env["DISPLAY"]
     from Xlib import X, display, protocol
@@ -221,6 +256,10 @@ def test(program, session):
     centre = ((SCREEN[0] - width) // 2, (SCREEN[1] - height) // 2)
     if abs(x - centre[0]) > 1 or abs(y - centre[1]) > 1:
         raise Failure(f"window at {x}, {y}, expected centred at {centre}")
+
+    sizes = icon_sizes(session.env, window)
+    if not {(16, 16), (20, 20), (32, 32), (48, 48)} <= sizes:
+        raise Failure(f"the window's icon has the sizes {sorted(sizes)}")
 
     frame = wait_for("the window in the accessibility tree", reader.frame)
     start = reader.controls(frame)
