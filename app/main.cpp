@@ -1,0 +1,23 @@
+// The program: builds the window model, shows the window centred and runs until it is closed.
+#include <QApplication>
+#include <QIcon>
+#include <QLocale>
+
+#include "main_window.h"
+#include "typeface.h"
+#include "window_model.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    const QIcon icon(QStringLiteral(":/torvilek.ico"));
+    QApplication::setWindowIcon(icon);
+
+    const auto separator = QLocale::system().decimalPoint() == QStringLiteral(",")
+                               ? torvilek::DecimalSeparator::Comma
+                               : torvilek::DecimalSeparator::Point;
+    torvilek::WindowModel model;
+    torvilek::MainWindow window(model, separator, torvilek::Typeface::Installed());
+    window.setWindowIcon(icon);
+    window.ShowCentred();
+    return QApplication::exec();
+}

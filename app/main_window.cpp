@@ -1,0 +1,206 @@
+#include "main_window.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "line_widget.h"
+#include "solve_command.h"
+#include "square_base.h"
+#include "stacked_caption_button.h"
+
+namespace torvilek {
+
+namespace {
+
+// Each box is named for assistive technology after the label beside it.
+constexpr std::array<std::pair<const char*, const char*>, 3> kBoxLabels = {{
+    {"Text1", "Label2"},
+    {"Text2", "Label3"},
+    {"Text3", "Label4"},
+}};
+constexpr std::array<const char*, 4> kFocusOrder = {"Text1", "Text2", "Text3", "Command1"};
+
+// Keeps the last glyph of the widest label off the window's edge.
+constexpr int kRightMargin = 2;
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QColor ToQColor(std::uint32_t bgr) {
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+// Wide enough for the ink as well as the advance, so no glyph's overhang is cut off.
+int TextWidth(const QFontMetrics& metrics, const QString& text) {
+    if (text.isEmpty()) {
+        return 0;
+    }
+    return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typeface& typeface,
+                       QWidget* parent)
+    : QWidget(parent),
+      model_(model),
+      separator_(separator),
+      typeface_(typeface),
+      scale_{static_cast<double>(logicalDpiX()), static_cast<double>(logicalDpiY())} {
+    const Form& form = model_.GetForm();
+    setObjectName(Q(form.name));
+    setWindowTitle(Q(form.caption));
+    setFont(typeface_.Standard());
+    resize(scale_.X(form.clientWidth), scale_.Y(form.clientHeight));
+
+    for (const Control& control : model_.Controls()) {
+        Create(control);
+        Draw(control);
+    }
+    for (std::size_t i = 0; i + 1 < kFocusOrder.size(); ++i) {
+        setTabOrder(Widget(kFocusOrder[i]), Widget(kFocusOrder[i + 1]));
+    }
+    Widget(kFocusOrder.front())->setFocus();
+}
+
+void MainWindow::ShowCentred() {
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                    screen()->availableGeometry()));
+    show();
+}
+
+void MainWindow::Solve() {
+    SolveCommand(model_, separator_).Run();
+    for (const std::string& name : model_.TakeChanges()) {
+        Draw(model_.Get(name));
+    }
+    PlaceExponent();
+    WidenToFit();
+}
+
+void MainWindow::Create(const Control& control) {
+    QWidget* widget = nullptr;
+    const QRect box(scale_.X(control.left), scale_.Y(control.top), scale_.X(control.width),
+                    scale_.Y(control.height));
+    switch (control.kind) {
+        case ControlKind::CommandButton: {
+            auto* button = new StackedCaptionButton(Q(control.caption), this);
+            button->setFont(typeface_.For(control.font));
+            button->setGeometry(box);
+            connect(button, &QPushButton::clicked, this, &MainWindow::Solve);
+            widget = button;
+            break;
+        }
+        case ControlKind::TextBox: {
+            auto* edit = new QLineEdit(Q(control.caption), this);
+            edit->setAlignment(control.centred ? Qt::AlignCenter : Qt::AlignLeft);
+            edit->setGeometry(box);
+            for (const auto& [boxName, labelName] : kBoxLabels) {
+                if (control.name == boxName) {
+                    edit->setAccessibleName(Q(model_.ReadCaption(labelName)));
+                }
+            }
+            connect(edit, &QLineEdit::textChanged, this,
+                    [this, name = control.name](const QString& text) {
+                        model_.SetText(name, text.toStdString());
+                    });
+            widget = edit;
+            break;
+        }
+        case ControlKind::Label: {
+            auto* label = new QLabel(this);
+            label->setTextFormat(Qt::PlainText);
+            label->setFont(typeface_.For(control.font));
+            label->setAlignment((control.centred ? Qt::AlignHCenter : Qt::AlignLeft) |
+                                Qt::AlignTop);
+            label->setAutoFillBackground(!control.clear);
+            if (control.colour) {
+                QPalette palette = label->palette();
+                palette.setColor(QPalette::WindowText, ToQColor(*control.colour));
+                label->setPalette(palette);
+            }
+            label->setGeometry(box);
+            widget = label;
+            break;
+        }
+        case ControlKind::Line: {
+            const QLine line(scale_.X(control.left), scale_.Y(control.top),
+                             scale_.X(control.left + control.width),
+                             scale_.Y(control.top + control.height));
+            widget = new LineWidget(
+                line,
+                control.colour ? ToQColor(*control.colour) : palette().color(QPalette::WindowText),
+                this);
+            break;
+        }
+    }
+    widget->setObjectName(Q(control.name));
+    widgets_.emplace(control.name, widget);
+}
+
+void MainWindow::Draw(const Control& control) {
+    QWidget* widget = Widget(control.name);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        const QString caption = Q(control.caption);
+        label->setText(caption);
+        label->setAccessibleName(caption);
+        const QPoint at(scale_.X(control.left), scale_.Y(control.top));
+        if (control.autoSize) {
+            const QFontMetrics metrics(label->font());
+            label->setGeometry(QRect(at, QSize(TextWidth(metrics, caption), metrics.height())));
+        } else {
+            label->move(at);
+        }
+    }
+    widget->setVisible(control.visible);
+}
+
+void MainWindow::PlaceExponent() {
+    const auto* line = qobject_cast<QLabel*>(Widget("Label6"));
+    QWidget* exponent = Widget("Label23");
+    const auto through = SquareBase::TextThrough(line->text(), Q(model_.ReadText("Text2")));
+    if (!through) {
+        return;
+    }
+    const int x = line->x() + QFontMetrics(line->font()).horizontalAdvance(*through);
+    exponent->move(x, scale_.Y(model_.Get("Label23").top));
+}
+
+void MainWindow::WidenToFit() {
+    int needed = width();
+    for (const Control& control : model_.Controls()) {
+        const auto* label = qobject_cast<const QLabel*>(Widget(control.name));
+        if (label != nullptr && control.visible) {
+            needed = std::max(needed, TextRight(*label, control) + kRightMargin);
+        }
+    }
+    if (needed <= width()) {
+        return;
+    }
+    const int frame = frameGeometry().width() - width();
+    const int available = screen()->availableGeometry().width() - frame;
+    resize(std::max(width(), std::min(needed, available)), height());
+}
+
+// The right edge of the label's text as drawn: a label without auto-size clips it to its box.
+int MainWindow::TextRight(const QLabel& label, const Control& control) const {
+    if (control.autoSize) {
+        return label.geometry().right() + 1;
+    }
+    const int text = std::min(TextWidth(QFontMetrics(label.font()), label.text()), label.width());
+    return control.centred ? label.x() + (label.width() + text + 1) / 2 : label.x() + text;
+}
+
+QWidget* MainWindow::Widget(std::string_view name) const {
+    return widgets_.at(std::string(name));
+}
+
+}  // namespace torvilek

@@ -1,0 +1,18 @@
+// A push button too narrow for its caption on one line: it draws the caption one letter under
+// another, centred, so the whole word reads down the strip. Its text stays the whole caption
+// for the accessibility tree.
+#pragma once
+
+#include <QPushButton>
+
+namespace torvilek {
+
+class StackedCaptionButton : public QPushButton {
+  public:
+    explicit StackedCaptionButton(const QString& caption, QWidget* parent = nullptr);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace torvilek
