@@ -1,0 +1,155 @@
+#!/usr/bin/python3
+"""Installs the program the two ways a user can: cmake --install under a prefix, and the .deb
+into a scratch root with dpkg. Checks the files land where the desktop conventions put them,
+that the menu entry and metainfo validate, and that the installed program shows its window
+with its icon. Usage: package_test.py BUILD_DIR APP_ID"""
+
+import os
+import re
+import struct
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app"))
+import window_e2e_test as x  # noqa: E402  (the X session helpers of the window's own test)
+
+MENU_ICON_SIZES = (16, 32, 48)
+WINDOW_ICON_SIZES = {(16, 16), (20, 20), (32, 32), (48, 48)}
+
+
+class Failure(Exception):
+    pass
+
+
+def run(*command, **options):
+    done = subprocess.run(command, capture_output=True, text=True, timeout=300, **options)
+    if done.returncode != 0:
+        raise Failure(f"{' '.join(command)} failed ({done.returncode}):\n{done.stdout}{done.stderr}")
+    return done.stdout + done.stderr
+
+
+def png_size(path):
+    with open(path, "rb") as png:
+        head = png.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+        raise Failure(f"{path} is not a PNG")
+    return struct.unpack(">II", head[16:24])
+
+
+def check_tree(usr, app_id):
+    """The files under an installed /usr (or prefix), and that they validate."""
+    expected = [
+        "bin/torvilek",
+        f"share/applications/{app_id}.desktop",
+        f"share/metainfo/{app_id}.metainfo.xml",
+    ] + [f"share/icons/hicolor/{s}x{s}/apps/{app_id}.png" for s in MENU_ICON_SIZES]
+    for relative in expected:
+        if not os.path.isfile(os.path.join(usr, relative)):
+            raise Failure(f"{relative} is missing under {usr}")
+    if not os.access(os.path.join(usr, "bin/torvilek"), os.X_OK):
+        raise Failure("the installed program is not executable")
+    for size in MENU_ICON_SIZES:
+        icon = os.path.join(usr, f"share/icons/hicolor/{size}x{size}/apps/{app_id}.png")
+        if png_size(icon) != (size, size):
+            raise Failure(f"{icon} is {png_size(icon)}, expected {size} x {size}")
+
+    desktop = os.path.join(usr, f"share/applications/{app_id}.desktop")
+    said = run("desktop-file-validate", desktop).strip()
+    if said:
+        raise Failure(f"desktop-file-validate: {said}")
+    entry = open(desktop, encoding="utf-8").read()
+    for line in ("Name=Торвилек", f"Icon={app_id}", "Categories=Education;Math;",
+                 "Terminal=false", "Exec=torvilek"):
+        if line not in entry.splitlines():
+            raise Failure(f"the menu entry lacks {line!r}")
+
+    metainfo = os.path.join(usr, f"share/metainfo/{app_id}.metainfo.xml")
+    said = run("appstreamcli", "validate", "--no-net", "--no-color", metainfo)
+    # Only notes the data cannot act on may remain (I: and P: lines); warnings and errors fail.
+    complaints = [line for line in said.splitlines() if re.match(r"\s*[EW]:", line)]
+    if complaints:
+        raise Failure("appstreamcli validate:\n" + said)
+
+
+def install_from_source(build, scratch, app_id):
+    prefix = os.path.join(scratch, "prefix")
+    run("cmake", "--install", build, "--prefix", prefix)
+    check_tree(prefix, app_id)
+
+
+def build_deb(build, scratch):
+    out = os.path.join(scratch, "deb")
+    run("cpack", "-G", "DEB", "--config", os.path.join(build, "CPackConfig.cmake"), "-B", out)
+    debs = [f for f in os.listdir(out) if f.endswith(".deb")]
+    if len(debs) != 1:
+        raise Failure(f"cpack made {debs}")
+    deb = os.path.join(out, debs[0])
+    info = run("dpkg-deb", "--info", deb)
+    depends = re.search(r"^ Depends: (.*)$", info, re.M)
+    if not depends:
+        raise Failure(f"the package declares no dependencies:\n{info}")
+    for needed in ("libc6", "libqt6widgets6", "libqt6gui6", "libqt6core6", "libstdc++6"):
+        if needed not in depends.group(1):
+            raise Failure(f"the package does not depend on {needed}: {depends.group(1)}")
+    for field in ("Package: torvilek", "Maintainer:", "Description:", "Section: education"):
+        if field not in info:
+            raise Failure(f"the package lacks {field!r}:\n{info}")
+    return deb
+
+
+def install_deb(deb, scratch, app_id):
+    root = os.path.join(scratch, "root")
+    admin = os.path.join(root, "var/lib/dpkg")
+    for folder in ("info", "updates", "triggers"):
+        os.makedirs(os.path.join(admin, folder), exist_ok=True)
+    open(os.path.join(admin, "status"), "w").close()
+    # The scratch root holds none of the libraries, so dependencies are not looked for there.
+    run("dpkg", "--root", root, "--force-depends", "--force-not-root", "--force-script-chrootless",
+        "--log", os.path.join(scratch, "dpkg.log"), "-i", deb)
+    listed = run("dpkg", "--root", root, "-L", "torvilek")
+    if "/usr/bin/torvilek" not in listed.split():
+        raise Failure(f"dpkg does not list the program:\n{listed}")
+    check_tree(os.path.join(root, "usr"), app_id)
+    return os.path.join(root, "usr/bin/torvilek")
+
+
+def show_window(program):
+    """The installed program starts, shows its window with the icon and closes with status 0."""
+    session = x.Session()
+    try:
+        session.start_display()
+        session.env.update({"QT_QPA_PLATFORM": "xcb", "QT_FONT_DPI": "96"})
+        app = session.start([program])
+        window = x.find_window(session.env, app)
+        sizes = x.icon_sizes(session.env, window)
+        if not WINDOW_ICON_SIZES <= sizes:
+            raise Failure(f"the window's icon holds {sorted(sizes)}")
+        x.close_like_a_window_manager(session.env, window)
+        status = app.wait(timeout=x.TIMEOUT)
+        if status != 0:
+            raise Failure(f"the installed program ended with status {status}")
+    finally:
+        session.close()
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    build, app_id = sys.argv[1], sys.argv[2]
+    with tempfile.TemporaryDirectory(prefix="torvilek-package-") as scratch:
+        try:
+            install_from_source(build, scratch, app_id)
+            deb = build_deb(build, scratch)
+            program = install_deb(deb, scratch, app_id)
+            show_window(program)
+        except (Failure, x.Failure) as failure:
+            print(f"FAIL: {failure}", file=sys.stderr)
+            return 1
+    print("the program installs from source and from its package, and starts with its icon")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
