@@ -9,6 +9,8 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    // Lets a Wayland desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TORVILEK_APP_ID));
     const QIcon icon(QStringLiteral(":/torvilek.ico"));
     QApplication::setWindowIcon(icon);
 

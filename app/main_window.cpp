@@ -65,6 +65,12 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
         Create(control);
         Draw(control);
     }
+    // Transparent labels go on top: they hide nothing, and an opaque neighbour cannot hide them.
+    for (const Control& control : model_.Controls()) {
+        if (control.kind == ControlKind::Label && control.clear) {
+            Widget(control.name)->raise();
+        }
+    }
     for (std::size_t i = 0; i + 1 < kFocusOrder.size(); ++i) {
         setTabOrder(Widget(kFocusOrder[i]), Widget(kFocusOrder[i + 1]));
     }

@@ -77,6 +77,7 @@ class MainWindowTest : public QObject {
     void registersDrawNothing();
     void initialAnswerFitsTheWindow();
     void longRootWidensTheWindow();
+    void noLabelHidesTheTextOfAnother();
     void exponentFollowsB_data();
     void exponentFollowsB();
     void accessibleNamesAndStates();
@@ -320,6 +321,33 @@ void MainWindowTest::longRootWidensTheWindow() {
     Type("Text3", "12");
     Press();
     QCOMPARE(window_->width(), wide);
+}
+
+// A long numerator reaches under the opaque root value beside it; its digits must stay whole.
+void MainWindowTest::noLabelHidesTheTextOfAnother() {
+    Type("Text1", "1");
+    Type("Text2", "1");
+    Type("Text3", "-1");
+    Press();
+    const QImage image = window_->grab().toImage();
+    const auto strongInk = [](QRgb pixel) { return qAlpha(pixel) > 200 && qRed(pixel) < 100; };
+    for (QLabel* label : window_->findChildren<QLabel*>()) {
+        if (!label->isVisible()) {
+            continue;
+        }
+        const QImage own = label->grab().toImage();
+        for (int y = 0; y < own.height(); ++y) {
+            for (int x = 0; x < own.width(); ++x) {
+                const QPoint at = label->pos() + QPoint(x, y);
+                if (strongInk(own.pixel(x, y)) && image.rect().contains(at)) {
+                    QVERIFY2(qRed(image.pixel(at)) < 160, qPrintable(QString("%1 hidden at %2,%3")
+                                                                         .arg(label->objectName())
+                                                                         .arg(at.x())
+                                                                         .arg(at.y())));
+                }
+            }
+        }
+    }
 }
 
 void MainWindowTest::exponentFollowsB_data() {

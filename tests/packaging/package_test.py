@@ -114,6 +114,14 @@ def install_deb(deb, scratch, app_id):
     return os.path.join(root, "usr/bin/torvilek")
 
 
+def remove_deb(root):
+    run("dpkg", "--root", root, "--force-not-root", "--force-script-chrootless", "--log",
+        os.path.join(root, "dpkg.log"), "--purge", "torvilek")
+    left = [os.path.join(d, f) for d, _, files in os.walk(os.path.join(root, "usr")) for f in files]
+    if left:
+        raise Failure(f"removing the package left {left}")
+
+
 def show_window(program):
     """The installed program starts, shows its window with the icon and closes with status 0."""
     session = x.Session()
@@ -144,10 +152,12 @@ def main():
             deb = build_deb(build, scratch)
             program = install_deb(deb, scratch, app_id)
             show_window(program)
+            remove_deb(os.path.join(scratch, "root"))
         except (Failure, x.Failure) as failure:
             print(f"FAIL: {failure}", file=sys.stderr)
             return 1
-    print("the program installs from source and from its package, and starts with its icon")
+    print("the program installs from source and from its package, starts with its icon, "
+          "and its package removes cleanly")
     return 0
 
 
