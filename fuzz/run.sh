@@ -38,8 +38,9 @@ for target in solve_fuzzer number_text_fuzzer; do
     work="build/fuzz/long/$target"
     echo "== $target"
     grep -E '^#[0-9]+: cov|DONE|INFO: exiting' "$work/log" | tail -2 || true
-    if compgen -G "$work/artifacts/*" >/dev/null; then
-        echo "found:" "$work"/artifacts/*
+    found=$(find "$work/artifacts" -type f | wc -l)
+    if [ "$found" -gt 0 ]; then
+        echo "found $found failing inputs in $work/artifacts/"
         status=1
     fi
 done
