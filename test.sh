@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a debug build with warnings
-# as errors, and a build under AddressSanitizer and UndefinedBehaviorSanitizer.
+# as errors, and a build under AddressSanitizer and UndefinedBehaviorSanitizer. Last, the fuzz
+# targets each get a short bounded run (fuzz/run.sh runs them for longer).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/install-packages.sh
 
 jobs="$(nproc)"
-for preset in dev sanitize; do
+for preset in dev sanitize fuzz; do
     echo "== $preset build"
     cmake --preset "$preset"
     cmake --build --preset "$preset" -j "$jobs"

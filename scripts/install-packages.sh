@@ -8,6 +8,8 @@ PACKAGES=(
     build-essential cmake pkg-config
     # tests
     googletest libgtest-dev libgmock-dev
+    # fuzz targets (clang's libFuzzer) and benchmarks
+    clang libclang-rt-14-dev libbenchmark-dev
     # the window
     qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2
     # the window under a virtual display, for its end-to-end tests: a session bus with the

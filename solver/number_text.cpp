@@ -1,5 +1,6 @@
 #include "number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -13,6 +14,13 @@ namespace {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+std::size_t DigitRunEnd(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && IsDigit(text[pos])) {
+        ++pos;
+    }
+    return pos;
 }
 
 // A number recognised at the start of a text, rewritten in the one spelling std::from_chars
@@ -35,28 +43,30 @@ NumberScan Scan(std::string_view text, std::size_t pos) {
     long integerDigits = 0;  // significant digits before the separator
     long leadingZeros = 0;   // zeros after the separator before the first significant digit
     bool seenSignificant = false;
-    for (; pos < text.size() && IsDigit(text[pos]); ++pos) {
-        scan.spelling.push_back(text[pos]);
-        scan.hasDigits = true;
-        seenSignificant = seenSignificant || text[pos] != '0';
-        if (seenSignificant && integerDigits < std::numeric_limits<int>::max()) {
-            ++integerDigits;
-        }
+    // Whole runs of digits are copied at once: a pasted megabyte of digits must stay quick.
+    const std::size_t wholeEnd = DigitRunEnd(text, pos);
+    const std::string_view whole = text.substr(pos, wholeEnd - pos);
+    scan.spelling.append(whole);
+    scan.hasDigits = !whole.empty();
+    if (const std::size_t first = whole.find_first_not_of('0'); first != whole.npos) {
+        seenSignificant = true;
+        integerDigits = static_cast<long>(whole.size() - first);
     }
+    pos = wholeEnd;
     if (pos < text.size() && (text[pos] == '.' || text[pos] == ',')) {
         const bool digitsFollow = pos + 1 < text.size() && IsDigit(text[pos + 1]);
         if (scan.hasDigits || digitsFollow) {
             scan.spelling.push_back('.');
             ++pos;
-            for (; pos < text.size() && IsDigit(text[pos]); ++pos) {
-                scan.spelling.push_back(text[pos]);
-                scan.hasDigits = true;
-                if (!seenSignificant && text[pos] == '0' &&
-                    leadingZeros < std::numeric_limits<int>::max()) {
-                    ++leadingZeros;
-                }
-                seenSignificant = seenSignificant || text[pos] != '0';
+            const std::size_t fractionEnd = DigitRunEnd(text, pos);
+            const std::string_view fraction = text.substr(pos, fractionEnd - pos);
+            scan.spelling.append(fraction);
+            scan.hasDigits = scan.hasDigits || !fraction.empty();
+            if (!seenSignificant) {
+                leadingZeros =
+                    static_cast<long>(std::min(fraction.find_first_not_of('0'), fraction.size()));
             }
+            pos = fractionEnd;
         }
     }
     scan.end = pos;

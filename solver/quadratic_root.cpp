@@ -1,5 +1,6 @@
 #include "quadratic_root.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace torvilek {
@@ -20,6 +21,21 @@ WorkValue QuadraticRoot(RootSign sign, const WorkValue& a, const WorkValue& b, c
     }
     // x1 · x2 = c / a, so the other root is c / (a · x) = c / (numerator / 2).
     return Divide(c, WorkValue(numerator / 2.0));
+}
+
+void ScaleUp(WorkValue& a, WorkValue& b, WorkValue& c) {
+    const double x = ToNumber(a);
+    const double y = ToNumber(b);
+    const double z = ToNumber(c);
+    const double largest = std::max({std::fabs(x), std::fabs(y), std::fabs(z)});
+    if (largest == 0.0 || largest >= 1.0) {
+        return;
+    }
+    // Each is scaled on its own: a power of two as large as a subnormal needs would overflow.
+    const int lift = -std::ilogb(largest);
+    a = WorkValue(std::ldexp(x, lift));
+    b = WorkValue(std::ldexp(y, lift));
+    c = WorkValue(std::ldexp(z, lift));
 }
 
 }  // namespace torvilek

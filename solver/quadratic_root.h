@@ -15,4 +15,10 @@ enum class RootSign { Plus, Minus };
 WorkValue QuadraticRoot(RootSign sign, const WorkValue& a, const WorkValue& b, const WorkValue& c,
                         const WorkValue& discriminant);
 
+// Multiplies a, b and c by one power of two that lifts the largest magnitude to at least 1,
+// so b² and 4ac cannot underflow; the roots stay the same, and coefficients already that
+// large, or all zero, are left alone. Fails, changing nothing, when one is not a number.
+//   (1e-200, 1e-200, -1e-200) -> each times 2^665    (0.5, 7, 12) -> unchanged
+void ScaleUp(WorkValue& a, WorkValue& b, WorkValue& c);
+
 }  // namespace torvilek

@@ -150,6 +150,10 @@ void SolveCommand::WriteFractions() {
 
 void SolveCommand::WriteRoots() {
     coefficientsRead_ = ReadCoefficients();
+    if (coefficientsRead_) {
+        // Coefficients all far below 1 would lose b² and 4ac to underflow and give wrong roots.
+        steps_.Run([&] { ScaleUp(a_, b_, c_); });
+    }
     steps_.Run([&] { d_ = Discriminant(a_, b_, c_); });
     // D = 0 has a double root, so the roots are written for every D ≥ 0.
     if (steps_.Test([&] { return d_.IsNumber() && !Greater(kZero, d_); })) {

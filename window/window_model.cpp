@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "control_table.h"
+#include "utf8_sequence.h"
 
 namespace torvilek {
 
@@ -77,7 +78,8 @@ void WindowModel::SetLeft(std::string_view name, float twips) {
 void WindowModel::SetText(std::string_view box, std::string text) {
     const std::size_t index = IndexOf(box);
     Expect(controls_[index], ControlKind::TextBox, "SetText");
-    controls_[index].caption = std::move(text);
+    // A paste can carry any bytes; the solver and every caption built from it see valid text.
+    controls_[index].caption = RepairUtf8(std::move(text));
 }
 
 std::vector<std::string> WindowModel::TakeChanges() {

@@ -37,7 +37,8 @@ class WindowModel {
     void Show(std::string_view name);
     void SetLeft(std::string_view name, float twips);
 
-    // The user's edit of a text box; not reported as a change, the box already shows it.
+    // The user's edit of a text box, bytes that are not UTF-8 replaced by U+FFFD ("7\xFF" keeps
+    // "7\uFFFD"); not reported as a change, the box already shows it.
     void SetText(std::string_view box, std::string text);
 
     // Names of the controls whose caption, visibility or left differ from the last call's.

@@ -12,9 +12,7 @@ class SolveCommandTest : public ::testing::TestWithParam<DecimalSeparator> {
     Press press{GetParam()};
 };
 
-INSTANTIATE_TEST_SUITE_P(BothSeparators, SolveCommandTest,
-                         ::testing::Values(DecimalSeparator::Point, DecimalSeparator::Comma),
-                         SeparatorName);
+INSTANTIATE_TEST_SUITE_P(BothSeparators, SolveCommandTest, BothSeparators(), SeparatorName);
 
 TEST_P(SolveCommandTest, InitialTextsGiveTheWholeSolution) {
     press.Solve();

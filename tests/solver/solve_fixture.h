@@ -25,6 +25,11 @@ inline std::string SeparatorName(const ::testing::TestParamInfo<DecimalSeparator
     return run.param == DecimalSeparator::Point ? "Point" : "Comma";
 }
 
+// The values a suite of presses runs with: once with each separator.
+inline auto BothSeparators() {
+    return ::testing::Values(DecimalSeparator::Point, DecimalSeparator::Comma);
+}
+
 struct Press {
     explicit Press(DecimalSeparator written) : separator(written) {}
 

@@ -1,6 +1,8 @@
 // Regression tests, one per fault that a faithful reading of the working would show.
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "solve_fixture.h"
 
 namespace torvilek {
@@ -11,9 +13,7 @@ class SoundBehaviourTest : public ::testing::TestWithParam<DecimalSeparator> {
     Press press{GetParam()};
 };
 
-INSTANTIATE_TEST_SUITE_P(BothSeparators, SoundBehaviourTest,
-                         ::testing::Values(DecimalSeparator::Point, DecimalSeparator::Comma),
-                         SeparatorName);
+INSTANTIATE_TEST_SUITE_P(BothSeparators, SoundBehaviourTest, BothSeparators(), SeparatorName);
 
 // «2,5» once read as 2, so the line showed 2,5 and computed with 2.
 TEST_P(SoundBehaviourTest, DecimalCommaReadAsItsWholePart) {
@@ -33,6 +33,14 @@ struct AnswerRow {
     const char *a, *b, *c, *answer;
 };
 
+// Presses once for each row, on the same window, and checks the answer line.
+void ExpectAnswers(Press& press, std::span<const AnswerRow> rows) {
+    for (const AnswerRow& row : rows) {
+        press.Type(row.a, row.b, row.c).Solve();
+        EXPECT_EQ(press["Label22"], press.Expected(row.answer)) << row.a << "|" << row.b;
+    }
+}
+
 // D = 0 once skipped the roots and showed stale or preliminary values.
 TEST_P(SoundBehaviourTest, ZeroDiscriminantLeftWithoutRoots) {
     const AnswerRow rows[] = {
@@ -43,10 +51,7 @@ TEST_P(SoundBehaviourTest, ZeroDiscriminantLeftWithoutRoots) {
         {"4", "4", "1", "X1  =  -0#5,    X2  =  -0#5"},
     };
     press.Type("1", "7", "12").Solve();  // leaves -3 and -4 to go stale
-    for (const AnswerRow& row : rows) {
-        press.Type(row.a, row.b, row.c).Solve();
-        EXPECT_EQ(press["Label22"], press.Expected(row.answer)) << row.a << "|" << row.b;
-    }
+    ExpectAnswers(press, rows);
 }
 
 // The textbook formula gave -7.45e-9 for the small root of x² + 10⁸x + 1.
@@ -118,6 +123,19 @@ TEST_P(SoundBehaviourTest, PlaceholderDenominators) {
     EXPECT_EQ(press["Label14"], "");
     press.Type("2", "-7", "3").Solve();
     EXPECT_EQ(press["Label10"], "4");
+}
+
+// Coefficients all far below 1 underflowed b² and 4ac to nothing: «1e-200», «1e-200»,
+// «-1e-200» answered 2 and -0.5, and the same with c positive gave roots where there are none.
+TEST_P(SoundBehaviourTest, TinyCoefficientsLostTheDiscriminantToUnderflow) {
+    const AnswerRow rows[] = {
+        {"1e-200", "1e-200", "-1e-200", "X1  =  0#618033988749895,    X2  =  -1#61803398874989"},
+        {"1e-200", "1e-200", "1e-200", "корней нет"},
+        {"1e-160", "3e-160", "1e-160", "X1  =  -0#381966011250105,    X2  =  -2#61803398874989"},
+        {"2e-320", "-6e-320", "4e-320", "X1  =  2,    X2  =  1"},
+        {"1e-300", "0", "-4e-300", "X1  =  2,    X2  =  -2"},
+    };
+    ExpectAnswers(press, rows);
 }
 
 }  // namespace

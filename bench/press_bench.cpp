@@ -1,0 +1,89 @@
+// The cost of a press of «Решить», each beside a reference computed in the same binary: the bare
+// quadratic formula on doubles. Compare the two times as a ratio; absolute figures vary by machine.
+#include <benchmark/benchmark.h>
+
+#include <cfloat>
+#include <cmath>
+#include <string>
+
+#include "heron_root.h"
+#include "solve_command.h"
+#include "window_model.h"
+
+namespace {
+
+using torvilek::DecimalSeparator;
+
+// The reference: both roots by the textbook formula, inputs hidden from the optimiser.
+void BM_ReferenceQuadraticFormula(benchmark::State& state) {
+    double a = 1, b = 7, c = 12;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(a);
+        benchmark::DoNotOptimize(b);
+        benchmark::DoNotOptimize(c);
+        const double root = std::sqrt(b * b - 4 * a * c);
+        double x1 = (-b + root) / (2 * a);
+        double x2 = (-b - root) / (2 * a);
+        benchmark::DoNotOptimize(x1);
+        benchmark::DoNotOptimize(x2);
+    }
+}
+BENCHMARK(BM_ReferenceQuadraticFormula);
+
+// One press on the initial texts, with the change notification the window asks for after it.
+void BM_PressOnInitialTexts(benchmark::State& state) {
+    torvilek::WindowModel model;
+    for (auto _ : state) {
+        torvilek::SolveCommand(model, DecimalSeparator::Point).Run();
+        benchmark::DoNotOptimize(model.TakeChanges());
+    }
+}
+BENCHMARK(BM_PressOnInitialTexts);
+
+// A press that rewrites every caption, as when the user alternates between two equations.
+void BM_PressAlternatingEquations(benchmark::State& state) {
+    torvilek::WindowModel model;
+    bool other = false;
+    for (auto _ : state) {
+        model.SetText("Text2", other ? "-7" : "7");
+        other = !other;
+        torvilek::SolveCommand(model, DecimalSeparator::Comma).Run();
+        benchmark::DoNotOptimize(model.TakeChanges());
+    }
+}
+BENCHMARK(BM_PressAlternatingEquations);
+
+// Heron's iteration at its worst among normal magnitudes: the largest double, 517 passes.
+void BM_HeronLargestDouble(benchmark::State& state) {
+    const torvilek::WorkValue magnitude(DBL_MAX);
+    torvilek::StepRunner steps;
+    int passes = 0;
+    for (auto _ : state) {
+        passes = torvilek::IterateHeron(magnitude, steps).passes;
+        benchmark::DoNotOptimize(passes);
+    }
+    state.counters["passes"] = passes;
+}
+BENCHMARK(BM_HeronLargestDouble);
+
+// Every box at its usual limit of 32,767 characters, and a megabyte pasted into one box.
+void BM_PressLongBoxes(benchmark::State& state) {
+    const auto length = static_cast<std::size_t>(state.range(0));
+    const std::string digits(length, '7');
+    torvilek::WindowModel model;
+    const int boxes = state.range(1) == 0 ? 1 : 3;
+    for (int box = 1; box <= 3; ++box) {
+        model.SetText("Text" + std::to_string(box), box <= boxes ? digits : std::string("1"));
+    }
+    for (auto _ : state) {
+        torvilek::SolveCommand(model, DecimalSeparator::Point).Run();
+        benchmark::DoNotOptimize(model.TakeChanges());
+    }
+}
+BENCHMARK(BM_PressLongBoxes)
+    ->Args({32767, 1})
+    ->Args({1 << 20, 0})
+    ->ArgNames({"chars", "all_boxes"})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,85 @@
+// Types three arbitrary byte strings into the boxes and presses «Решить» two or three times,
+// checking after each press what must hold for any input: valid UTF-8 everywhere, no placeholder
+// on show, an answer line of a known form that does not change between presses.
+// Input: text1 \| text2 \| text3 <flags>, the escapes of FuzzedDataProvider; flags bit 0 picks
+// the comma, bit 1 a third press.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "solve_command.h"
+#include "utf8_sequence.h"
+#include "window_model.h"
+
+namespace {
+
+using torvilek::DecimalSeparator;
+using torvilek::WindowModel;
+
+[[noreturn]] void Fail(const char* what, std::string_view detail) {
+    std::fprintf(stderr, "%s: [%.*s]\n", what, static_cast<int>(detail.size()), detail.data());
+    std::abort();
+}
+
+bool IsKnownAnswer(const WindowModel& model) {
+    const std::string& answer = model.ReadCaption("Label22");
+    if (answer == "числа слишком велики" || answer == "a = 0: не квадратное" ||
+        answer == "корней нет") {
+        return true;
+    }
+    const std::string& x1 = model.ReadCaption("Label11");
+    const std::string& x2 = model.ReadCaption("Label13");
+    return !x1.empty() && !x2.empty() && answer == "X1  =  " + x1 + ",    X2  =  " + x2;
+}
+
+void Check(const WindowModel& model) {
+    static constexpr std::array<std::string_view, 6> kPlaceholders{"Label9",  "Label10", "Label14",
+                                                                   "Label15", "Label22", "D =  7"};
+    for (const torvilek::Control& control : model.Controls()) {
+        if (!torvilek::IsValidUtf8(control.caption)) {
+            Fail(control.name.c_str(), "caption is not valid UTF-8");
+        }
+        if (control.visible && control.kind == torvilek::ControlKind::Label) {
+            for (std::string_view placeholder : kPlaceholders) {
+                if (control.caption == placeholder) {
+                    Fail(control.name.c_str(), placeholder);
+                }
+            }
+        }
+    }
+    if (!IsKnownAnswer(model)) {
+        Fail("answer of no known form", model.ReadCaption("Label22"));
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    const auto flags = input.ConsumeIntegral<std::uint8_t>();  // taken from the end
+    const DecimalSeparator separator =
+        (flags & 1) != 0 ? DecimalSeparator::Comma : DecimalSeparator::Point;
+    const int presses = (flags & 2) != 0 ? 3 : 2;
+
+    WindowModel model;
+    model.SetText("Text1", input.ConsumeRandomLengthString());
+    model.SetText("Text2", input.ConsumeRandomLengthString());
+    model.SetText("Text3", input.ConsumeRemainingBytesAsString());
+    std::string firstAnswer;
+    for (int press = 0; press < presses; ++press) {
+        torvilek::SolveCommand(model, separator).Run();
+        model.TakeChanges();
+        Check(model);
+        if (press == 0) {
+            firstAnswer = model.ReadCaption("Label22");
+        } else if (model.ReadCaption("Label22") != firstAnswer) {
+            Fail("answer changed on a repeated press", model.ReadCaption("Label22"));
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,119 @@
+// Whatever a box can hold reaches the solve command: texts at the box's usual limit of 32,767
+// characters, a pasted megabyte, and bytes that are not UTF-8. A press must stay quick enough
+// not to freeze the window, and every caption must stay valid text of a known answer form.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "solve_fixture.h"
+#include "utf8_sequence.h"
+
+namespace torvilek {
+namespace {
+
+constexpr std::size_t kBoxLimit = 32767;
+constexpr std::size_t kPaste = 1 << 20;
+
+// A text of exactly `length` bytes made by repeating `unit` after `head`.
+std::string Filled(const std::string& head, const std::string& unit, std::size_t length) {
+    std::string text = head;
+    while (text.size() + unit.size() <= length) {
+        text += unit;
+    }
+    return text;
+}
+
+double PressMilliseconds(Press& press) {
+    const auto start = std::chrono::steady_clock::now();
+    press.Solve();
+    press.model.TakeChanges();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+void ExpectSoundCaptions(const Press& press) {
+    for (const Control& control : press.model.Controls()) {
+        EXPECT_TRUE(IsValidUtf8(control.caption)) << control.name;
+    }
+    const std::string& answer = press["Label22"];
+    EXPECT_TRUE(answer == "числа слишком велики" || answer == "a = 0: не квадратное" ||
+                answer == "корней нет" || answer.rfind("X1  =  ", 0) == 0)
+        << answer.substr(0, 80);
+}
+
+struct LongRow {
+    const char* what;
+    std::string a, b, c;
+    const char* answer;
+};
+
+class HostileInput : public PressTest {};
+
+INSTANTIATE_TEST_SUITE_P(BothSeparators, HostileInput, BothSeparators(), SeparatorName);
+
+// The box's limit in every box: digits that overflow, a long fraction, letters and Cyrillic,
+// a minus sign before digits, and an exponent with a long run of digits.
+TEST_P(HostileInput, FullBoxesAnswerWithinAFewMilliseconds) {
+    const LongRow rows[] = {
+        {"digits", Filled("", "7", kBoxLimit), Filled("", "7", kBoxLimit),
+         Filled("", "7", kBoxLimit), "числа слишком велики"},
+        {"fraction", Filled("1.", "0", kBoxLimit), Filled("-3,", "0", kBoxLimit),
+         Filled("2.", "0", kBoxLimit), "X1  =  2,    X2  =  1"},
+        {"letters", Filled("", "x", kBoxLimit), Filled("", "ж", kBoxLimit),
+         Filled("", "😀", kBoxLimit), "a = 0: не квадратное"},
+        {"minus", Filled("1", " ", kBoxLimit), Filled("-", "0", kBoxLimit),
+         Filled("-4", "x", kBoxLimit), "X1  =  2,    X2  =  -2"},
+        {"exponent", Filled("1e-", "0", kBoxLimit), Filled("0", "0", kBoxLimit),
+         Filled("-1e", "0", kBoxLimit), "X1  =  1,    X2  =  -1"},
+    };
+    for (const LongRow& row : rows) {
+        press.Type(row.a, row.b, row.c);
+        const double first = PressMilliseconds(press);
+        const double again = PressMilliseconds(press);
+        EXPECT_LT(std::max(first, again), 100.0) << row.what;
+        RecordProperty(row.what, std::to_string(std::max(first, again)));
+        EXPECT_EQ(press["Label22"], row.answer) << row.what;
+        EXPECT_EQ(press["Label6"].size(), std::string("D  =   - 4 *  * () = ").size() +
+                                              row.a.size() + row.b.size() + row.c.size() +
+                                              press["Label5"].size() + (row.b[0] == '-' ? 2 : 0))
+            << row.what;
+        ExpectSoundCaptions(press);
+    }
+}
+
+// A megabyte pasted past any box limit still answers well within a second, even unoptimised.
+TEST_P(HostileInput, PastedMegabyteAnswersWellWithinASecond) {
+    const LongRow rows[] = {
+        {"digits in b", "1", Filled("", "9", kPaste), "1", "числа слишком велики"},
+        {"Cyrillic in c", "1", "-2", Filled("1", "ю", kPaste), "X1  =  1,    X2  =  1"},
+        {"stray bytes in a", Filled("", "\xFF", kPaste), "1", "1", "a = 0: не квадратное"},
+    };
+    for (const LongRow& row : rows) {
+        press.Type(row.a, row.b, row.c);
+        const double milliseconds = PressMilliseconds(press);
+        EXPECT_LT(milliseconds, 1000.0) << row.what;
+        RecordProperty(row.what, std::to_string(milliseconds));
+        EXPECT_EQ(press["Label22"], row.answer) << row.what;
+        ExpectSoundCaptions(press);
+    }
+}
+
+// A stray byte reaches the solver as U+FFFD: a character of its own, never half of one, and
+// never a minus sign or a digit.
+TEST_P(HostileInput, StrayBytesReachTheSolverAsReplacementCharacters) {
+    press.Type("1", "\xD0-7", "12").Solve();
+    EXPECT_EQ(press["Label1"], "\uFFFD");
+    EXPECT_EQ(press["Label6"], "D  =  \uFFFD-7 - 4 * 1 * (12) = -48");
+    EXPECT_EQ(press["Label9"], press.Expected(" - \uFFFD-7 + 6#92820323027551"));
+    ExpectSoundCaptions(press);
+
+    press.Type("1\xE2\x82", "-\xFF", "-4\xC0").Solve();
+    EXPECT_EQ(press["Label1"], "-");
+    EXPECT_EQ(press["Label6"], "D  =  (-\uFFFD) - 4 * 1\uFFFD\uFFFD * (-4\uFFFD) = 16");
+    EXPECT_EQ(press["Label22"], "X1  =  2,    X2  =  -2");
+    ExpectSoundCaptions(press);
+}
+
+}  // namespace
+}  // namespace torvilek
