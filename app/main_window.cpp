@@ -38,12 +38,27 @@ QColor ToQColor(std::uint32_t bgr) {
                   static_cast<int>((bgr >> 16) & 0xFF));
 }
 
+// Enough characters to reach past any screen; shaping a whole box-long caption takes seconds.
+constexpr qsizetype kMeasuredPrefix = 2048;
+
 // Wide enough for the ink as well as the advance, so no glyph's overhang is cut off.
-int TextWidth(const QFontMetrics& metrics, const QString& text) {
+int InkWidth(const QFontMetrics& metrics, const QString& text) {
     if (text.isEmpty()) {
         return 0;
     }
     return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1);
+}
+
+// The caption's width, or a width past `enough` when the caption reaches that far: what lies
+// beyond the screen is never shown, so a long caption is measured only until it gets there.
+int TextWidth(const QFontMetrics& metrics, const QString& text, int enough) {
+    if (text.size() > kMeasuredPrefix) {
+        const int prefix = InkWidth(metrics, text.left(kMeasuredPrefix));
+        if (prefix > enough) {
+            return prefix;
+        }
+    }
+    return InkWidth(metrics, text);
 }
 
 }  // namespace
@@ -161,7 +176,8 @@ void MainWindow::Draw(const Control& control) {
         const QPoint at(scale_.X(control.left), scale_.Y(control.top));
         if (control.autoSize) {
             const QFontMetrics metrics(label->font());
-            label->setGeometry(QRect(at, QSize(TextWidth(metrics, caption), metrics.height())));
+            const int wide = TextWidth(metrics, caption, ScreenWidth());
+            label->setGeometry(QRect(at, QSize(wide, metrics.height())));
         } else {
             label->move(at);
         }
@@ -192,7 +208,7 @@ void MainWindow::WidenToFit() {
         return;
     }
     const int frame = frameGeometry().width() - width();
-    const int available = screen()->availableGeometry().width() - frame;
+    const int available = ScreenWidth() - frame;
     resize(std::max(width(), std::min(needed, available)), height());
 }
 
@@ -201,8 +217,13 @@ int MainWindow::TextRight(const QLabel& label, const Control& control) const {
     if (control.autoSize) {
         return label.geometry().right() + 1;
     }
-    const int text = std::min(TextWidth(QFontMetrics(label.font()), label.text()), label.width());
+    const int text =
+        std::min(TextWidth(QFontMetrics(label.font()), label.text(), label.width()), label.width());
     return control.centred ? label.x() + (label.width() + text + 1) / 2 : label.x() + text;
+}
+
+int MainWindow::ScreenWidth() const {
+    return screen()->availableGeometry().width();
 }
 
 QWidget* MainWindow::Widget(std::string_view name) const {

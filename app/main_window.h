@@ -33,6 +33,7 @@ class MainWindow : public QWidget {
     void PlaceExponent();
     void WidenToFit();
     int TextRight(const QLabel& label, const Control& control) const;
+    int ScreenWidth() const;
     QWidget* Widget(std::string_view name) const;
 
     WindowModel& model_;

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 
+#include "find_control.h"
 #include "line_widget.h"
 #include "typeface.h"
 #include "window_model.h"
@@ -85,11 +86,7 @@ class MainWindowTest : public QObject {
   private:
     template <typename T = QWidget>
     T* Find(const QString& name) const {
-        auto* widget = window_->findChild<T*>(name);
-        if (widget == nullptr) {
-            qFatal("no widget %s", qPrintable(name));
-        }
-        return widget;
+        return FindControl<T>(*window_, name);
     }
     void Type(const QString& box, const QString& text);
     void Press() { QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton); }

@@ -1,0 +1,192 @@
+// Boxes filled to their limit and a megabyte pasted through the clipboard: the box keeps what a
+// line edit keeps, and a press with it neither freezes the window nor pushes it off the screen.
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <memory>
+
+#include "find_control.h"
+#include "main_window.h"
+#include "typeface.h"
+#include "window_model.h"
+
+using torvilek::DecimalSeparator;
+using torvilek::MainWindow;
+using torvilek::Typeface;
+using torvilek::WindowModel;
+
+namespace {
+
+// A line edit's own limit, which the program leaves as it is.
+constexpr int kBoxLimit = 32767;
+constexpr int kMegabyte = 1 << 20;
+// Far above what a press and a redraw take even under a sanitizer on a busy machine, far below
+// what a user would call frozen.
+constexpr qint64 kFreezeMs = 2000;
+
+const QStringList kBoxes = {"Text1", "Text2", "Text3"};
+
+// A text of exactly `length` UTF-16 units made by repeating `piece`.
+QString Repeated(const QString& piece, int length) {
+    return piece.repeated(length / piece.size() + 1).left(length);
+}
+
+}  // namespace
+
+class LongInputTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void fullBoxesSolveWithoutFreezing_data();
+    void fullBoxesSolveWithoutFreezing();
+    void typingIntoAFullBoxAddsNothing();
+    void megabytePasteIsCutAtTheLimit_data();
+    void megabytePasteIsCutAtTheLimit();
+
+  private:
+    template <typename T = QWidget>
+    T* Find(const QString& name) const {
+        return FindControl<T>(*window_, name);
+    }
+    void Paste(const QString& box, const QString& text, bool replace);
+    // Presses the button, then redraws the whole window, failing if either takes too long.
+    void PressAndRedraw();
+    void CheckWithinScreen() const;
+
+    std::unique_ptr<WindowModel> model_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+void LongInputTest::init() {
+    model_ = std::make_unique<WindowModel>();
+    window_ = std::make_unique<MainWindow>(*model_, DecimalSeparator::Point, Typeface::Installed());
+    window_->ShowCentred();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void LongInputTest::cleanup() {
+    window_.reset();
+    model_.reset();
+}
+
+void LongInputTest::Paste(const QString& box, const QString& text, bool replace) {
+    QApplication::clipboard()->setText(text);
+    auto* edit = Find<QLineEdit>(box);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, replace ? Qt::Key_A : Qt::Key_End,
+                    replace ? Qt::ControlModifier : Qt::NoModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+void LongInputTest::PressAndRedraw() {
+    QElapsedTimer timer;
+    timer.start();
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    const qint64 press = timer.restart();
+    window_->repaint();
+    const qint64 redraw = timer.elapsed();
+    qInfo("press %lld ms, redraw %lld ms", press, redraw);
+    QVERIFY2(press < kFreezeMs, qPrintable(QString("the press took %1 ms").arg(press)));
+    QVERIFY2(redraw < kFreezeMs, qPrintable(QString("the redraw took %1 ms").arg(redraw)));
+}
+
+void LongInputTest::CheckWithinScreen() const {
+    const QRect available = window_->screen()->availableGeometry();
+    QVERIFY2(window_->frameGeometry().width() <= available.width(),
+             qPrintable(QString("%1 wide on a screen of %2")
+                            .arg(window_->frameGeometry().width())
+                            .arg(available.width())));
+    QCOMPARE(window_->height(), 209);
+}
+
+void LongInputTest::fullBoxesSolveWithoutFreezing_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("c");
+    const QString digits = Repeated("1", kBoxLimit);
+    QTest::newRow("digits in every box") << digits << digits << digits;
+    QTest::newRow("negative b, real roots")
+        << "1"
+        << "-" + Repeated("9", kBoxLimit - 1) << Repeated("0", kBoxLimit);
+    QTest::newRow("decimals") << Repeated("0.5", kBoxLimit) << "0." + Repeated("7", kBoxLimit - 2)
+                              << "-0." + Repeated("3", kBoxLimit - 3);
+    const QString letters = Repeated("жx", kBoxLimit);
+    QTest::newRow("Cyrillic letters") << letters << letters << letters;
+}
+
+void LongInputTest::fullBoxesSolveWithoutFreezing() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, c);
+    const QStringList texts = {a, b, c};
+    for (int i = 0; i < 3; ++i) {
+        auto* edit = Find<QLineEdit>(kBoxes[i]);
+        QCOMPARE(edit->maxLength(), kBoxLimit);
+        edit->setText(texts[i]);
+        QCOMPARE(edit->text(), texts[i]);
+        QCOMPARE(model_->ReadText(kBoxes[i].toStdString()), texts[i].toStdString());
+    }
+    PressAndRedraw();
+    PressAndRedraw();
+    CheckWithinScreen();
+    // The labels show what the model holds, however long.
+    for (const QLabel* label : window_->findChildren<QLabel*>()) {
+        if (label->isVisible()) {
+            QCOMPARE(label->text().toStdString(),
+                     model_->ReadCaption(label->objectName().toStdString()));
+        }
+    }
+    QVERIFY(Find("Label6")->isVisible());
+}
+
+void LongInputTest::typingIntoAFullBoxAddsNothing() {
+    auto* edit = Find<QLineEdit>("Text2");
+    const QString full = Repeated("7", kBoxLimit);
+    edit->setText(full);
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClicks(edit, "12");
+    QCOMPARE(edit->text(), full);
+    QCOMPARE(model_->ReadText("Text2"), full.toStdString());
+}
+
+void LongInputTest::megabytePasteIsCutAtTheLimit_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("paste");
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<QString>("kept");
+    const QString digits = Repeated("1234567890", kMegabyte);
+    QTest::newRow("over the selection") << "Text1" << digits << true << digits.left(kBoxLimit);
+    // Pasted at the end of «7»: the box keeps what fits after it.
+    QTest::newRow("after the text")
+        << "Text2" << digits << false << "7" + digits.left(kBoxLimit - 1);
+    // Line breaks stay in the text; the solver reads them as any other character.
+    const QString lines = Repeated("-3\n", kMegabyte);
+    QTest::newRow("many lines") << "Text3" << lines << true << lines.left(kBoxLimit);
+}
+
+void LongInputTest::megabytePasteIsCutAtTheLimit() {
+    QFETCH(QString, box);
+    QFETCH(QString, paste);
+    QFETCH(bool, replace);
+    QFETCH(QString, kept);
+    QElapsedTimer timer;
+    timer.start();
+    Paste(box, paste, replace);
+    qInfo("paste: %lld ms", timer.elapsed());
+    QVERIFY(timer.elapsed() < kFreezeMs);
+    QCOMPARE(Find<QLineEdit>(box)->text(), kept);
+    QCOMPARE(model_->ReadText(box.toStdString()), kept.toStdString());
+    PressAndRedraw();
+    CheckWithinScreen();
+}
+
+QTEST_MAIN(LongInputTest)
+#include "long_input_test.moc"
