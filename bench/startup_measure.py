@@ -14,6 +14,7 @@ import window_e2e_test as e2e  # noqa: E402  (the X server and bus helpers of th
 
 GOALS = {"start-up": 1.15, "peak memory": 1.10}
 SETTLE = 0.5  # seconds the window idles after drawing before its memory is read
+POLL = 0.001  # seconds between looks at the screen: fine beside a start-up of tens of ms
 
 
 class Screen:
@@ -53,9 +54,10 @@ def one_run(session, screen, program):
     try:
         # A window without a background of its own shows nothing until the toolkit has painted
         # it, so the first changed pixel means mapped and drawn.
-        e2e.wait_for(f"the window of {program}",
-                     lambda: process.poll() is None and screen.pixel() != screen.empty or
-                     process.poll() is not None)
+        while process.poll() is None and screen.pixel() == screen.empty:
+            if time.monotonic() - started > e2e.TIMEOUT:
+                raise e2e.Failure(f"gave up waiting for the window of {program}")
+            time.sleep(POLL)
         drawn = time.monotonic() - started
         if process.poll() is not None:
             raise e2e.Failure(f"{program} ended with status {process.returncode}")
