@@ -33,6 +33,21 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// A paste cut at the box's limit can end in half a character; like a stray byte in the model,
+// it becomes U+FFFD rather than the question mark Qt's own conversion would write.
+std::string ToModelText(QString text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool paired =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        if (paired) {
+            ++i;
+        } else if (text[i].isSurrogate()) {
+            text[i] = QChar::ReplacementCharacter;
+        }
+    }
+    return text.toStdString();
+}
+
 QColor ToQColor(std::uint32_t bgr) {
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
                   static_cast<int>((bgr >> 16) & 0xFF));
@@ -131,7 +146,7 @@ void MainWindow::Create(const Control& control) {
             }
             connect(edit, &QLineEdit::textChanged, this,
                     [this, name = control.name](const QString& text) {
-                        model_.SetText(name, text.toStdString());
+                        model_.SetText(name, ToModelText(text));
                     });
             widget = edit;
             break;

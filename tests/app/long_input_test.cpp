@@ -50,7 +50,7 @@ class LongInputTest : public QObject {
     void typingIntoAFullBoxAddsNothing();
     void megabytePasteIsCutAtTheLimit_data();
     void megabytePasteIsCutAtTheLimit();
-    void cutThroughACharacterLeavesAQuestionMark();
+    void cutThroughACharacterLeavesAReplacementCharacter();
 
   private:
     template <typename T = QWidget>
@@ -190,15 +190,15 @@ void LongInputTest::megabytePasteIsCutAtTheLimit() {
 }
 
 // The limit counts UTF-16 units, so a paste of characters outside the basic plane is cut
-// through the middle of one; Qt's conversion hands the solver a question mark in its place.
-void LongInputTest::cutThroughACharacterLeavesAQuestionMark() {
+// through the middle of one; the solver gets a replacement character for the half.
+void LongInputTest::cutThroughACharacterLeavesAReplacementCharacter() {
     const QString faces = Repeated(QString::fromUtf8("\xF0\x9F\x98\x80"), kMegabyte);
     Paste("Text1", faces, true);
     const QString kept = Find<QLineEdit>("Text1")->text();
     QCOMPARE(kept, faces.left(kBoxLimit));
     QVERIFY(kept.back().isHighSurrogate());
     const std::string text = model_->ReadText("Text1");
-    QCOMPARE(text, faces.left(kBoxLimit - 1).toStdString() + "?");
+    QCOMPARE(text, faces.left(kBoxLimit - 1).toStdString() + "\xEF\xBF\xBD");
     PressAndRedraw();
     CheckWithinScreen();
 }
