@@ -7,9 +7,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 runs="${1:-15}"
 
-if [ ! -f build/release/CMakeCache.txt ]; then
-    cmake --preset release >/dev/null
-fi
+# Configuring again is cheap, and knows the targets of a tree that changed since the last time.
+cmake --preset release >/dev/null
 # Cheap when up to date, and never measures a stale binary.
 cmake --build --preset release --target torvilek torvilek_startup_reference -j "$(nproc)" \
     >/dev/null
