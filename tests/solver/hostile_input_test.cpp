@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(BothSeparators, HostileInput, BothSeparators(), Separat
 
 // The box's limit in every box: digits that overflow, a long fraction, letters and Cyrillic,
 // a minus sign before digits, and an exponent with a long run of digits.
-TEST_P(HostileInput, FullBoxesAnswerWithinAFewMilliseconds) {
+TEST_P(HostileInput, FullBoxesAnswerWellWithinASecond) {
     const LongRow rows[] = {
         {"digits", Filled("", "7", kBoxLimit), Filled("", "7", kBoxLimit),
          Filled("", "7", kBoxLimit), "числа слишком велики"},
@@ -71,7 +71,9 @@ TEST_P(HostileInput, FullBoxesAnswerWithinAFewMilliseconds) {
         press.Type(row.a, row.b, row.c);
         const double first = PressMilliseconds(press);
         const double again = PressMilliseconds(press);
-        EXPECT_LT(std::max(first, again), 100.0) << row.what;
+        // A few milliseconds when the machine is free; the bound only has to catch a press that
+        // grows out of proportion, on a busy two-core machine under the sanitizers too.
+        EXPECT_LT(std::max(first, again), 1000.0) << row.what;
         RecordProperty(row.what, std::to_string(std::max(first, again)));
         EXPECT_EQ(press["Label22"], row.answer) << row.what;
         EXPECT_EQ(press["Label6"].size(), std::string("D  =   - 4 *  * () = ").size() +
