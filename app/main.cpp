@@ -18,7 +18,10 @@ int main(int argc, char** argv) {
                                ? torvilek::DecimalSeparator::Comma
                                : torvilek::DecimalSeparator::Point;
     torvilek::WindowModel model;
-    torvilek::MainWindow window(model, separator, torvilek::Typeface::Installed());
+    const torvilek::Typeface typeface = torvilek::Typeface::Installed();
+    // The window's face for the whole program, so the toolkit never loads a default face too.
+    QApplication::setFont(typeface.Standard());
+    torvilek::MainWindow window(model, separator, typeface);
     window.setWindowIcon(icon);
     window.ShowCentred();
     return QApplication::exec();
