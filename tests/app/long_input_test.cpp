@@ -14,6 +14,7 @@
 #include "main_window.h"
 #include "typeface.h"
 #include "window_model.h"
+#include "window_under_test.h"
 
 using torvilek::DecimalSeparator;
 using torvilek::MainWindow;
@@ -38,7 +39,7 @@ QString Repeated(const QString& piece, int length) {
 
 }  // namespace
 
-class LongInputTest : public QObject {
+class LongInputTest : public QObject, public WindowUnderTest {
     Q_OBJECT
 
   private slots:
@@ -61,21 +62,14 @@ class LongInputTest : public QObject {
     // Presses the button, then redraws the whole window, failing if either takes too long.
     void PressAndRedraw();
     void CheckWithinScreen() const;
-
-    std::unique_ptr<WindowModel> model_;
-    std::unique_ptr<MainWindow> window_;
 };
 
 void LongInputTest::init() {
-    model_ = std::make_unique<WindowModel>();
-    window_ = std::make_unique<MainWindow>(*model_, DecimalSeparator::Point, Typeface::Installed());
-    window_->ShowCentred();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(OpenWindow());
 }
 
 void LongInputTest::cleanup() {
-    window_.reset();
-    model_.reset();
+    CloseWindow();
 }
 
 void LongInputTest::Paste(const QString& box, const QString& text, bool replace) {

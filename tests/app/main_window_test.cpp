@@ -17,6 +17,7 @@
 #include "line_widget.h"
 #include "typeface.h"
 #include "window_model.h"
+#include "window_under_test.h"
 
 using torvilek::DecimalSeparator;
 using torvilek::MainWindow;
@@ -59,7 +60,7 @@ std::pair<int, int> InkColumns(const QImage& image, const QRect& region, QRgb ba
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, public WindowUnderTest {
     Q_OBJECT
 
   private slots:
@@ -92,30 +93,23 @@ class MainWindowTest : public QObject {
     void Press() { QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton); }
     Snapshot Labels() const;
     QRgb Background() const { return window_->palette().color(QPalette::Window).rgb(); }
-
-    std::unique_ptr<WindowModel> model_;
-    std::unique_ptr<MainWindow> window_;
 };
 
 void MainWindowTest::initTestCase() {
     // Pixel figures below assume the resolution the test environment sets.
-    MainWindow probe(*std::make_unique<WindowModel>(), DecimalSeparator::Point,
-                     Typeface::Installed());
+    WindowModel model;
+    MainWindow probe(model, DecimalSeparator::Point, Typeface::Installed());
     QCOMPARE(probe.logicalDpiX(), 96);
     QCOMPARE(probe.logicalDpiY(), 96);
     QCOMPARE(Typeface::Installed().Family(), QString("Liberation Sans"));
 }
 
 void MainWindowTest::init() {
-    model_ = std::make_unique<WindowModel>();
-    window_ = std::make_unique<MainWindow>(*model_, DecimalSeparator::Point, Typeface::Installed());
-    window_->ShowCentred();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(OpenWindow());
 }
 
 void MainWindowTest::cleanup() {
-    window_.reset();
-    model_.reset();
+    CloseWindow();
 }
 
 void MainWindowTest::Type(const QString& box, const QString& text) {

@@ -1,0 +1,28 @@
+// A fresh model and its window for each test function, shown centred and active as at start.
+#pragma once
+
+#include <QTest>
+#include <memory>
+
+#include "main_window.h"
+#include "typeface.h"
+#include "window_model.h"
+
+class WindowUnderTest {
+  protected:
+    // False when the window never became active.
+    bool OpenWindow() {
+        model_ = std::make_unique<torvilek::WindowModel>();
+        window_ = std::make_unique<torvilek::MainWindow>(*model_, torvilek::DecimalSeparator::Point,
+                                                         torvilek::Typeface::Installed());
+        window_->ShowCentred();
+        return QTest::qWaitForWindowActive(window_.get());
+    }
+    void CloseWindow() {
+        window_.reset();
+        model_.reset();
+    }
+
+    std::unique_ptr<torvilek::WindowModel> model_;
+    std::unique_ptr<torvilek::MainWindow> window_;
+};
