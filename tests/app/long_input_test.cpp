@@ -10,7 +10,6 @@
 #include <QTest>
 #include <memory>
 
-#include "find_control.h"
 #include "main_window.h"
 #include "typeface.h"
 #include "window_model.h"
@@ -54,10 +53,6 @@ class LongInputTest : public QObject, public WindowUnderTest {
     void cutThroughACharacterLeavesAReplacementCharacter();
 
   private:
-    template <typename T = QWidget>
-    T* Find(const QString& name) const {
-        return FindControl<T>(*window_, name);
-    }
     void Paste(const QString& box, const QString& text, bool replace);
     // Presses the button, then redraws the whole window, failing if either takes too long.
     void PressAndRedraw();

@@ -13,7 +13,6 @@
 #include <map>
 #include <memory>
 
-#include "find_control.h"
 #include "line_widget.h"
 #include "typeface.h"
 #include "window_model.h"
@@ -85,10 +84,6 @@ class MainWindowTest : public QObject, public WindowUnderTest {
     void accessibleNamesAndStates();
 
   private:
-    template <typename T = QWidget>
-    T* Find(const QString& name) const {
-        return FindControl<T>(*window_, name);
-    }
     void Type(const QString& box, const QString& text);
     void Press() { QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton); }
     Snapshot Labels() const;

@@ -1,7 +1,11 @@
-// A fresh model and its window for each test function, shown centred and active as at start.
+// A fresh model and its window for each test function, shown centred and active as at start,
+// and its controls found by name.
 #pragma once
 
+#include <QString>
 #include <QTest>
+#include <QWidget>
+#include <QtGlobal>
 #include <memory>
 
 #include "main_window.h"
@@ -21,6 +25,15 @@ class WindowUnderTest {
     void CloseWindow() {
         window_.reset();
         model_.reset();
+    }
+    // A control of the open window by its name; stops the test if there is none.
+    template <typename T = QWidget>
+    T* Find(const QString& name) const {
+        auto* widget = window_->findChild<T*>(name);
+        if (widget == nullptr) {
+            qFatal("no widget %s", qPrintable(name));
+        }
+        return widget;
     }
 
     std::unique_ptr<torvilek::WindowModel> model_;
