@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
     # build
     build-essential cmake pkg-config
+    # exact arithmetic of the solver
+    libgmp-dev libmpfr-dev
     # tests
     googletest libgtest-dev libgmock-dev
     # fuzz targets (clang's libFuzzer) and benchmarks

@@ -67,6 +67,13 @@ void WindowModel::Show(std::string_view name) {
     }
 }
 
+void WindowModel::Hide(std::string_view name) {
+    const std::size_t index = IndexOf(name);
+    if (controls_[index].visible) {
+        Changed(index).visible = false;
+    }
+}
+
 void WindowModel::SetLeft(std::string_view name, float twips) {
     const std::size_t index = IndexOf(name);
     const int left = static_cast<int>(std::lround(twips));

@@ -35,6 +35,7 @@ class WindowModel {
     const std::string& ReadCaption(std::string_view label) const;
     void SetCaption(std::string_view label, std::string caption);
     void Show(std::string_view name);
+    void Hide(std::string_view name);
     void SetLeft(std::string_view name, float twips);
 
     // The user's edit of a text box, bytes that are not UTF-8 replaced by U+FFFD ("7\xFF" keeps
