@@ -144,7 +144,10 @@ std::optional<mpq_class> ValueOf(const Written& written) {
     if (order > kReadableOrders || order < -kReadableOrders) {
         return std::nullopt;
     }
-    mpq_class value = mpq_class(mpz_class(significant)) * PowerOfTen(scale);
+    mpq_class value{mpz_class(significant)};
+    if (scale != 0) {
+        value *= PowerOfTen(scale);
+    }
     return written.negative ? mpq_class(-value) : value;
 }
 

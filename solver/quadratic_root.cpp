@@ -19,11 +19,16 @@ mpq_class QuadraticRoot(RootSign sign, const mpq_class& a, const mpq_class& b,
     const int s = sign == RootSign::Plus ? 1 : -1;
     const mpz_class& top = discriminant.get_num();
     const mpz_class& bottom = discriminant.get_den();
-    // A square discriminant, as in every textbook equation, gives a rational root directly.
-    const Surd root = mpz_perfect_square_p(top.get_mpz_t()) != 0 &&
-                              mpz_perfect_square_p(bottom.get_mpz_t()) != 0
-                          ? Surd(mpq_class((-b + s * mpq_class(sqrt(top), sqrt(bottom))) / (2 * a)))
-                          : Surd(-b, s, discriminant, 2 * a);
+    if (mpz_perfect_square_p(top.get_mpz_t()) != 0 &&
+        mpz_perfect_square_p(bottom.get_mpz_t()) != 0) {
+        // A square discriminant, as in every textbook equation, gives a rational root.
+        const mpq_class root = (-b + s * mpq_class(sqrt(top), sqrt(bottom))) / (2 * a);
+        if (abs(root) > LargestDouble()) {
+            throw SolveFailure("root too large");
+        }
+        return RoundSignificant(Surd(root)).Value();
+    }
+    const Surd root(-b, s, discriminant, 2 * a);
     if (root.Compare(LargestDouble()) > 0 || root.Compare(-LargestDouble()) < 0) {
         throw SolveFailure("root too large");
     }

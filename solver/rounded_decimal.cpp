@@ -36,8 +36,16 @@ mpz_class TenTo(unsigned long power) {
 
 // A rational needs no estimate: whole-number arithmetic finds its digits at once.
 RoundedDecimal RoundRational(const mpq_class& value) {
+    if (sgn(value) == 0) {
+        return {};
+    }
     const mpz_class num = abs(value.get_num());
     const mpz_class& den = value.get_den();
+    if (den == 1 && mpz_sizeinbase(num.get_mpz_t(), 10) <= kSignificantDigits) {
+        // Most numbers a press writes are small whole numbers: their digits are the number.
+        const std::string digits = num.get_str();
+        return FromScaled(sgn(value) < 0, num, static_cast<long>(digits.size()) - 1);
+    }
     long exponent = static_cast<long>(mpz_sizeinbase(num.get_mpz_t(), 10)) -
                     static_cast<long>(mpz_sizeinbase(den.get_mpz_t(), 10));
     // num / den against 10^e, as num · 10^-e against den or num against den · 10^e.
@@ -84,12 +92,12 @@ mpq_class RoundedDecimal::Value() const {
 }
 
 RoundedDecimal RoundSignificant(const Surd& x) {
+    if (x.s == 0 || sgn(x.d) == 0) {
+        return RoundRational(mpq_class(x.p / x.q));
+    }
     const int sign = x.Sign();
     if (sign == 0) {
         return {};
-    }
-    if (x.s == 0 || sgn(x.d) == 0) {
-        return RoundRational(mpq_class(x.p / x.q));
     }
     // A binary estimate picks the digits; exact comparisons then settle them.
     mpfr_t estimate;

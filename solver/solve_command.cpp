@@ -74,11 +74,15 @@ void SolveCommand::RevealResults() {
     }
 }
 
-// Reads a, b and c from the boxes; a coefficient not read keeps its earlier value.
-void SolveCommand::ReadCoefficients() {
+// Reads what the three boxes hold, once a run: nothing can be typed while the command runs.
+void SolveCommand::ReadBoxes() {
     for (std::size_t i = 0; i < kBoxes.size(); ++i) {
         readings_[i] = ReadCoefficient(model_.ReadText(kBoxes[i]));
     }
+}
+
+// a, b and c as read; a coefficient not read keeps its earlier value.
+void SolveCommand::TakeCoefficients() {
     steps_.Run([&] { a_ = Coefficient(readings_[0]); });
     steps_.Run([&] { b_ = Coefficient(readings_[1]); });
     steps_.Run([&] { c_ = Coefficient(readings_[2]); });
@@ -92,7 +96,8 @@ void SolveCommand::WriteDiscriminantLine() {
         // b is still empty, and is read just below: this strip never leaves a trace.
         steps_.Run([&] { b_ = WorkValue(Substring(b_, 2, {}, separator_)); });
     }
-    ReadCoefficients();
+    ReadBoxes();
+    TakeCoefficients();
     // A discriminant from an unread coefficient would show a borrowed or stale value.
     if (!steps_.Run([&] { Set("Label5", Discriminant(a_, b_, c_)); })) {
         model_.SetCaption("Label5", "");
@@ -176,7 +181,7 @@ void SolveCommand::WriteFractions() {
 }
 
 void SolveCommand::WriteRoots() {
-    ReadCoefficients();
+    TakeCoefficients();
     steps_.Run([&] { d_ = Discriminant(a_, b_, c_); });
     // D = 0 has a double root, so the roots are written for every D ≥ 0.
     if (steps_.Test([&] { return sgn(d_.Exact()) >= 0; })) {

@@ -40,7 +40,8 @@ class SolveCommand {
     void WriteRoots();
     void WriteAnswer();
 
-    void ReadCoefficients();
+    void ReadBoxes();
+    void TakeCoefficients();
     void WriteDenominator(std::string_view label);
     void WriteQuotient(std::string_view label, std::string_view denominator);
     const char* NoRootsReason() const;
