@@ -11,7 +11,6 @@
 
 #include "line_widget.h"
 #include "solve_command.h"
-#include "square_base.h"
 #include "stacked_caption_button.h"
 
 namespace torvilek {
@@ -201,13 +200,14 @@ void MainWindow::Draw(const Control& control) {
 }
 
 void MainWindow::PlaceExponent() {
+    const Control& control = model_.Get("Label6");
+    if (control.exponentAfter == 0) {
+        return;  // no discriminant line written yet
+    }
     const auto* line = qobject_cast<QLabel*>(Widget("Label6"));
     QWidget* exponent = Widget("Label23");
-    const auto through = SquareBase::TextThrough(line->text(), Q(model_.ReadText("Text2")));
-    if (!through) {
-        return;
-    }
-    const int x = line->x() + QFontMetrics(line->font()).horizontalAdvance(*through);
+    const QString through = Q(control.caption.substr(0, control.exponentAfter));
+    const int x = line->x() + QFontMetrics(line->font()).horizontalAdvance(through);
     exponent->move(x, scale_.Y(model_.Get("Label23").top));
 }
 

@@ -105,12 +105,14 @@ void SolveCommand::WriteDiscriminantLine() {
     steps_.Run([&] { a_ = Caption("Label1"); });
     // Brackets make the square read right: (-7)² and (1/2)², not -7² and 1/2².
     bracketed_ = steps_.Test([&] { return IsMinusSign(a_); }) || readings_[1].fraction;
-    const std::string shownB = bracketed_ ? "(" + b + ")" : b;
+    const std::string throughB = "D  =  " + (bracketed_ ? "(" + b + ")" : b);
     steps_.Run([&] {
-        model_.SetCaption("Label6", "D  =  " + shownB + " - 4" + " * " + Typed("Text1") + " * (" +
+        model_.SetCaption("Label6", throughB + " - 4" + " * " + Typed("Text1") + " * (" +
                                         Typed("Text3") + ")" + " = " +
                                         model_.ReadCaption("Label5"));
     });
+    // The square is drawn after b as shown, wherever its text puts it.
+    steps_.Run([&] { model_.SetExponentAfter("Label6", throughB.size()); });
 }
 
 void SolveCommand::TakeSquareRoot() {

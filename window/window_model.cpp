@@ -82,6 +82,14 @@ void WindowModel::SetLeft(std::string_view name, float twips) {
     }
 }
 
+void WindowModel::SetExponentAfter(std::string_view label, std::size_t bytes) {
+    const std::size_t index = IndexOf(label);
+    Expect(controls_[index], ControlKind::Label, "SetExponentAfter");
+    if (controls_[index].exponentAfter != bytes) {
+        Changed(index).exponentAfter = bytes;
+    }
+}
+
 void WindowModel::SetText(std::string_view box, std::string text) {
     const std::size_t index = IndexOf(box);
     Expect(controls_[index], ControlKind::TextBox, "SetText");
@@ -100,10 +108,11 @@ std::vector<std::string> WindowModel::TakeChanges() {
         const Control& now = controls_[i];
         Control& drawn = drawn_[i];
         if (now.caption != drawn.caption || now.visible != drawn.visible ||
-            now.left != drawn.left) {
+            now.left != drawn.left || now.exponentAfter != drawn.exponentAfter) {
             drawn.caption = now.caption;
             drawn.visible = now.visible;
             drawn.left = now.left;
+            drawn.exponentAfter = now.exponentAfter;
             names.push_back(now.name);
         }
     }

@@ -348,6 +348,10 @@ void MainWindowTest::exponentFollowsB_data() {
                         << "D  =  12" << 1000;
     QTest::newRow("-12") << "-12"
                          << "D  =  (-12)" << 1180;
+    QTest::newRow("blanks at the ends") << " 7 "
+                                        << "D  =  7" << 1000;
+    QTest::newRow("fraction") << "1/2"
+                              << "D  =  (1/2)" << 1180;
 }
 
 void MainWindowTest::exponentFollowsB() {

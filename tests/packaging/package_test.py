@@ -89,7 +89,8 @@ def build_deb(build, scratch):
     depends = re.search(r"^ Depends: (.*)$", info, re.M)
     if not depends:
         raise Failure(f"the package declares no dependencies:\n{info}")
-    for needed in ("libc6", "libqt6widgets6", "libqt6gui6", "libqt6core6", "libstdc++6"):
+    for needed in ("libc6", "libqt6widgets6", "libqt6gui6", "libqt6core6", "libstdc++6",
+                   "libgmp10", "libgmpxx4ldbl", "libmpfr6"):
         if needed not in depends.group(1):
             raise Failure(f"the package does not depend on {needed}: {depends.group(1)}")
     for field in ("Package: torvilek", "Maintainer:", "Description:", "Section: education"):

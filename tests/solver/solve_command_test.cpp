@@ -124,6 +124,19 @@ TEST_P(SolveCommandTest, WritesTheRootFractionsAndTheAnswer) {
     }
 }
 
+TEST_P(SolveCommandTest, StatesWhereBEndsInTheDiscriminantLine) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"7", "D  =  7"}, {"-7", "D  =  (-7)"}, {" \u2212 7 ", "D  =  (\u2212 7)"},
+        {"1/2", "D  =  (1/2)"}, {"2x", "D  =  2x"}, {"", "D  =  "},
+    };
+    for (const auto& [b, through] : rows) {
+        SCOPED_TRACE(b);
+        press.Type("1", b, "12").Solve();
+        const Control& line = press.model.Get("Label6");
+        EXPECT_EQ(line.caption.substr(0, line.exponentAfter), through);
+    }
+}
+
 TEST_P(SolveCommandTest, PlacesTheExponentAfterBAsShown) {
     press.Type("1", "-7", "12").Solve();
     EXPECT_EQ(press.model.Get("Label23").left, 1180);
