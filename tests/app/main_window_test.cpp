@@ -78,6 +78,8 @@ class MainWindowTest : public QObject, public WindowUnderTest {
     void registersDrawNothing();
     void initialAnswerFitsTheWindow();
     void longRootWidensTheWindow();
+    void wideningNearTheEdgeMovesLeft();
+    void cannotBeMadeSmallerThanAtStart();
     void noLabelHidesTheTextOfAnother();
     void exponentFollowsB_data();
     void exponentFollowsB();
@@ -239,9 +241,9 @@ void MainWindowTest::resultTextIsBlue() {
 }
 
 void MainWindowTest::registersDrawNothing() {
+    Press();
     // Made wide enough by hand that the registers' place lies inside the window.
     window_->resize(520, window_->height());
-    Press();
     const QImage image = window_->grab().toImage();
     QCOMPARE(window_->width(), 520);
     const QRect registers(440, 0, 80, image.height());
@@ -301,12 +303,34 @@ void MainWindowTest::longRootWidensTheWindow() {
     // Just wide enough for the answer, the longest line, with no more than a small margin.
     QVERIFY(window_->width() <= widest + 4);
 
-    // The window never narrows by itself.
-    const int wide = window_->width();
+    // A shorter solution brings it back, but never below its size at start.
     Type("Text2", "7");
     Type("Text3", "12");
     Press();
-    QCOMPARE(window_->width(), wide);
+    QCOMPARE(window_->size(), QSize(227, 209));
+}
+
+void MainWindowTest::wideningNearTheEdgeMovesLeft() {
+    const QRect area = window_->screen()->availableGeometry();
+    window_->move(area.right() - 240, 30);
+    Type("Text2", "1");
+    Type("Text3", "-1");
+    Press();
+    QVERIFY(window_->width() > 241);
+    QCOMPARE(window_->frameGeometry().right(), area.right());
+    QCOMPARE(window_->y(), 30);
+    // Narrowing leaves the window where the widening put it.
+    const int left = window_->x();
+    Type("Text3", "12");
+    Press();
+    QCOMPARE(window_->width(), 227);
+    QCOMPARE(window_->x(), left);
+}
+
+void MainWindowTest::cannotBeMadeSmallerThanAtStart() {
+    QCOMPARE(window_->minimumSize(), QSize(227, 209));
+    window_->resize(100, 100);
+    QCOMPARE(window_->size(), QSize(227, 209));
 }
 
 // A long numerator reaches under the opaque root value beside it; its digits must stay whole.
