@@ -41,7 +41,7 @@ QColor Ink::On(const QColor& wanted, const QColor& background) {
         Contrast(white, background) >= Contrast(black, background) ? white : black;
     for (int step = 1; step < 255; ++step) {
         const QColor mixed = Mixed(wanted, towards, step);
-        if (Contrast(mixed, background) >= kLeastContrast) {
+        if (Contrast(mixed, background) >= kAimedContrast) {
             return mixed;
         }
     }

@@ -93,9 +93,9 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
       typeface_(typeface),
       scale_{static_cast<double>(logicalDpiX()), static_cast<double>(logicalDpiY())},
       initialSize_(scale_.X(model_.GetForm().clientWidth), scale_.Y(model_.GetForm().clientHeight)),
-      boxStyle_(new BoxStyle(style()->name(), QMargins(scale_.X(kBoxMarginX), scale_.Y(kBoxMarginY),
-                                                     scale_.X(kBoxMarginX),
-                                                     scale_.Y(kBoxMarginY)))) {
+      boxStyle_(
+          new BoxStyle(style()->name(), QMargins(scale_.X(kBoxMarginX), scale_.Y(kBoxMarginY),
+                                                 scale_.X(kBoxMarginX), scale_.Y(kBoxMarginY)))) {
     boxStyle_->setParent(this);
     const Form& form = model_.GetForm();
     setObjectName(Q(form.name));

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "line_widget.h"
+#include "pixels.h"
 #include "typeface.h"
 #include "window_model.h"
 #include "window_under_test.h"
@@ -23,39 +24,14 @@ using torvilek::MainWindow;
 using torvilek::Typeface;
 using torvilek::WindowModel;
 
+using pixels::InkColumns;
+
 namespace {
 
-const QStringList kResultLabels = {"Label7",  "Label6",  "Label8",  "Label9",  "Label10",
-                                   "Label19", "Label11", "Label16", "Label15", "Label14",
-                                   "Label20", "Label13", "Label21", "Label22", "Label23"};
 const QStringList kRegisters = {"Label1", "Label5", "Label12", "Label17", "Label18"};
 
 // Text, visibility and place of every label: what a user can see of the window.
 using Snapshot = std::map<QString, std::tuple<QString, bool, QRect>>;
-
-// Pixels that are not the window's plain background: text, lines, frames.
-bool IsInk(QRgb pixel, QRgb background) {
-    return qAbs(qRed(pixel) - qRed(background)) + qAbs(qGreen(pixel) - qGreen(background)) +
-               qAbs(qBlue(pixel) - qBlue(background)) >
-           60;
-}
-
-// The leftmost and rightmost columns with ink in a region, or an empty pair.
-std::pair<int, int> InkColumns(const QImage& image, const QRect& region, QRgb background) {
-    int first = -1;
-    int last = -1;
-    const QRect inside = region.intersected(image.rect());
-    for (int x = inside.left(); x <= inside.right(); ++x) {
-        for (int y = inside.top(); y <= inside.bottom(); ++y) {
-            if (IsInk(image.pixel(x, y), background)) {
-                first = first < 0 ? x : first;
-                last = x;
-                break;
-            }
-        }
-    }
-    return {first, last};
-}
 
 }  // namespace
 
