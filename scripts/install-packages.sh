@@ -18,8 +18,8 @@ PACKAGES=(
     # accessibility bus behind it, and Debian's python with the AT-SPI and X bindings
     xvfb xauth x11-utils xdotool
     dbus-daemon libglib2.0-bin at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-xlib
-    # and under a headless Wayland compositor
-    weston
+    # and under a headless Wayland compositor, with a module of the test's own
+    weston libweston-10-dev
     # installing: menu entry and metainfo checks, and the Debian package
     desktop-file-utils appstream dpkg-dev file
 )

@@ -11,8 +11,8 @@ import subprocess
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app"))
-import window_e2e_test as x  # noqa: E402  (the X session helpers of the window's own test)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import desktop_session as x  # noqa: E402
 
 MENU_ICON_SIZES = (16, 32, 48)
 WINDOW_ICON_SIZES = {(16, 16), (20, 20), (32, 32), (48, 48)}
