@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QRect>
 #include <map>
@@ -67,6 +68,25 @@ inline int InkWidth(const QString& text, const QFont& font, qreal ratio) {
     }
     const auto [first, last] = InkColumns(canvas, canvas.rect(), qRgb(255, 255, 255));
     return first < 0 ? 0 : last - first + 1;
+}
+
+// Fills a box that does not have the focus with `text` and compares what it shows with the
+// text drawn whole: empty when the box shows all of it, else what it shows.
+inline QString CutText(QLineEdit* box, const QString& text) {
+    box->clear();
+    const QImage empty = box->grab().toImage();
+    box->setText(text);
+    const auto [first, last] = ChangedColumns(empty, box->grab().toImage());
+    const int whole = InkWidth(text, box->font(), box->devicePixelRatioF());
+    if (first > 0 && qAbs(last - first + 1 - whole) <= 1) {
+        return {};
+    }
+    return QString("%1 shows %2..%3 of %4 columns of %5")
+        .arg(box->objectName())
+        .arg(first)
+        .arg(last)
+        .arg(whole)
+        .arg(text);
 }
 
 // The region's background, its most common pixel, and the ink that stands out most from it.

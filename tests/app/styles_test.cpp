@@ -175,20 +175,9 @@ void StylesTest::boxShowsAShortNumberWhole_data() {
 void StylesTest::boxShowsAShortNumberWhole() {
     OpenInScheme();
     LeaveBoxes();
-    const QString number = "-0,25";
     for (const QString& name : kBoxes) {
-        auto* box = Find<QLineEdit>(name);
-        box->clear();
-        const QImage empty = box->grab().toImage();
-        box->setText(number);
-        const auto [first, last] = pixels::ChangedColumns(empty, box->grab().toImage());
-        const int whole = pixels::InkWidth(number, box->font(), box->devicePixelRatioF());
-        QVERIFY2(first > 0 && qAbs(last - first + 1 - whole) <= 1,
-                 qPrintable(QString("%1 shows %2..%3 of %4 columns")
-                                .arg(name)
-                                .arg(first)
-                                .arg(last)
-                                .arg(whole)));
+        const QString cut = pixels::CutText(Find<QLineEdit>(name), "-0,25");
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 }
 

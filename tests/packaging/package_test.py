@@ -92,6 +92,10 @@ def build_deb(build, scratch):
     for needed in ("libc6", "libqt6widgets6", "libqt6gui6", "libqt6core6", "libstdc++6"):
         if needed not in depends.group(1):
             raise Failure(f"the package does not depend on {needed}: {depends.group(1)}")
+    recommends = re.search(r"^ Recommends: (.*)$", info, re.M)
+    for wanted in ("fonts-liberation2", "qt6-wayland"):
+        if not recommends or wanted not in recommends.group(1):
+            raise Failure(f"the package does not recommend {wanted}:\n{info}")
     for field in ("Package: torvilek", "Maintainer:", "Description:", "Section: education"):
         if field not in info:
             raise Failure(f"the package lacks {field!r}:\n{info}")
