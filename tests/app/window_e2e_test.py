@@ -40,7 +40,8 @@ def wait_for_exit(app):
     except subprocess.TimeoutExpired:
         raise Failure("the program did not end after its window was closed")
     if status != 0:
-        raise Failure(f"the program ended with status {status}")
+        said = app.stderr.read()[-4000:] if app.stderr else ""
+        raise Failure(f"the program ended with status {status}\n{said}")
 
 
 def test_x(program, session):
