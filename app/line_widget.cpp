@@ -12,6 +12,13 @@ LineWidget::LineWidget(const QLine& line, const QColor& colour, QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void LineWidget::SetColour(const QColor& colour) {
+    if (colour != colour_) {
+        colour_ = colour;
+        update();
+    }
+}
+
 void LineWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(QPen(colour_, 1));

@@ -12,6 +12,8 @@ class LineWidget : public QWidget {
   public:
     LineWidget(const QLine& line, const QColor& colour, QWidget* parent = nullptr);
 
+    void SetColour(const QColor& colour);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 

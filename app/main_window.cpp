@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,9 +10,12 @@
 #include <array>
 #include <utility>
 
+#include "coefficient_box.h"
+#include "ink.h"
 #include "line_widget.h"
 #include "solve_command.h"
 #include "stacked_caption_button.h"
+#include "window_fit.h"
 
 namespace torvilek {
 
@@ -27,6 +31,9 @@ constexpr std::array<const char*, 4> kFocusOrder = {"Text1", "Text2", "Text3", "
 
 // Keeps the last glyph of the widest label off the window's edge.
 constexpr int kRightMargin = 2;
+// The boxes' own text margins, in twips: room for a few characters in a narrow box.
+constexpr int kBoxMarginX = 30;
+constexpr int kBoxMarginY = 15;
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -83,17 +90,25 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
       model_(model),
       separator_(separator),
       typeface_(typeface),
-      scale_{static_cast<double>(logicalDpiX()), static_cast<double>(logicalDpiY())} {
+      scale_{static_cast<double>(logicalDpiX()), static_cast<double>(logicalDpiY())},
+      initialSize_(scale_.X(model_.GetForm().clientWidth), scale_.Y(model_.GetForm().clientHeight)),
+      boxStyle_(
+          new BoxStyle(style()->name(), QMargins(scale_.X(kBoxMarginX), scale_.Y(kBoxMarginY),
+                                                 scale_.X(kBoxMarginX), scale_.Y(kBoxMarginY)))) {
+    boxStyle_->setParent(this);
     const Form& form = model_.GetForm();
     setObjectName(Q(form.name));
     setWindowTitle(Q(form.caption));
     setFont(typeface_.Standard());
-    resize(scale_.X(form.clientWidth), scale_.Y(form.clientHeight));
+    resize(initialSize_);
+    // Smaller, the window would cut off the boxes and the working.
+    setMinimumSize(initialSize_);
 
     for (const Control& control : model_.Controls()) {
         Create(control);
         Draw(control);
     }
+    ApplyInk();
     // Transparent labels go on top: they hide nothing, and an opaque neighbour cannot hide them.
     for (const Control& control : model_.Controls()) {
         if (control.kind == ControlKind::Label && control.clear) {
@@ -118,7 +133,32 @@ void MainWindow::Solve() {
         Draw(model_.Get(name));
     }
     PlaceExponent();
-    WidenToFit();
+    FitToSolution();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        ApplyInk();
+    }
+}
+
+void MainWindow::ApplyInk() {
+    const QColor background = palette().color(QPalette::Window);
+    for (const Control& control : model_.Controls()) {
+        if (!control.colour) {
+            continue;
+        }
+        const QColor ink = Ink::On(ToQColor(*control.colour), background);
+        QWidget* widget = Widget(control.name);
+        if (auto* line = dynamic_cast<LineWidget*>(widget)) {
+            line->SetColour(ink);
+        } else {
+            QPalette colours = widget->palette();
+            colours.setColor(QPalette::WindowText, ink);
+            widget->setPalette(colours);
+        }
+    }
 }
 
 void MainWindow::Create(const Control& control) {
@@ -135,7 +175,8 @@ void MainWindow::Create(const Control& control) {
             break;
         }
         case ControlKind::TextBox: {
-            auto* edit = new QLineEdit(Q(control.caption), this);
+            auto* edit = new CoefficientBox(Q(control.caption), this);
+            edit->setStyle(boxStyle_);
             edit->setAlignment(control.centred ? Qt::AlignCenter : Qt::AlignLeft);
             edit->setGeometry(box);
             for (const auto& [boxName, labelName] : kBoxLabels) {
@@ -157,11 +198,6 @@ void MainWindow::Create(const Control& control) {
             label->setAlignment((control.centred ? Qt::AlignHCenter : Qt::AlignLeft) |
                                 Qt::AlignTop);
             label->setAutoFillBackground(!control.clear);
-            if (control.colour) {
-                QPalette palette = label->palette();
-                palette.setColor(QPalette::WindowText, ToQColor(*control.colour));
-                label->setPalette(palette);
-            }
             label->setGeometry(box);
             widget = label;
             break;
@@ -211,20 +247,23 @@ void MainWindow::PlaceExponent() {
     exponent->move(x, scale_.Y(model_.Get("Label23").top));
 }
 
-void MainWindow::WidenToFit() {
-    int needed = width();
+void MainWindow::FitToSolution() {
+    int needed = 0;
     for (const Control& control : model_.Controls()) {
         const auto* label = qobject_cast<const QLabel*>(Widget(control.name));
         if (label != nullptr && control.visible) {
             needed = std::max(needed, TextRight(*label, control) + kRightMargin);
         }
     }
-    if (needed <= width()) {
-        return;
-    }
+    const QRect area = AvailableArea();
     const int frame = frameGeometry().width() - width();
-    const int available = ScreenWidth() - frame;
-    resize(std::max(width(), std::min(needed, available)), height());
+    resize(WindowFit::Width(needed, initialSize_.width(), area.width() - frame), height());
+    // On a desktop that places windows itself (Wayland) the move is only a wish it may ignore.
+    const QRect outer = frameGeometry();
+    const int left = WindowFit::Left(outer.x(), outer.width(), area.x(), area.width());
+    if (left != outer.x()) {
+        move(left, outer.y());
+    }
 }
 
 // The right edge of the label's text as drawn: a label without auto-size clips it to its box.
@@ -238,7 +277,11 @@ int MainWindow::TextRight(const QLabel& label, const Control& control) const {
 }
 
 int MainWindow::ScreenWidth() const {
-    return screen()->availableGeometry().width();
+    return AvailableArea().width();
+}
+
+QRect MainWindow::AvailableArea() const {
+    return screen()->availableGeometry();
 }
 
 QWidget* MainWindow::Widget(std::string_view name) const {
