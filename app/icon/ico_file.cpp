@@ -52,10 +52,9 @@ qsizetype RowBytes(int size, int bitsPerPixel) {
 IcoFile& IcoFile::Add(const QImage& picture, int bitsPerPixel) {
     const int size = picture.width();
     const QList<QRgb> palette = Palette(bitsPerPixel);
-    // Each pixel's nearest colour of the palette, undithered, so the lines stay clean.
+    // Qt gives each pixel its nearest colour of the palette, without dithering.
     const QImage straight = picture.convertToFormat(QImage::Format_ARGB32);
-    const QImage indexed = straight.convertToFormat(QImage::Format_Indexed8, palette,
-                                                    Qt::ThresholdDither | Qt::AvoidDither);
+    const QImage indexed = straight.convertToFormat(QImage::Format_Indexed8, palette);
     const qsizetype colourRow = RowBytes(size, bitsPerPixel);
     const qsizetype maskRow = RowBytes(size, 1);
 
