@@ -9,12 +9,12 @@ namespace torvilek {
 
 namespace {
 
-const QColor kPaper(255, 255, 255);
-const QColor kGrid(160, 200, 240);
-const QColor kEdge(96, 96, 96);
-const QColor kAxis(0, 0, 0);
-const QColor kCurve(0, 0, 255);
-const QColor kRoot(220, 0, 0);
+constexpr QRgb kPaper = qRgb(255, 255, 255);
+constexpr QRgb kGrid = qRgb(160, 200, 240);
+constexpr QRgb kEdge = qRgb(96, 96, 96);
+constexpr QRgb kAxis = qRgb(0, 0, 0);
+constexpr QRgb kCurve = qRgb(0, 0, 255);
+constexpr QRgb kRoot = qRgb(220, 0, 0);
 
 // The picture as fractions of the icon's side, y downwards.
 constexpr double kCorner = 0.12;
@@ -24,7 +24,7 @@ constexpr double kVertexX = 0.5;
 constexpr double kVertexY = 0.86;
 constexpr double kRootOffset = 0.25;
 constexpr double kCell = 0.125;
-// Squares closer than this many pixels would only grey the paper.
+// In smaller icons the squares would only grey the paper.
 constexpr int kGridFrom = 32;
 
 // Where a line `width` pixels wide lies centred near `at`, so that it covers whole pixels.
@@ -43,11 +43,11 @@ QImage IconPicture::Draw(int size) {
 
     QPainterPath tile;
     tile.addRoundedRect(QRectF(0, 0, side, side), kCorner * side, kCorner * side);
-    painter.fillPath(tile, kPaper);
+    painter.fillPath(tile, QColor(kPaper));
     painter.setClipPath(tile);
 
     if (size >= kGridFrom) {
-        painter.setPen(QPen(kGrid, 1));
+        painter.setPen(QPen(QColor(kGrid), 1));
         for (double at = 0; at < side; at += kCell * side) {
             const double line = std::floor(at) + 0.5;
             painter.drawLine(QPointF(line, 0), QPointF(line, side));
@@ -55,14 +55,14 @@ QImage IconPicture::Draw(int size) {
         }
     }
     const double inset = 0.5;
-    painter.setPen(QPen(kEdge, 1));
+    painter.setPen(QPen(QColor(kEdge), 1));
     painter.drawRoundedRect(QRectF(inset, inset, side - 1, side - 1), kCorner * side - inset,
                             kCorner * side - inset);
 
     const double axisWidth = std::max(1.0, std::round(0.03 * side));
     const double axisY = Snapped(kAxisY * side, axisWidth);
     const double axisX = Snapped(kAxisX * side, axisWidth);
-    painter.setPen(QPen(kAxis, axisWidth, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(QColor(kAxis), axisWidth, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(QPointF(0, axisY), QPointF(side, axisY));
     painter.drawLine(QPointF(axisX, 0), QPointF(axisX, side));
 
@@ -77,12 +77,12 @@ QImage IconPicture::Draw(int size) {
     const double endY = vertexY - k * reach * reach;
     QPainterPath curve(QPointF(vertexX - reach, endY));
     curve.quadTo(QPointF(vertexX, vertexY + k * reach * reach), QPointF(vertexX + reach, endY));
-    painter.setPen(QPen(kCurve, curveWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(QColor(kCurve), curveWidth, Qt::SolidLine, Qt::RoundCap));
     painter.drawPath(curve);
 
     const double rootRadius = std::max(1.3, 0.075 * side);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kRoot);
+    painter.setBrush(QColor(kRoot));
     for (const double rootX : {vertexX - rootOffset, vertexX + rootOffset}) {
         painter.drawEllipse(QPointF(rootX, axisY), rootRadius, rootRadius);
     }
