@@ -29,10 +29,14 @@ mpq_class QuadraticRoot(RootSign sign, const mpq_class& a, const mpq_class& b,
         return RoundSignificant(Surd(root)).Value();
     }
     const Surd root(-b, s, discriminant, 2 * a);
-    if (root.Compare(LargestDouble()) > 0 || root.Compare(-LargestDouble()) < 0) {
+    const RoundedDecimal rounded = RoundSignificant(root);
+    // Only a root that rounds to the largest double's own order needs the exact comparison.
+    if (rounded.exponent > 308 ||
+        (rounded.exponent == 308 &&
+         (root.Compare(LargestDouble()) > 0 || root.Compare(-LargestDouble()) < 0))) {
         throw SolveFailure("root too large");
     }
-    return RoundSignificant(root).Value();
+    return rounded.Value();
 }
 
 }  // namespace torvilek

@@ -95,44 +95,48 @@ RoundedDecimal RoundSignificant(const Surd& x) {
     if (x.s == 0 || sgn(x.d) == 0) {
         return RoundRational(mpq_class(x.p / x.q));
     }
-    const int sign = x.Sign();
-    if (sign == 0) {
-        return {};
-    }
     // A binary estimate picks the digits; exact comparisons then settle them.
     mpfr_t estimate;
     mpfr_init2(estimate, 128);
     x.Estimate(estimate);
+    const int sign = mpfr_sgn(estimate);  // exact: the estimate is free of cancellation
+    if (sign == 0) {
+        mpfr_clear(estimate);
+        return {};
+    }
     mpfr_abs(estimate, estimate, MPFR_RNDN);
     // log10 from the binary exponent; MPFR's own logarithm costs more than the whole press.
     long binary = 0;
     const double mantissa = mpfr_get_d_2exp(&binary, estimate, MPFR_RNDN);
     long exponent = static_cast<long>(
         std::floor(std::log10(mantissa) + static_cast<double>(binary) * std::log10(2.0)));
-    while (CompareMagnitude(x, sign, PowerOfTen(exponent)) < 0) {
-        --exponent;
-    }
-    while (CompareMagnitude(x, sign, PowerOfTen(exponent + 1)) >= 0) {
-        ++exponent;
-    }
-    const long shift = kSignificantDigits - 1 - exponent;  // |x| · 10^shift is in [1e14, 1e15)
-    const mpq_class unit = PowerOfTen(-shift);
+    const mpz_class smallest = TenTo(kSignificantDigits - 1);
+    const mpz_class largest = TenTo(kSignificantDigits);
+    const mpq_class half(1, 2);
     mpfr_t scaled;
     mpfr_init2(scaled, 128);
-    mpfr_set_q(scaled, PowerOfTen(shift).get_mpq_t(), MPFR_RNDN);
-    mpfr_mul(scaled, scaled, estimate, MPFR_RNDN);
     mpz_class n;
-    mpfr_get_z(n.get_mpz_t(), scaled, MPFR_RNDN);
+    // n has 15 digits for the right exponent; 10^15 is a carry that the layout takes up.
+    for (bool settled = false; !settled;) {
+        const long shift = kSignificantDigits - 1 - exponent;
+        const mpq_class unit = PowerOfTen(-shift);
+        mpfr_set_q(scaled, PowerOfTen(shift).get_mpq_t(), MPFR_RNDN);
+        mpfr_mul(scaled, scaled, estimate, MPFR_RNDN);
+        mpfr_get_z(n.get_mpz_t(), scaled, MPFR_RNDN);
+        if (n >= smallest && n <= largest) {
+            // n is right when |x| lies in [n − ½, n + ½) units: a half goes away from zero.
+            while (CompareMagnitude(x, sign, mpq_class((n - half) * unit)) < 0) {
+                --n;
+            }
+            while (CompareMagnitude(x, sign, mpq_class((n + half) * unit)) >= 0) {
+                ++n;
+            }
+        }
+        settled = n >= smallest && n <= largest;
+        exponent += n < smallest ? -1 : n > largest ? 1 : 0;
+    }
     mpfr_clear(scaled);
     mpfr_clear(estimate);
-    const mpq_class half(1, 2);
-    // n is right when |x| lies in [n − ½, n + ½) units: a half goes away from zero.
-    while (CompareMagnitude(x, sign, mpq_class((n - half) * unit)) < 0) {
-        --n;
-    }
-    while (CompareMagnitude(x, sign, mpq_class((n + half) * unit)) >= 0) {
-        ++n;
-    }
     return FromScaled(sign < 0, n, exponent);
 }
 
