@@ -131,8 +131,9 @@ std::optional<Written> ReadWritten(Cursor& cursor, bool signAllowed) {
     return written;
 }
 
-// The exact value, or nullopt when it lies beyond the readable orders.
-std::optional<mpq_class> ValueOf(const Written& written) {
+// The exact value, or nullopt when its leading digit stands beyond 10^largestOrder or below
+// 10^-kReadableOrders.
+std::optional<mpq_class> ValueOf(const Written& written, long largestOrder) {
     const std::size_t first = written.digits.find_first_not_of('0');
     if (first == std::string::npos) {
         return mpq_class(0);
@@ -141,7 +142,7 @@ std::optional<mpq_class> ValueOf(const Written& written) {
     const std::string significant = written.digits.substr(first, last - first + 1);
     const long scale = written.scale + static_cast<long>(written.digits.size() - 1 - last);
     const long order = scale + static_cast<long>(significant.size()) - 1;
-    if (order > kReadableOrders || order < -kReadableOrders) {
+    if (order > largestOrder || order < -kReadableOrders) {
         return std::nullopt;
     }
     mpq_class value{mpz_class(significant)};
@@ -169,9 +170,13 @@ CoefficientReading Read(std::string_view text) {
     if (!cursor.AtEnd()) {
         return {Kind::NotANumber, 0, denominator.has_value()};
     }
-    const std::optional<mpq_class> top = ValueOf(*numerator);
+    // A number alone is too large from 10^309 on, and is known so before it is built; the
+    // parts of a fraction may be larger, as long as their quotient is not.
+    constexpr long kLargestDoubleOrder = 308;
+    const std::optional<mpq_class> top =
+        ValueOf(*numerator, denominator ? kReadableOrders : kLargestDoubleOrder);
     const std::optional<mpq_class> bottom =
-        denominator ? ValueOf(*denominator) : std::optional<mpq_class>(1);
+        denominator ? ValueOf(*denominator, kReadableOrders) : std::optional<mpq_class>(1);
     if (bottom && sgn(*bottom) == 0) {
         return {Kind::NotANumber, 0, true};
     }
