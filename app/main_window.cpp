@@ -1,29 +1,32 @@
 #include "main_window.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
+#include <QWheelEvent>
 #include <algorithm>
 #include <array>
-#include <utility>
+#include <cmath>
 
+#include "copy_passer.h"
+#include "fraction_layout.h"
 #include "line_widget.h"
+#include "solution_menu.h"
+#include "solution_text.h"
 #include "solve_command.h"
 #include "square_base.h"
 #include "stacked_caption_button.h"
+#include "working_rows.h"
 
 namespace torvilek {
 
 namespace {
 
-// Each box is named for assistive technology after the label beside it.
-constexpr std::array<std::pair<const char*, const char*>, 3> kBoxLabels = {{
-    {"Text1", "Label2"},
-    {"Text2", "Label3"},
-    {"Text3", "Label4"},
-}};
 constexpr std::array<const char*, 4> kFocusOrder = {"Text1", "Text2", "Text3", "Command1"};
 
 // Keeps the last glyph of the widest label off the window's edge.
@@ -84,16 +87,23 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
       model_(model),
       separator_(separator),
       typeface_(typeface),
-      scale_{static_cast<double>(logicalDpiX()), static_cast<double>(logicalDpiY())} {
+      unzoomed_{static_cast<double>(logicalDpiX()), static_cast<double>(logicalDpiY())},
+      scale_(unzoomed_),
+      menu_(new SolutionMenu(this)) {
     const Form& form = model_.GetForm();
     setObjectName(Q(form.name));
     setWindowTitle(Q(form.caption));
     setFont(typeface_.Standard());
     resize(scale_.X(form.clientWidth), scale_.Y(form.clientHeight));
 
+    auto* copyPasser = new CopyPasser(this);
     for (const Control& control : model_.Controls()) {
         Create(control);
+        Place(control);
         Draw(control);
+        if (control.kind == ControlKind::TextBox) {
+            Widget(control.name)->installEventFilter(copyPasser);
+        }
     }
     // Transparent labels go on top: they hide nothing, and an opaque neighbour cannot hide them.
     for (const Control& control : model_.Controls()) {
@@ -105,6 +115,13 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
         setTabOrder(Widget(kFocusOrder[i]), Widget(kFocusOrder[i + 1]));
     }
     Widget(kFocusOrder.front())->setFocus();
+
+    connect(menu_->CopyText(), &QAction::triggered, this, &MainWindow::CopySolution);
+    connect(menu_->CopyPicture(), &QAction::triggered, this, &MainWindow::CopyPicture);
+    connect(menu_->Larger(), &QAction::triggered, this, [this] { SetZoom(zoom_.Larger()); });
+    connect(menu_->Smaller(), &QAction::triggered, this, [this] { SetZoom(zoom_.Smaller()); });
+    connect(menu_->NormalSize(), &QAction::triggered, this, [this] { SetZoom(Zoom()); });
+    EnableZoomActions();
 }
 
 void MainWindow::ShowCentred() {
@@ -118,19 +135,69 @@ void MainWindow::Solve() {
     for (const std::string& name : model_.TakeChanges()) {
         Draw(model_.Get(name));
     }
+    const auto through = SquareBase::TextThrough(Q(model_.ReadCaption(WorkingRows::kDiscriminant)),
+                                                 Q(model_.ReadText("Text2")));
+    exponentAfter_ = through ? std::optional(through->size()) : std::nullopt;
     PlaceExponent();
+    TypesetFractions();
     WidenToFit();
+}
+
+void MainWindow::CopySolution() const {
+    QGuiApplication::clipboard()->setText(SolutionText::Of(model_, exponentAfter_));
+}
+
+void MainWindow::CopyPicture() {
+    QGuiApplication::clipboard()->setImage(grab().toImage());
+}
+
+void MainWindow::SetZoom(Zoom zoom) {
+    if (zoom == zoom_ || (zoom.Percent() > zoom_.Percent() && !Fits(zoom))) {
+        return;
+    }
+    zoom_ = zoom;
+    scale_ = {unzoomed_.dpiX * zoom_.Factor(), unzoomed_.dpiY * zoom_.Factor()};
+    setFont(Zoomed(typeface_.Standard()));
+    for (const Control& control : model_.Controls()) {
+        Place(control);
+        Draw(control);
+    }
+    PlaceExponent();
+    TypesetFractions();
+    const Form& form = model_.GetForm();
+    resize(scale_.X(form.clientWidth), scale_.Y(form.clientHeight));
+    WidenToFit();
+    KeepOnScreen();
+    EnableZoomActions();
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    menu_->popup(event->globalPos());
+    event->accept();
+}
+
+void MainWindow::wheelEvent(QWheelEvent* event) {
+    if (!event->modifiers().testFlag(Qt::ControlModifier)) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    // A fine-grained wheel sends a notch in parts; a step is taken for each whole notch.
+    constexpr int kNotch = 120;
+    wheelTurn_ += event->angleDelta().y();
+    for (; wheelTurn_ >= kNotch; wheelTurn_ -= kNotch) {
+        SetZoom(zoom_.Larger());
+    }
+    for (; wheelTurn_ <= -kNotch; wheelTurn_ += kNotch) {
+        SetZoom(zoom_.Smaller());
+    }
+    event->accept();
 }
 
 void MainWindow::Create(const Control& control) {
     QWidget* widget = nullptr;
-    const QRect box(scale_.X(control.left), scale_.Y(control.top), scale_.X(control.width),
-                    scale_.Y(control.height));
     switch (control.kind) {
         case ControlKind::CommandButton: {
             auto* button = new StackedCaptionButton(Q(control.caption), this);
-            button->setFont(typeface_.For(control.font));
-            button->setGeometry(box);
             connect(button, &QPushButton::clicked, this, &MainWindow::Solve);
             widget = button;
             break;
@@ -138,8 +205,8 @@ void MainWindow::Create(const Control& control) {
         case ControlKind::TextBox: {
             auto* edit = new QLineEdit(Q(control.caption), this);
             edit->setAlignment(control.centred ? Qt::AlignCenter : Qt::AlignLeft);
-            edit->setGeometry(box);
-            for (const auto& [boxName, labelName] : kBoxLabels) {
+            // Each box is named for assistive technology after the label beside it.
+            for (const auto& [labelName, boxName] : WorkingRows::kCoefficients) {
                 if (control.name == boxName) {
                     edit->setAccessibleName(Q(model_.ReadCaption(labelName)));
                 }
@@ -154,7 +221,6 @@ void MainWindow::Create(const Control& control) {
         case ControlKind::Label: {
             auto* label = new QLabel(this);
             label->setTextFormat(Qt::PlainText);
-            label->setFont(typeface_.For(control.font));
             label->setAlignment((control.centred ? Qt::AlignHCenter : Qt::AlignLeft) |
                                 Qt::AlignTop);
             label->setAutoFillBackground(!control.clear);
@@ -163,16 +229,12 @@ void MainWindow::Create(const Control& control) {
                 palette.setColor(QPalette::WindowText, ToQColor(*control.colour));
                 label->setPalette(palette);
             }
-            label->setGeometry(box);
             widget = label;
             break;
         }
         case ControlKind::Line: {
-            const QLine line(scale_.X(control.left), scale_.Y(control.top),
-                             scale_.X(control.left + control.width),
-                             scale_.Y(control.top + control.height));
             widget = new LineWidget(
-                line,
+                LineOf(control),
                 control.colour ? ToQColor(*control.colour) : palette().color(QPalette::WindowText),
                 this);
             break;
@@ -180,6 +242,20 @@ void MainWindow::Create(const Control& control) {
     }
     widget->setObjectName(Q(control.name));
     widgets_.emplace(control.name, widget);
+}
+
+void MainWindow::Place(const Control& control) {
+    QWidget* widget = Widget(control.name);
+    if (auto* line = dynamic_cast<LineWidget*>(widget)) {
+        line->SetLine(LineOf(control), Thickness());
+        return;
+    }
+    // A box keeps the window's font, and follows it.
+    if (control.kind != ControlKind::TextBox) {
+        widget->setFont(Zoomed(typeface_.For(control.font)));
+    }
+    widget->setGeometry(scale_.X(control.left), scale_.Y(control.top), scale_.X(control.width),
+                        scale_.Y(control.height));
 }
 
 void MainWindow::Draw(const Control& control) {
@@ -201,14 +277,47 @@ void MainWindow::Draw(const Control& control) {
 }
 
 void MainWindow::PlaceExponent() {
-    const auto* line = qobject_cast<QLabel*>(Widget("Label6"));
-    QWidget* exponent = Widget("Label23");
-    const auto through = SquareBase::TextThrough(line->text(), Q(model_.ReadText("Text2")));
-    if (!through) {
+    const auto* line = qobject_cast<QLabel*>(Widget(WorkingRows::kDiscriminant));
+    QWidget* exponent = Widget(WorkingRows::kExponent);
+    if (!exponentAfter_) {
         return;
     }
-    const int x = line->x() + QFontMetrics(line->font()).horizontalAdvance(*through);
-    exponent->move(x, scale_.Y(model_.Get("Label23").top));
+    const int x =
+        line->x() + QFontMetrics(line->font()).horizontalAdvance(line->text().left(*exponentAfter_));
+    exponent->move(x, scale_.Y(model_.Get(WorkingRows::kExponent).top));
+}
+
+// Only the presentation moves: the model keeps the table's positions.
+void MainWindow::TypesetFractions() {
+    std::array<FractionLayout::Fraction, WorkingRows::kRoots.size()> table;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const WorkingRows::Root& row = WorkingRows::kRoots[i];
+        const QLine bar = LineOf(model_.Get(row.bar));
+        table[i] = {bar.x1(),
+                    bar.x2(),
+                    scale_.X(model_.Get(row.numerator).left),
+                    Widget(row.numerator)->width(),
+                    scale_.X(model_.Get(row.denominator).left),
+                    Widget(row.denominator)->width()};
+    }
+    const WorkingRows::Root& first = WorkingRows::kRoots.front();
+    const int margin = scale_.X(model_.Get(first.equals).left) - LineOf(model_.Get(first.bar)).x2();
+    const FractionLayout layout = FractionLayout::Typeset(table, margin);
+
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const WorkingRows::Root& row = WorkingRows::kRoots[i];
+        const FractionLayout::Fraction& placed = layout.fractions[i];
+        QLine bar = LineOf(model_.Get(row.bar));
+        bar.setP2(QPoint(placed.barRight, bar.y2()));
+        static_cast<LineWidget*>(Widget(row.bar))->SetLine(bar, Thickness());
+        QWidget* numerator = Widget(row.numerator);
+        numerator->move(placed.numeratorLeft, numerator->y());
+        QWidget* denominator = Widget(row.denominator);
+        denominator->move(placed.denominatorLeft, denominator->y());
+        for (const char* name : {row.equals, row.value}) {
+            Widget(name)->move(scale_.X(model_.Get(name).left) + layout.shift, Widget(name)->y());
+        }
+    }
 }
 
 void MainWindow::WidenToFit() {
@@ -235,6 +344,47 @@ int MainWindow::TextRight(const QLabel& label, const Control& control) const {
     const int text =
         std::min(TextWidth(QFontMetrics(label.font()), label.text(), label.width()), label.width());
     return control.centred ? label.x() + (label.width() + text + 1) / 2 : label.x() + text;
+}
+
+// A zoom that would make the window's normal size larger than the screen is not taken.
+bool MainWindow::Fits(const Zoom& zoom) const {
+    const TwipScale scale{unzoomed_.dpiX * zoom.Factor(), unzoomed_.dpiY * zoom.Factor()};
+    const Form& form = model_.GetForm();
+    const QSize frame = frameGeometry().size() - size();
+    const QSize area = screen()->availableGeometry().size();
+    return scale.X(form.clientWidth) + frame.width() <= area.width() &&
+           scale.Y(form.clientHeight) + frame.height() <= area.height();
+}
+
+// Moves the window left and up just enough for its frame to end inside the screen.
+void MainWindow::KeepOnScreen() {
+    const QRect area = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    if (QPoint(x, y) != frame.topLeft()) {
+        move(x, y);
+    }
+}
+
+void MainWindow::EnableZoomActions() {
+    menu_->Larger()->setEnabled(!zoom_.IsLargest() && Fits(zoom_.Larger()));
+    menu_->Smaller()->setEnabled(!zoom_.IsSmallest());
+    menu_->NormalSize()->setEnabled(zoom_ != Zoom());
+}
+
+QFont MainWindow::Zoomed(QFont font) const {
+    font.setPointSizeF(font.pointSizeF() * zoom_.Factor());
+    return font;
+}
+
+QLine MainWindow::LineOf(const Control& line) const {
+    return QLine(scale_.X(line.left), scale_.Y(line.top), scale_.X(line.left + line.width),
+                 scale_.Y(line.top + line.height));
+}
+
+int MainWindow::Thickness() const {
+    return std::max(1, static_cast<int>(std::lround(zoom_.Factor())));
 }
 
 int MainWindow::ScreenWidth() const {

@@ -1,9 +1,13 @@
 // The program's window: one widget for each control of the window model, placed at the model's
-// positions, and the button that runs the solve command. It draws the model and keeps nothing
-// of its own but the widgets.
+// positions, and the button that runs the solve command. It draws the model at the zoom the
+// user chose, copies the solution, and keeps nothing of its own but the widgets, the zoom and
+// where the exponent stands in the discriminant line.
 #pragma once
 
+#include <QFont>
+#include <QLine>
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,10 +16,13 @@
 #include "twip_scale.h"
 #include "typeface.h"
 #include "window_model.h"
+#include "zoom.h"
 
 class QLabel;
 
 namespace torvilek {
+
+class SolutionMenu;
 
 class MainWindow : public QWidget {
   public:
@@ -27,10 +34,29 @@ class MainWindow : public QWidget {
     // What a press of Command1 does: one run of the solve command, then the changes drawn.
     void Solve();
 
+    // The working as text, and the window's client area as a picture, onto the clipboard.
+    void CopySolution() const;
+    void CopyPicture();
+    // Fonts, places, sizes and lines all at once; the top-left corner stays where it is.
+    void SetZoom(Zoom zoom);
+    const Zoom& GetZoom() const { return zoom_; }
+
+  protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
   private:
     void Create(const Control& control);
+    void Place(const Control& control);
     void Draw(const Control& control);
     void PlaceExponent();
+    void TypesetFractions();
+    bool Fits(const Zoom& zoom) const;
+    void KeepOnScreen();
+    void EnableZoomActions();
+    QFont Zoomed(QFont font) const;
+    QLine LineOf(const Control& line) const;
+    int Thickness() const;
     void WidenToFit();
     int TextRight(const QLabel& label, const Control& control) const;
     int ScreenWidth() const;
@@ -39,8 +65,13 @@ class MainWindow : public QWidget {
     WindowModel& model_;
     DecimalSeparator separator_;
     Typeface typeface_;
-    TwipScale scale_;
+    TwipScale unzoomed_;
+    Zoom zoom_;
+    TwipScale scale_;  // unzoomed_ at the zoom
+    int wheelTurn_ = 0;  // of a wheel whose notches come in parts
+    std::optional<qsizetype> exponentAfter_;  // characters of the discriminant line before it
     std::unordered_map<std::string, QWidget*> widgets_;
+    SolutionMenu* menu_;
 };
 
 }  // namespace torvilek
