@@ -15,6 +15,8 @@ SolutionMenu::SolutionMenu(QWidget* window)
     smaller_ = Add("Smaller", QStringLiteral("Мельче"), {QKeySequence::ZoomOut});
     normalSize_ = Add("NormalSize", QStringLiteral("Обычный размер"),
                       {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    // An item pressed through assistive technology leaves the menu open otherwise.
+    connect(this, &QMenu::triggered, this, &QMenu::hide);
 }
 
 QAction* SolutionMenu::Add(const char* name, const QString& text,

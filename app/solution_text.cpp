@@ -8,8 +8,10 @@ namespace torvilek {
 
 namespace {
 
+// Blanks the window spaces its texts with, and any line break a box was given, would break the
+// one line a row has.
 QString Caption(const WindowModel& model, const char* name) {
-    return QString::fromStdString(model.ReadCaption(name));
+    return QString::fromStdString(model.ReadCaption(name)).simplified();
 }
 
 bool Shown(const WindowModel& model, const char* name) {
@@ -34,7 +36,7 @@ QString Coefficients(const WindowModel& model) {
     for (const auto& [label, box] : WorkingRows::kCoefficients) {
         if (Shown(model, label) && Shown(model, box)) {
             pieces.append(Caption(model, label) + " = " +
-                          QString::fromStdString(model.ReadText(box)));
+                          QString::fromStdString(model.ReadText(box)).simplified());
         }
     }
     return pieces.join(", ");
@@ -44,7 +46,7 @@ QString Discriminant(const WindowModel& model, std::optional<qsizetype> exponent
     if (!Shown(model, WorkingRows::kDiscriminant)) {
         return {};
     }
-    QString line = Caption(model, WorkingRows::kDiscriminant);
+    QString line = QString::fromStdString(model.ReadCaption(WorkingRows::kDiscriminant));
     if (Shown(model, WorkingRows::kExponent) && exponentAfter && *exponentAfter <= line.size()) {
         line.insert(*exponentAfter, Superscript(Caption(model, WorkingRows::kExponent)));
     }
@@ -96,8 +98,6 @@ QString SolutionText::Of(const WindowModel& model, std::optional<qsizetype> expo
 
     QStringList lines;
     for (const QString& row : rows) {
-        // Blanks the window spaces its texts with, and any line break a box was given, would
-        // break the one line a row has.
         const QString line = row.simplified();
         if (!line.isEmpty()) {
             lines.append(line);
