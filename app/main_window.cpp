@@ -282,8 +282,8 @@ void MainWindow::PlaceExponent() {
     if (!exponentAfter_) {
         return;
     }
-    const int x =
-        line->x() + QFontMetrics(line->font()).horizontalAdvance(line->text().left(*exponentAfter_));
+    const int x = line->x() +
+                  QFontMetrics(line->font()).horizontalAdvance(line->text().left(*exponentAfter_));
     exponent->move(x, scale_.Y(model_.Get(WorkingRows::kExponent).top));
 }
 

@@ -67,8 +67,8 @@ class MainWindow : public QWidget {
     Typeface typeface_;
     TwipScale unzoomed_;
     Zoom zoom_;
-    TwipScale scale_;  // unzoomed_ at the zoom
-    int wheelTurn_ = 0;  // of a wheel whose notches come in parts
+    TwipScale scale_;                         // unzoomed_ at the zoom
+    int wheelTurn_ = 0;                       // of a wheel whose notches come in parts
     std::optional<qsizetype> exponentAfter_;  // characters of the discriminant line before it
     std::unordered_map<std::string, QWidget*> widgets_;
     SolutionMenu* menu_;

@@ -2,8 +2,7 @@
 
 namespace torvilek {
 
-SolutionMenu::SolutionMenu(QWidget* window)
-    : QMenu(window), window_(window) {
+SolutionMenu::SolutionMenu(QWidget* window) : QMenu(window), window_(window) {
     setObjectName(QStringLiteral("SolutionMenu"));
     setAccessibleName(QStringLiteral("Решение"));
     copyText_ = Add("CopyText", QStringLiteral("Копировать решение"), {QKeySequence::Copy});
@@ -13,14 +12,13 @@ SolutionMenu::SolutionMenu(QWidget* window)
     larger_ = Add("Larger", QStringLiteral("Крупнее"),
                   {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     smaller_ = Add("Smaller", QStringLiteral("Мельче"), {QKeySequence::ZoomOut});
-    normalSize_ = Add("NormalSize", QStringLiteral("Обычный размер"),
-                      {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    normalSize_ =
+        Add("NormalSize", QStringLiteral("Обычный размер"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
     // An item pressed through assistive technology leaves the menu open otherwise.
     connect(this, &QMenu::triggered, this, &QMenu::hide);
 }
 
-QAction* SolutionMenu::Add(const char* name, const QString& text,
-                           const QList<QKeySequence>& keys) {
+QAction* SolutionMenu::Add(const char* name, const QString& text, const QList<QKeySequence>& keys) {
     auto* action = addAction(text);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcuts(keys);

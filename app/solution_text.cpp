@@ -86,11 +86,10 @@ QString Answer(const WindowModel& model) {
 }  // namespace
 
 QString SolutionText::Of(const WindowModel& model, std::optional<qsizetype> exponentAfter) {
-    QStringList rows = {Coefficients(model),
-                        Shown(model, WorkingRows::kHeading)
-                            ? Caption(model, WorkingRows::kHeading)
-                            : QString(),
-                        Discriminant(model, exponentAfter)};
+    QStringList rows = {
+        Coefficients(model),
+        Shown(model, WorkingRows::kHeading) ? Caption(model, WorkingRows::kHeading) : QString(),
+        Discriminant(model, exponentAfter)};
     for (const WorkingRows::Root& row : WorkingRows::kRoots) {
         rows.append(Root(model, row));
     }

@@ -50,11 +50,21 @@ void FractionTest::SolveRow() {
 
 void FractionTest::longTextsLengthenTheBar_data() {
     CoefficientColumns();
-    QTest::newRow("irrational roots") << "1" << "1" << "-1";
-    QTest::newRow("negative b") << "1" << "-1" << "-1";
-    QTest::newRow("long b") << "3.3" << "-123456789" << "0.7";
-    QTest::newRow("long root of D") << "1" << "7" << "-123456789";
-    QTest::newRow("long denominator") << "1234567890.12345" << "1" << "-1";
+    QTest::newRow("irrational roots") << "1"
+                                      << "1"
+                                      << "-1";
+    QTest::newRow("negative b") << "1"
+                                << "-1"
+                                << "-1";
+    QTest::newRow("long b") << "3.3"
+                            << "-123456789"
+                            << "0.7";
+    QTest::newRow("long root of D") << "1"
+                                    << "7"
+                                    << "-123456789";
+    QTest::newRow("long denominator") << "1234567890.12345"
+                                      << "1"
+                                      << "-1";
 }
 
 void FractionTest::longTextsLengthenTheBar() {
@@ -74,9 +84,9 @@ void FractionTest::longTextsLengthenTheBar() {
         }
         lengthened = lengthened || bar.right() > Px(2400);
         // The «=» is drawn centred in its box: its ink starts after the bar ends.
-        const int equalsInk = equals.left() + (equals.width() - QFontMetrics(Find(row.equals)->font())
-                                                                    .horizontalAdvance('=')) /
-                                                  2;
+        const int equalsInk =
+            equals.left() +
+            (equals.width() - QFontMetrics(Find(row.equals)->font()).horizontalAdvance('=')) / 2;
         QVERIFY2(equalsInk > bar.right(), row.equals);
         QVERIFY2(value->x() > equals.left(), row.value);
         QVERIFY(equalsAt < 0 || equalsAt == equals.left());
@@ -90,18 +100,26 @@ void FractionTest::longTextsLengthenTheBar() {
 
 void FractionTest::shortTextsKeepTheTablePositions_data() {
     CoefficientColumns();
-    QTest::newRow("initial") << "1" << "7" << "12";
-    QTest::newRow("negative b") << "1" << "-7" << "12";
-    QTest::newRow("fractional root") << "2" << "-7" << "3";
-    QTest::newRow("negative discriminant") << "1" << "-2" << "5";
+    QTest::newRow("initial") << "1"
+                             << "7"
+                             << "12";
+    QTest::newRow("negative b") << "1"
+                                << "-7"
+                                << "12";
+    QTest::newRow("fractional root") << "2"
+                                     << "-7"
+                                     << "3";
+    QTest::newRow("negative discriminant") << "1"
+                                           << "-2"
+                                           << "5";
 }
 
 void FractionTest::shortTextsKeepTheTablePositions() {
     SolveRow();
     for (const WorkingRows::Root& row : WorkingRows::kRoots) {
         const torvilek::Control& bar = model_->Get(row.bar);
-        QCOMPARE(Find(row.bar)->geometry(),
-                 QRect(QPoint(Px(bar.left), Px(bar.top)), QPoint(Px(bar.left + bar.width), Px(bar.top))));
+        QCOMPARE(Find(row.bar)->geometry(), QRect(QPoint(Px(bar.left), Px(bar.top)),
+                                                  QPoint(Px(bar.left + bar.width), Px(bar.top))));
         for (const char* name : {row.numerator, row.denominator, row.equals, row.value}) {
             const torvilek::Control& control = model_->Get(name);
             QCOMPARE(Find(name)->pos(), QPoint(Px(control.left), Px(control.top)));
