@@ -1,5 +1,9 @@
 #include "solution_menu.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+
 namespace torvilek {
 
 SolutionMenu::SolutionMenu(QWidget* window) : QMenu(window), window_(window) {
@@ -16,6 +20,23 @@ SolutionMenu::SolutionMenu(QWidget* window) : QMenu(window), window_(window) {
         Add("NormalSize", QStringLiteral("Обычный размер"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
     // An item pressed through assistive technology leaves the menu open otherwise.
     connect(this, &QMenu::triggered, this, &QMenu::hide);
+    window_->installEventFilter(this);
+}
+
+// A key nothing in the window took reaches the window itself.
+bool SolutionMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != window_ || event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_F10 || key->modifiers() != Qt::ShiftModifier) {
+        return false;
+    }
+    QWidget* target = window_->focusWidget() != nullptr ? window_->focusWidget() : window_;
+    const QPoint at = target->rect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &menu);
+    return true;
 }
 
 QAction* SolutionMenu::Add(const char* name, const QString& text, const QList<QKeySequence>& keys) {

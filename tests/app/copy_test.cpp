@@ -35,7 +35,8 @@ class CopyTest : public QObject, public WindowUnderTest {
     void ctrlCCopiesTheVisibleRows();
     void ctrlCInABoxWithASelectionCopiesTheSelection();
     void contextMenuCopiesThroughAccessibility();
-    void boxKeepsItsOwnMenu();
+    void menuIsTheFocusedControls_data();
+    void menuIsTheFocusedControls();
     void pictureIsTheClientArea_data();
     void pictureIsTheClientArea();
 
@@ -148,16 +149,33 @@ void CopyTest::contextMenuCopiesThroughAccessibility() {
     QTRY_VERIFY(!menu->isVisible());
 }
 
-void CopyTest::boxKeepsItsOwnMenu() {
-    QWidget* box = Find("Text2");
-    QContextMenuEvent event(QContextMenuEvent::Mouse, box->rect().center(),
-                            box->mapToGlobal(box->rect().center()));
-    QApplication::sendEvent(box, &event);
+void CopyTest::menuIsTheFocusedControls_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("keyboard");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("right click on a box") << "Text2" << false << "qt_edit_menu";
+    QTest::newRow("Shift+F10 in a box") << "Text2" << true << "qt_edit_menu";
+    QTest::newRow("right click on a label") << "Label24" << false << "SolutionMenu";
+    QTest::newRow("Shift+F10 on the button") << "Command1" << true << "SolutionMenu";
+}
+
+void CopyTest::menuIsTheFocusedControls() {
+    QFETCH(QString, control);
+    QFETCH(bool, keyboard);
+    QFETCH(QString, menu);
+    QWidget* target = Find(control);
+    if (keyboard) {
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, target->rect().center(),
+                                target->mapToGlobal(target->rect().center()));
+        QApplication::sendEvent(target, &event);
+    }
     QWidget* popup = QApplication::activePopupWidget();
     QVERIFY(popup != nullptr);
-    QCOMPARE(popup->objectName(), QString("qt_edit_menu"));
+    QCOMPARE(popup->objectName(), menu);
     popup->close();
-    QVERIFY(!Find<QMenu>("SolutionMenu")->isVisible());
 }
 
 void CopyTest::pictureIsTheClientArea_data() {

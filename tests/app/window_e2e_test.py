@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Starts the real program under an X server and accessibility bus of its own, clicks «Решить»
-with a real pointer event, reads the answer as a screen reader would and closes the window the
-way a window manager does. Usage: window_e2e_test.py PROGRAM"""
+with a real pointer event, reads the answer as a screen reader would, copies the solution
+through the window's context menu and reads the clipboard back, zooms with Ctrl and the wheel,
+and closes the window the way a window manager does. Usage: window_e2e_test.py PROGRAM"""
 
 import os
 import random
@@ -16,6 +17,14 @@ import time
 SCREEN = (1024, 768)
 TIMEOUT = 30  # seconds for any one thing to happen; a sanitizer build starts slowly
 ANSWER = "X1  =  -3,    X2  =  -4"
+SOLUTION = "\n".join([
+    "a = 1, b = 7, c = 12",
+    "Решение:",
+    "D = 7² - 4 * 1 * (12) = 1",
+    "X1 = (- 7 + 1) / 2 = -3",
+    "X2 = (- 7 - 1) / 2 = -4",
+    "Ответ: X1 = -3, X2 = -4",
+])
 
 
 class Failure(Exception):
@@ -191,6 +200,37 @@ class ScreenReader:
                     return child
         return None
 
+    def watch_menus(self):
+        """Keeps every popup menu the desktop reports as shown: menus are no children of the
+        application, a screen reader learns of them from this event."""
+        from gi.repository import GLib
+        self.context = GLib.MainContext.default()
+        self.menus = []
+        self.listener = self.atspi.EventListener.new(
+            lambda event: self.menus.append(event.source)
+            if event.source.get_role_name() == "popup menu" and event.detail1 == 1 else None)
+        self.listener.register("object:state-changed:showing")
+
+    def menu_item(self, menu_name, item_name):
+        """A showing item of the last menu shown with that name, or None."""
+        while self.context.iteration(False):
+            pass
+        for menu in reversed(self.menus):
+            if menu.get_name() != menu_name:
+                continue
+            menu.clear_cache()
+            for i in range(menu.get_child_count()):
+                item = menu.get_child_at_index(i)
+                if (item is not None and item.get_role_name() == "menu item" and
+                        item.get_name() == item_name and
+                        item.get_state_set().contains(self.atspi.StateType.SHOWING)):
+                    return item
+        return None
+
+    def centre(self, node):
+        extents = node.get_extents(self.atspi.CoordType.SCREEN)
+        return extents.x + extents.width // 2, extents.y + extents.height // 2
+
     def controls(self, frame):
         """(role, name, showing) of every object below the frame, read afresh."""
         found = []
@@ -224,6 +264,24 @@ def icon_sizes(env, window):
     return sizes
 
 
+def clipboard(env, target):
+    """What the clipboard's owner hands out for a target, or None while there is none."""
+    done = subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", target], env=env,
+                          capture_output=True, timeout=TIMEOUT)
+    return done.stdout if done.returncode == 0 else None
+
+
+def png_size(data):
+    if data is None or not data.startswith(b"\x89PNG\r\n\x1a\n"):
+        return None
+    return int.from_bytes(data[16:20], "big"), int.from_bytes(data[20:24], "big")
+
+
+def menu_item(reader, name):
+    return wait_for(f"«{name}» in the window's context menu",
+                    lambda: reader.menu_item("Решение", name))
+
+
 def close_like_a_window_manager(env, window):
     os.environ["DISPLAY"] = env["DISPLAY"]
     from Xlib import X, display, protocol
@@ -245,6 +303,7 @@ def test(program, session):
     session.start_bus()
     enable_accessibility(session.env)
     reader = ScreenReader(session.env)
+    reader.watch_menus()
 
     session.env.update({"QT_QPA_PLATFORM": "xcb", "QT_FONT_DPI": "96"})
     app = session.start([program])
@@ -276,6 +335,30 @@ def test(program, session):
     wait_for("the answer line in the accessibility tree",
              lambda: ("label", ANSWER, True) in reader.controls(frame))
 
+    # A right click on the working, and a click on the menu's item.
+    run("xdotool", "mousemove", "--window", str(window), "120", "190", "click", "3",
+        env=session.env)
+    x, y = reader.centre(menu_item(reader, "Копировать решение"))
+    run("xdotool", "mousemove", str(x), str(y), "click", "1", env=session.env)
+    wait_for("the solution on the clipboard",
+             lambda: clipboard(session.env, "UTF8_STRING") == SOLUTION.encode())
+
+    # Shift+F10 with the button focused, and the item pressed as a screen reader does. There is
+    # no window manager to hand the keyboard back to the window once the menu has closed.
+    run("xdotool", "windowfocus", "--sync", str(window), env=session.env)
+    run("xdotool", "key", "shift+F10", env=session.env)
+    picture = menu_item(reader, "Копировать как картинку")
+    picture.get_action_iface().do_action(0)
+    wait_for("a picture of the window on the clipboard",
+             lambda: png_size(clipboard(session.env, "image/png")) == (227, 209))
+
+    # Ctrl and a notch of the wheel over the working: one step larger, then back.
+    for button, size in (("4", (284, 261)), ("5", (227, 209))):
+        run("xdotool", "mousemove", "--window", str(window), "120", "100", "keydown", "ctrl",
+            "click", button, "keyup", "ctrl", env=session.env)
+        wait_for(f"the window at {size[0]} x {size[1]}",
+                 lambda size=size: geometry(session.env, window)[2:] == size)
+
     close_like_a_window_manager(session.env, window)
     try:
         status = app.wait(timeout=2 * TIMEOUT)
@@ -289,7 +372,7 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
         return 2
-    for tool in ("Xvfb", "dbus-daemon", "gdbus", "xdotool"):
+    for tool in ("Xvfb", "dbus-daemon", "gdbus", "xdotool", "xclip"):
         if shutil.which(tool) is None:
             print(f"FAIL: {tool} is not installed (scripts/install-packages.sh installs it)",
                   file=sys.stderr)
@@ -302,7 +385,8 @@ def main():
         return 1
     finally:
         session.close()
-    print("PASS: the window opened centred, solved on a click, read out its answer and closed")
+    print("PASS: the window opened centred, solved on a click, read out its answer, copied it "
+          "through its menu, zoomed and closed")
     return 0
 
 
