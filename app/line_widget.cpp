@@ -33,6 +33,13 @@ void LineWidget::SetLine(const QLine& line, int thickness) {
     update();
 }
 
+void LineWidget::SetColour(const QColor& colour) {
+    if (colour != colour_) {
+        colour_ = colour;
+        update();
+    }
+}
+
 void LineWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(QPen(colour_, 1));

@@ -14,6 +14,7 @@ class LineWidget : public QWidget {
 
     // The line in the parent's coordinates; a thicker line grows down, or right when upright.
     void SetLine(const QLine& line, int thickness);
+    void SetColour(const QColor& colour);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

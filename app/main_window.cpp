@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,14 +14,16 @@
 #include <array>
 #include <cmath>
 
+#include "coefficient_box.h"
 #include "copy_passer.h"
 #include "fraction_layout.h"
+#include "ink.h"
 #include "line_widget.h"
 #include "solution_menu.h"
 #include "solution_text.h"
 #include "solve_command.h"
-#include "square_base.h"
 #include "stacked_caption_button.h"
+#include "window_fit.h"
 #include "working_rows.h"
 
 namespace torvilek {
@@ -31,6 +34,9 @@ constexpr std::array<const char*, 4> kFocusOrder = {"Text1", "Text2", "Text3", "
 
 // Keeps the last glyph of the widest label off the window's edge.
 constexpr int kRightMargin = 2;
+// The boxes' own text margins, in twips: room for a few characters in a narrow box.
+constexpr int kBoxMarginX = 30;
+constexpr int kBoxMarginY = 15;
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -89,12 +95,17 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
       typeface_(typeface),
       unzoomed_{static_cast<double>(logicalDpiX()), static_cast<double>(logicalDpiY())},
       scale_(unzoomed_),
+      initialSize_(scale_.X(model_.GetForm().clientWidth), scale_.Y(model_.GetForm().clientHeight)),
+      boxStyle_(new BoxStyle(style()->name(), BoxMargins())),
       menu_(new SolutionMenu(this)) {
+    boxStyle_->setParent(this);
     const Form& form = model_.GetForm();
     setObjectName(Q(form.name));
     setWindowTitle(Q(form.caption));
     setFont(typeface_.Standard());
-    resize(scale_.X(form.clientWidth), scale_.Y(form.clientHeight));
+    resize(initialSize_);
+    // Smaller, the window would cut off the boxes and the working.
+    setMinimumSize(initialSize_);
 
     auto* copyPasser = new CopyPasser(this);
     for (const Control& control : model_.Controls()) {
@@ -105,6 +116,7 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
             Widget(control.name)->installEventFilter(copyPasser);
         }
     }
+    ApplyInk();
     // Transparent labels go on top: they hide nothing, and an opaque neighbour cannot hide them.
     for (const Control& control : model_.Controls()) {
         if (control.kind == ControlKind::Label && control.clear) {
@@ -135,16 +147,13 @@ void MainWindow::Solve() {
     for (const std::string& name : model_.TakeChanges()) {
         Draw(model_.Get(name));
     }
-    const auto through = SquareBase::TextThrough(Q(model_.ReadCaption(WorkingRows::kDiscriminant)),
-                                                 Q(model_.ReadText("Text2")));
-    exponentAfter_ = through ? std::optional(through->size()) : std::nullopt;
     PlaceExponent();
     TypesetFractions();
-    WidenToFit();
+    FitToSolution();
 }
 
 void MainWindow::CopySolution() const {
-    QGuiApplication::clipboard()->setText(SolutionText::Of(model_, exponentAfter_));
+    QGuiApplication::clipboard()->setText(SolutionText::Of(model_));
 }
 
 void MainWindow::CopyPicture() {
@@ -157,18 +166,46 @@ void MainWindow::SetZoom(Zoom zoom) {
     }
     zoom_ = zoom;
     scale_ = {unzoomed_.dpiX * zoom_.Factor(), unzoomed_.dpiY * zoom_.Factor()};
+    const Form& form = model_.GetForm();
+    initialSize_ = QSize(scale_.X(form.clientWidth), scale_.Y(form.clientHeight));
+    setMinimumSize(QSize());
     setFont(Zoomed(typeface_.Standard()));
+    boxStyle_->SetMargins(BoxMargins());
     for (const Control& control : model_.Controls()) {
         Place(control);
         Draw(control);
     }
     PlaceExponent();
     TypesetFractions();
-    const Form& form = model_.GetForm();
-    resize(scale_.X(form.clientWidth), scale_.Y(form.clientHeight));
-    WidenToFit();
-    KeepOnScreen();
+    resize(initialSize_);
+    setMinimumSize(initialSize_);
+    FitToSolution();
     EnableZoomActions();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        ApplyInk();
+    }
+}
+
+void MainWindow::ApplyInk() {
+    const QColor background = palette().color(QPalette::Window);
+    for (const Control& control : model_.Controls()) {
+        if (!control.colour) {
+            continue;
+        }
+        const QColor ink = Ink::On(ToQColor(*control.colour), background);
+        QWidget* widget = Widget(control.name);
+        if (auto* line = dynamic_cast<LineWidget*>(widget)) {
+            line->SetColour(ink);
+        } else {
+            QPalette colours = widget->palette();
+            colours.setColor(QPalette::WindowText, ink);
+            widget->setPalette(colours);
+        }
+    }
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
@@ -203,7 +240,8 @@ void MainWindow::Create(const Control& control) {
             break;
         }
         case ControlKind::TextBox: {
-            auto* edit = new QLineEdit(Q(control.caption), this);
+            auto* edit = new CoefficientBox(Q(control.caption), this);
+            edit->setStyle(boxStyle_);
             edit->setAlignment(control.centred ? Qt::AlignCenter : Qt::AlignLeft);
             // Each box is named for assistive technology after the label beside it.
             for (const auto& [labelName, boxName] : WorkingRows::kCoefficients) {
@@ -224,11 +262,6 @@ void MainWindow::Create(const Control& control) {
             label->setAlignment((control.centred ? Qt::AlignHCenter : Qt::AlignLeft) |
                                 Qt::AlignTop);
             label->setAutoFillBackground(!control.clear);
-            if (control.colour) {
-                QPalette palette = label->palette();
-                palette.setColor(QPalette::WindowText, ToQColor(*control.colour));
-                label->setPalette(palette);
-            }
             widget = label;
             break;
         }
@@ -277,14 +310,15 @@ void MainWindow::Draw(const Control& control) {
 }
 
 void MainWindow::PlaceExponent() {
-    const auto* line = qobject_cast<QLabel*>(Widget(WorkingRows::kDiscriminant));
-    QWidget* exponent = Widget(WorkingRows::kExponent);
-    if (!exponentAfter_) {
-        return;
+    const Control& control = model_.Get("Label6");
+    if (control.exponentAfter == 0) {
+        return;  // no discriminant line written yet
     }
-    const int x = line->x() +
-                  QFontMetrics(line->font()).horizontalAdvance(line->text().left(*exponentAfter_));
-    exponent->move(x, scale_.Y(model_.Get(WorkingRows::kExponent).top));
+    const auto* line = qobject_cast<QLabel*>(Widget("Label6"));
+    QWidget* exponent = Widget("Label23");
+    const QString through = Q(control.caption.substr(0, control.exponentAfter));
+    const int x = line->x() + QFontMetrics(line->font()).horizontalAdvance(through);
+    exponent->move(x, scale_.Y(model_.Get("Label23").top));
 }
 
 // Only the presentation moves: the model keeps the table's positions.
@@ -320,30 +354,25 @@ void MainWindow::TypesetFractions() {
     }
 }
 
-void MainWindow::WidenToFit() {
-    int needed = width();
+void MainWindow::FitToSolution() {
+    int needed = 0;
     for (const Control& control : model_.Controls()) {
         const auto* label = qobject_cast<const QLabel*>(Widget(control.name));
         if (label != nullptr && control.visible) {
             needed = std::max(needed, TextRight(*label, control) + kRightMargin);
         }
     }
-    if (needed <= width()) {
-        return;
-    }
+    const QRect area = AvailableArea();
     const int frame = frameGeometry().width() - width();
-    const int available = ScreenWidth() - frame;
-    resize(std::max(width(), std::min(needed, available)), height());
-}
-
-// The right edge of the label's text as drawn: a label without auto-size clips it to its box.
-int MainWindow::TextRight(const QLabel& label, const Control& control) const {
-    if (control.autoSize) {
-        return label.geometry().right() + 1;
+    resize(WindowFit::Width(needed, initialSize_.width(), area.width() - frame), height());
+    // On a desktop that places windows itself (Wayland) the move is only a wish it may ignore.
+    const QRect outer = frameGeometry();
+    // Up as well, for a zoom that made the window taller.
+    const QPoint at(WindowFit::Left(outer.x(), outer.width(), area.x(), area.width()),
+                    WindowFit::Left(outer.y(), outer.height(), area.y(), area.height()));
+    if (at != outer.topLeft()) {
+        move(at);
     }
-    const int text =
-        std::min(TextWidth(QFontMetrics(label.font()), label.text(), label.width()), label.width());
-    return control.centred ? label.x() + (label.width() + text + 1) / 2 : label.x() + text;
 }
 
 // A zoom that would make the window's normal size larger than the screen is not taken.
@@ -351,20 +380,9 @@ bool MainWindow::Fits(const Zoom& zoom) const {
     const TwipScale scale{unzoomed_.dpiX * zoom.Factor(), unzoomed_.dpiY * zoom.Factor()};
     const Form& form = model_.GetForm();
     const QSize frame = frameGeometry().size() - size();
-    const QSize area = screen()->availableGeometry().size();
+    const QSize area = AvailableArea().size();
     return scale.X(form.clientWidth) + frame.width() <= area.width() &&
            scale.Y(form.clientHeight) + frame.height() <= area.height();
-}
-
-// Moves the window left and up just enough for its frame to end inside the screen.
-void MainWindow::KeepOnScreen() {
-    const QRect area = screen()->availableGeometry();
-    const QRect frame = frameGeometry();
-    const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
-    const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
-    if (QPoint(x, y) != frame.topLeft()) {
-        move(x, y);
-    }
 }
 
 void MainWindow::EnableZoomActions() {
@@ -378,6 +396,11 @@ QFont MainWindow::Zoomed(QFont font) const {
     return font;
 }
 
+QMargins MainWindow::BoxMargins() const {
+    return QMargins(scale_.X(kBoxMarginX), scale_.Y(kBoxMarginY), scale_.X(kBoxMarginX),
+                    scale_.Y(kBoxMarginY));
+}
+
 QLine MainWindow::LineOf(const Control& line) const {
     return QLine(scale_.X(line.left), scale_.Y(line.top), scale_.X(line.left + line.width),
                  scale_.Y(line.top + line.height));
@@ -387,8 +410,22 @@ int MainWindow::Thickness() const {
     return std::max(1, static_cast<int>(std::lround(zoom_.Factor())));
 }
 
+// The right edge of the label's text as drawn: a label without auto-size clips it to its box.
+int MainWindow::TextRight(const QLabel& label, const Control& control) const {
+    if (control.autoSize) {
+        return label.geometry().right() + 1;
+    }
+    const int text =
+        std::min(TextWidth(QFontMetrics(label.font()), label.text(), label.width()), label.width());
+    return control.centred ? label.x() + (label.width() + text + 1) / 2 : label.x() + text;
+}
+
 int MainWindow::ScreenWidth() const {
-    return screen()->availableGeometry().width();
+    return AvailableArea().width();
+}
+
+QRect MainWindow::AvailableArea() const {
+    return screen()->availableGeometry();
 }
 
 QWidget* MainWindow::Widget(std::string_view name) const {

@@ -1,17 +1,18 @@
 // The program's window: one widget for each control of the window model, placed at the model's
 // positions, and the button that runs the solve command. It draws the model at the zoom the
-// user chose, copies the solution, and keeps nothing of its own but the widgets, the zoom and
-// where the exponent stands in the discriminant line.
+// user chose, copies the solution, and keeps nothing of its own but the widgets and the zoom.
+// The model's colours are drawn in an ink readable on the colour scheme's background, and after
+// each press the window fits the solution on the screen.
 #pragma once
 
 #include <QFont>
 #include <QLine>
 #include <QWidget>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "box_style.h"
 #include "decimal_separator.h"
 #include "twip_scale.h"
 #include "typeface.h"
@@ -37,29 +38,35 @@ class MainWindow : public QWidget {
     // The working as text, and the window's client area as a picture, onto the clipboard.
     void CopySolution() const;
     void CopyPicture();
-    // Fonts, places, sizes and lines all at once; the top-left corner stays where it is.
+    // Fonts, places, sizes and lines all at once; the top-left corner stays where it is unless
+    // the window would leave the screen.
     void SetZoom(Zoom zoom);
     const Zoom& GetZoom() const { return zoom_; }
 
   protected:
+    void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
   private:
     void Create(const Control& control);
+    // Sets the control's font, place and size at the zoom.
     void Place(const Control& control);
+    // Draws the controls that have a colour of their own in an ink readable on the window.
+    void ApplyInk();
     void Draw(const Control& control);
     void PlaceExponent();
     void TypesetFractions();
+    void FitToSolution();
     bool Fits(const Zoom& zoom) const;
-    void KeepOnScreen();
     void EnableZoomActions();
     QFont Zoomed(QFont font) const;
+    QMargins BoxMargins() const;
     QLine LineOf(const Control& line) const;
     int Thickness() const;
-    void WidenToFit();
     int TextRight(const QLabel& label, const Control& control) const;
     int ScreenWidth() const;
+    QRect AvailableArea() const;
     QWidget* Widget(std::string_view name) const;
 
     WindowModel& model_;
@@ -67,9 +74,10 @@ class MainWindow : public QWidget {
     Typeface typeface_;
     TwipScale unzoomed_;
     Zoom zoom_;
-    TwipScale scale_;                         // unzoomed_ at the zoom
-    int wheelTurn_ = 0;                       // of a wheel whose notches come in parts
-    std::optional<qsizetype> exponentAfter_;  // characters of the discriminant line before it
+    TwipScale scale_;    // unzoomed_ at the zoom
+    QSize initialSize_;  // at the zoom
+    int wheelTurn_ = 0;  // of a wheel whose notches come in parts
+    BoxStyle* boxStyle_;
     std::unordered_map<std::string, QWidget*> widgets_;
     SolutionMenu* menu_;
 };

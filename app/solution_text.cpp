@@ -42,15 +42,19 @@ QString Coefficients(const WindowModel& model) {
     return pieces.join(", ");
 }
 
-QString Discriminant(const WindowModel& model, std::optional<qsizetype> exponentAfter) {
-    if (!Shown(model, WorkingRows::kDiscriminant)) {
+// The exponent goes where the model says the base ends; without that it is not placed.
+QString Discriminant(const WindowModel& model) {
+    const Control& line = model.Get(WorkingRows::kDiscriminant);
+    if (!line.visible) {
         return {};
     }
-    QString line = QString::fromStdString(model.ReadCaption(WorkingRows::kDiscriminant));
-    if (Shown(model, WorkingRows::kExponent) && exponentAfter && *exponentAfter <= line.size()) {
-        line.insert(*exponentAfter, Superscript(Caption(model, WorkingRows::kExponent)));
+    const std::size_t base = line.exponentAfter;
+    if (!Shown(model, WorkingRows::kExponent) || base == 0 || base > line.caption.size()) {
+        return QString::fromStdString(line.caption);
     }
-    return line;
+    return QString::fromStdString(line.caption.substr(0, base)) +
+           Superscript(Caption(model, WorkingRows::kExponent)) +
+           QString::fromStdString(line.caption.substr(base));
 }
 
 QString Root(const WindowModel& model, const WorkingRows::Root& row) {
@@ -85,11 +89,11 @@ QString Answer(const WindowModel& model) {
 
 }  // namespace
 
-QString SolutionText::Of(const WindowModel& model, std::optional<qsizetype> exponentAfter) {
+QString SolutionText::Of(const WindowModel& model) {
     QStringList rows = {
         Coefficients(model),
         Shown(model, WorkingRows::kHeading) ? Caption(model, WorkingRows::kHeading) : QString(),
-        Discriminant(model, exponentAfter)};
+        Discriminant(model)};
     for (const WorkingRows::Root& row : WorkingRows::kRoots) {
         rows.append(Root(model, row));
     }

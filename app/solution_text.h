@@ -7,16 +7,13 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 
 #include "window_model.h"
 
 namespace torvilek {
 
 struct SolutionText {
-    // `exponentAfter`: how many characters of the discriminant line come before its exponent,
-    // when the window knows where the exponent stands.
-    static QString Of(const WindowModel& model, std::optional<qsizetype> exponentAfter);
+    static QString Of(const WindowModel& model);
 };
 
 }  // namespace torvilek

@@ -53,6 +53,21 @@ void BM_PressAlternatingEquations(benchmark::State& state) {
 }
 BENCHMARK(BM_PressAlternatingEquations);
 
+// Presses on what pupils type beyond whole numbers: decimal roots, irrational roots, fractions.
+void BM_PressTyped(benchmark::State& state, const char* a, const char* b, const char* c) {
+    torvilek::WindowModel model;
+    model.SetText("Text1", a);
+    model.SetText("Text2", b);
+    model.SetText("Text3", c);
+    for (auto _ : state) {
+        torvilek::SolveCommand(model, DecimalSeparator::Comma).Run();
+        benchmark::DoNotOptimize(model.TakeChanges());
+    }
+}
+BENCHMARK_CAPTURE(BM_PressTyped, DecimalRoots, "3", "-45,6", "170,85");
+BENCHMARK_CAPTURE(BM_PressTyped, IrrationalRoots, "1", "1", "-1");
+BENCHMARK_CAPTURE(BM_PressTyped, Fractions, "1/3", "-1", "2/3");
+
 // Heron's iteration at its worst among normal magnitudes: the largest double, 517 passes.
 void BM_HeronLargestDouble(benchmark::State& state) {
     const torvilek::WorkValue magnitude(DBL_MAX);

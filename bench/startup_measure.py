@@ -9,8 +9,8 @@ import statistics
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "app"))
-import window_e2e_test as e2e  # noqa: E402  (the X server and bus helpers of the window's test)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
+import desktop_session as e2e  # noqa: E402
 
 GOALS = {"start-up": 1.15, "peak memory": 1.10}
 SETTLE = 0.5  # seconds the window idles after drawing before its memory is read

@@ -1,6 +1,7 @@
 // Types three arbitrary byte strings into the boxes and presses «Решить» two or three times,
 // checking after each press what must hold for any input: valid UTF-8 everywhere, no placeholder
-// on show, an answer line of a known form that does not change between presses.
+// on show, an answer line of a known form that does not change between presses, and the root
+// rows shown exactly when the answer gives roots.
 // Input: text1 \| text2 \| text3 <flags>, the escapes of FuzzedDataProvider; flags bit 0 picks
 // the comma, bit 1 a third press.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -26,15 +27,17 @@ using torvilek::WindowModel;
     std::abort();
 }
 
-bool IsKnownAnswer(const WindowModel& model) {
+bool IsRootsAnswer(const WindowModel& model) {
     const std::string& answer = model.ReadCaption("Label22");
-    if (answer == "числа слишком велики" || answer == "a = 0: не квадратное" ||
-        answer == "корней нет") {
-        return true;
-    }
     const std::string& x1 = model.ReadCaption("Label11");
     const std::string& x2 = model.ReadCaption("Label13");
     return !x1.empty() && !x2.empty() && answer == "X1  =  " + x1 + ",    X2  =  " + x2;
+}
+
+bool IsNoRootsAnswer(const std::string& answer) {
+    return answer == "a: не число" || answer == "b: не число" || answer == "c: не число" ||
+           answer == "числа слишком велики" || answer == "a = 0: не квадратное" ||
+           answer == "корней нет";
 }
 
 void Check(const WindowModel& model) {
@@ -52,8 +55,16 @@ void Check(const WindowModel& model) {
             }
         }
     }
-    if (!IsKnownAnswer(model)) {
+    const bool roots = IsRootsAnswer(model);
+    if (!roots && !IsNoRootsAnswer(model.ReadCaption("Label22"))) {
         Fail("answer of no known form", model.ReadCaption("Label22"));
+    }
+    // Without roots the fractions would be false working: no part of a root row shows.
+    for (std::string_view row : {"Label8", "Label9", "Line1", "Label10", "Label19", "Label11",
+                                 "Label16", "Label15", "Line2", "Label14", "Label20", "Label13"}) {
+        if (model.Get(row).visible != roots) {
+            Fail(roots ? "root row hidden beside roots" : "root row shown without roots", row);
+        }
     }
 }
 

@@ -6,17 +6,23 @@ set -euo pipefail
 PACKAGES=(
     # build
     build-essential cmake pkg-config
+    # exact arithmetic of the solver
+    libgmp-dev libmpfr-dev
     # tests
     googletest libgtest-dev libgmock-dev
     # fuzz targets (clang's libFuzzer) and benchmarks
     clang libclang-rt-14-dev libbenchmark-dev
     # the window
     qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2
+    # the widget styles and the native Wayland platform the window is tested under
+    adwaita-qt6 qt6-wayland
     # the window under a virtual display, for its end-to-end tests: a clipboard reader, a
     # session bus with the accessibility bus behind it, and Debian's python with the AT-SPI and
     # X bindings
     xvfb xauth x11-utils xdotool xclip
     dbus-daemon libglib2.0-bin at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-xlib
+    # and under a headless Wayland compositor, with a module of the test's own
+    weston libweston-10-dev
     # installing: menu entry and metainfo checks, and the Debian package
     desktop-file-utils appstream dpkg-dev file
 )

@@ -6,6 +6,7 @@
 #include <limits>
 #include <system_error>
 
+#include "rounded_decimal.h"
 #include "solve_failure.h"
 
 namespace torvilek {
@@ -115,6 +116,34 @@ double Convert(const NumberScan& scan) {
     return value;
 }
 
+// Lays out significant digits (no trailing zeros) whose first digit stands for 10^exponent.
+std::string Layout(bool negative, const std::string& digits, long exponent,
+                   DecimalSeparator separator) {
+    const char sep = SeparatorChar(separator);
+    std::string text = negative ? "-" : "";
+    if (exponent >= 15 || exponent < -4) {
+        text.push_back(digits.front());
+        if (digits.size() > 1) {
+            text.push_back(sep);
+            text.append(digits, 1);
+        }
+        text.push_back('E');
+        text.push_back(exponent < 0 ? '-' : '+');
+        text.append(std::to_string(std::labs(exponent)));
+    } else if (exponent >= 0) {
+        const auto whole = static_cast<std::size_t>(exponent + 1);
+        if (digits.size() <= whole) {
+            text.append(digits).append(whole - digits.size(), '0');
+        } else {
+            text.append(digits, 0, whole).append(1, sep).append(digits, whole);
+        }
+    } else {
+        text.append("0").append(1, sep).append(static_cast<std::size_t>(-exponent - 1), '0');
+        text.append(digits);
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string FormatNumber(double value, DecimalSeparator separator) {
@@ -145,31 +174,15 @@ std::string FormatNumber(double value, DecimalSeparator separator) {
     while (digits.size() > 1 && digits.back() == '0') {
         digits.pop_back();
     }
+    return Layout(negative, digits, exponent, separator);
+}
 
-    const char sep = SeparatorChar(separator);
-    std::string text = negative ? "-" : "";
-    const int count = static_cast<int>(digits.size());
-    if (exponent >= 15 || exponent < -4) {
-        text.push_back(digits.front());
-        if (count > 1) {
-            text.push_back(sep);
-            text.append(digits, 1);
-        }
-        text.push_back('E');
-        text.push_back(exponent < 0 ? '-' : '+');
-        text.append(std::to_string(std::abs(exponent)));
-    } else if (exponent >= 0) {
-        const auto whole = static_cast<std::size_t>(exponent + 1);
-        if (digits.size() <= whole) {
-            text.append(digits).append(whole - digits.size(), '0');
-        } else {
-            text.append(digits, 0, whole).append(1, sep).append(digits, whole);
-        }
-    } else {
-        text.append("0").append(1, sep).append(static_cast<std::size_t>(-exponent - 1), '0');
-        text.append(digits);
-    }
-    return text;
+std::string FormatNumber(const RoundedDecimal& value, DecimalSeparator separator) {
+    return Layout(value.negative, value.digits, value.exponent, separator);
+}
+
+std::string FormatNumber(const mpq_class& value, DecimalSeparator separator) {
+    return FormatNumber(RoundSignificant(Surd(value)), separator);
 }
 
 double ParseNumber(std::string_view text) {

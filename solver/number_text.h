@@ -6,7 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include <gmpxx.h>
+
 #include "decimal_separator.h"
+#include "rounded_decimal.h"
 
 namespace torvilek {
 
@@ -16,6 +19,12 @@ namespace torvilek {
 //   49 -> "49"    -16 -> "-16"    -0.0 -> "0"    0.5 -> "0.5" or "0,5"
 //   1e15 -> "1E+15"    0.00001 -> "1E-5"    1.4142135623730951 -> "1.4142135623731"
 std::string FormatNumber(double value, DecimalSeparator separator);
+
+// An exact value in the same layout, rounded to 15 significant digits, halves away from zero.
+//   1/3 -> "0.333333333333333"    -1/3 -> "-0.333333333333333"    29.16 -> "29.16"
+//   5/1e16 -> "5E-16"    1e400 -> "1E+400"
+std::string FormatNumber(const mpq_class& value, DecimalSeparator separator);
+std::string FormatNumber(const RoundedDecimal& value, DecimalSeparator separator);
 
 // The whole text as a number, either separator: optional sign, digits with at most one "." or
 // ",", optional exponent. Fails on anything else, on no digit at all, and on overflow.

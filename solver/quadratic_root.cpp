@@ -1,41 +1,38 @@
 #include "quadratic_root.h"
 
-#include <algorithm>
-#include <cmath>
+#include <limits>
+
+#include "rounded_decimal.h"
+#include "solve_failure.h"
+#include "surd.h"
 
 namespace torvilek {
 
-WorkValue QuadraticRoot(RootSign sign, const WorkValue& a, const WorkValue& b, const WorkValue& c,
-                        const WorkValue& discriminant) {
-    const double root = std::sqrt(ToNumber(discriminant));
-    const double minusB = -ToNumber(b);
-    // Adding magnitudes: -b + √D when b < 0, -b - √D otherwise.
-    const RootSign wide = minusB > 0 ? RootSign::Plus : RootSign::Minus;
-    const double numerator = wide == RootSign::Plus ? minusB + root : minusB - root;
-    const WorkValue twoA = Multiply(WorkValue(2.0), a);
-    if (twoA.Number() == 0.0) {
+mpq_class QuadraticRoot(RootSign sign, const mpq_class& a, const mpq_class& b,
+                        const mpq_class& discriminant) {
+    if (sgn(a) == 0) {
         throw SolveFailure("a is 0: no quadratic");
     }
-    if (sign == wide || numerator == 0.0) {
-        return Divide(WorkValue(numerator), twoA);
+    if (sgn(discriminant) < 0) {
+        throw SolveFailure("no real root");
     }
-    // x1 · x2 = c / a, so the other root is c / (a · x) = c / (numerator / 2).
-    return Divide(c, WorkValue(numerator / 2.0));
-}
-
-void ScaleUp(WorkValue& a, WorkValue& b, WorkValue& c) {
-    const double x = ToNumber(a);
-    const double y = ToNumber(b);
-    const double z = ToNumber(c);
-    const double largest = std::max({std::fabs(x), std::fabs(y), std::fabs(z)});
-    if (largest == 0.0 || largest >= 1.0) {
-        return;
+    const int s = sign == RootSign::Plus ? 1 : -1;
+    const mpz_class& top = discriminant.get_num();
+    const mpz_class& bottom = discriminant.get_den();
+    if (mpz_perfect_square_p(top.get_mpz_t()) != 0 &&
+        mpz_perfect_square_p(bottom.get_mpz_t()) != 0) {
+        // A square discriminant, as in every textbook equation, gives a rational root.
+        const mpq_class root = (-b + s * mpq_class(sqrt(top), sqrt(bottom))) / (2 * a);
+        if (abs(root) > LargestDouble()) {
+            throw SolveFailure("root too large");
+        }
+        return RoundSignificant(Surd(root)).Value();
     }
-    // Each is scaled on its own: a power of two as large as a subnormal needs would overflow.
-    const int lift = -std::ilogb(largest);
-    a = WorkValue(std::ldexp(x, lift));
-    b = WorkValue(std::ldexp(y, lift));
-    c = WorkValue(std::ldexp(z, lift));
+    const Surd root(-b, s, discriminant, 2 * a);
+    if (root.Compare(LargestDouble()) > 0 || root.Compare(-LargestDouble()) < 0) {
+        throw SolveFailure("root too large");
+    }
+    return RoundSignificant(root).Value();
 }
 
 }  // namespace torvilek

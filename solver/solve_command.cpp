@@ -1,20 +1,40 @@
 #include "solve_command.h"
 
-#include <array>
-
 #include "heron_root.h"
 #include "quadratic_root.h"
+#include "rounded_decimal.h"
 
 namespace torvilek {
 
 namespace {
 
-const WorkValue kZero(0.0);
-const WorkValue kTwo(2.0);
-const WorkValue kFour(4.0);
+constexpr std::array<const char*, 3> kBoxes = {"Text1", "Text2", "Text3"};
+constexpr std::array<const char*, 3> kNotANumber = {"a: не число", "b: не число",
+                                                    "c: не число"};
+// Both root rows: caption, numerator, bar, denominator, equals sign and value.
+constexpr std::array<const char*, 12> kRootRows = {
+    "Label8",  "Label9",  "Line1",   "Label10", "Label19", "Label11",
+    "Label16", "Label15", "Line2",   "Label14", "Label20", "Label13"};
 
+// The coefficient as read; a box that holds no number, or one too large, fails the step.
+WorkValue Coefficient(const CoefficientReading& reading) {
+    if (reading.kind != CoefficientReading::Kind::Number) {
+        throw SolveFailure("coefficient not read");
+    }
+    return WorkValue(reading.value);
+}
+
+// b² − 4ac, exactly; fails unless all three were read, or when D is beyond a double.
 WorkValue Discriminant(const WorkValue& a, const WorkValue& b, const WorkValue& c) {
-    return Subtract(Multiply(b, b), Multiply(Multiply(kFour, a), c));
+    mpq_class d = b.Exact() * b.Exact() - 4 * a.Exact() * c.Exact();
+    if (abs(d) > LargestDouble()) {
+        throw SolveFailure("discriminant too large");
+    }
+    return WorkValue(std::move(d));
+}
+
+WorkValue Root(RootSign sign, const WorkValue& a, const WorkValue& b, const WorkValue& d) {
+    return WorkValue(QuadraticRoot(sign, a.Exact(), b.Exact(), d.Exact()));
 }
 
 }  // namespace
@@ -30,6 +50,10 @@ void SolveCommand::Run() {
     WriteFractions();
     WriteRoots();
     WriteAnswer();
+}
+
+std::string SolveCommand::Typed(std::string_view box) const {
+    return std::string(TrimBlanks(model_.ReadText(box)));
 }
 
 WorkValue SolveCommand::Caption(std::string_view label) const {
@@ -50,35 +74,45 @@ void SolveCommand::RevealResults() {
     }
 }
 
-// Reads a, b and c from the boxes; a coefficient too large to read keeps its earlier value.
-bool SolveCommand::ReadCoefficients() {
-    const bool aRead = steps_.Run([&] { a_ = WorkValue(ReadLeadingNumber(Typed("Text1"))); });
-    const bool bRead = steps_.Run([&] { b_ = WorkValue(ReadLeadingNumber(Typed("Text2"))); });
-    const bool cRead = steps_.Run([&] { c_ = WorkValue(ReadLeadingNumber(Typed("Text3"))); });
-    return aRead && bRead && cRead;
+// Reads what the three boxes hold, once a run: nothing can be typed while the command runs.
+void SolveCommand::ReadBoxes() {
+    for (std::size_t i = 0; i < kBoxes.size(); ++i) {
+        readings_[i] = ReadCoefficient(model_.ReadText(kBoxes[i]));
+    }
+}
+
+// a, b and c as read; a coefficient not read keeps its earlier value.
+void SolveCommand::TakeCoefficients() {
+    steps_.Run([&] { a_ = Coefficient(readings_[0]); });
+    steps_.Run([&] { b_ = Coefficient(readings_[1]); });
+    steps_.Run([&] { c_ = Coefficient(readings_[2]); });
 }
 
 void SolveCommand::WriteDiscriminantLine() {
-    steps_.Run(
-        [&] { Set("Label1", WorkValue(Substring(WorkValue(Typed("Text2")), 1, 1, separator_))); });
+    const std::string b = Typed("Text2");
+    steps_.Run([&] { Set("Label1", WorkValue(Substring(WorkValue(b), 1, 1, separator_))); });
     steps_.Run([&] { a_ = Caption("Label1"); });
     if (steps_.Test([&] { return IsMinusSign(a_); })) {
+        // b is still empty, and is read just below: this strip never leaves a trace.
         steps_.Run([&] { b_ = WorkValue(Substring(b_, 2, {}, separator_)); });
     }
-    const bool read = ReadCoefficients();
-    // A discriminant from an unreadable coefficient would show a borrowed or stale value.
-    if (!read || !steps_.Run([&] { Set("Label5", Discriminant(a_, b_, c_)); })) {
+    ReadBoxes();
+    TakeCoefficients();
+    // A discriminant from an unread coefficient would show a borrowed or stale value.
+    if (!steps_.Run([&] { Set("Label5", Discriminant(a_, b_, c_)); })) {
         model_.SetCaption("Label5", "");
     }
     steps_.Run([&] { a_ = Caption("Label1"); });
-    const std::string& bTyped = Typed("Text2");
-    const std::string shownB =
-        steps_.Test([&] { return IsMinusSign(a_); }) ? "(" + bTyped + ")" : bTyped;
+    // Brackets make the square read right: (-7)² and (1/2)², not -7² and 1/2².
+    bracketed_ = steps_.Test([&] { return IsMinusSign(a_); }) || readings_[1].fraction;
+    const std::string throughB = "D  =  " + (bracketed_ ? "(" + b + ")" : b);
     steps_.Run([&] {
-        model_.SetCaption("Label6", "D  =  " + shownB + " - 4" + " * " + Typed("Text1") + " * (" +
+        model_.SetCaption("Label6", throughB + " - 4" + " * " + Typed("Text1") + " * (" +
                                         Typed("Text3") + ")" + " = " +
                                         model_.ReadCaption("Label5"));
     });
+    // The square is drawn after b as shown, wherever its text puts it.
+    steps_.Run([&] { model_.SetExponentAfter("Label6", throughB.size()); });
 }
 
 void SolveCommand::TakeSquareRoot() {
@@ -97,13 +131,13 @@ void SolveCommand::TakeSquareRoot() {
 
 // 2a; when a cannot be read the denominator is left empty rather than showing an old one.
 void SolveCommand::WriteDenominator(std::string_view label) {
-    if (!steps_.Run(
-            [&] { Set(label, Multiply(kTwo, WorkValue(ReadLeadingNumber(Typed("Text1"))))); })) {
+    if (!steps_.Run([&] { Set(label, WorkValue(mpq_class(2 * Coefficient(readings_[0]).Exact()))); })) {
         model_.SetCaption(label, "");
     }
 }
 
-// The preliminary whole-number root: the label's number over the denominator, truncated.
+// The whole-number preview of a root: the label's number over the denominator, truncated. The
+// answer always overwrites it with the root, or clears it, so it is never shown.
 void SolveCommand::WriteQuotient(std::string_view label, std::string_view denominator) {
     steps_.Run([&] {
         model_.SetCaption(
@@ -134,7 +168,7 @@ void SolveCommand::WriteFractions() {
         });
         WriteQuotient("Label13", "Label14");
     } else {
-        steps_.Run([&] { model_.SetLeft("Label23", 1000.0f); });
+        steps_.Run([&] { model_.SetLeft("Label23", bracketed_ ? 1180.0f : 1000.0f); });
         steps_.Run([&] {
             model_.SetCaption("Label9",
                               " - " + Typed("Text2") + " + " + model_.ReadCaption("Label12"));
@@ -149,16 +183,12 @@ void SolveCommand::WriteFractions() {
 }
 
 void SolveCommand::WriteRoots() {
-    coefficientsRead_ = ReadCoefficients();
-    if (coefficientsRead_) {
-        // Coefficients all far below 1 would lose b² and 4ac to underflow and give wrong roots.
-        steps_.Run([&] { ScaleUp(a_, b_, c_); });
-    }
+    TakeCoefficients();
     steps_.Run([&] { d_ = Discriminant(a_, b_, c_); });
     // D = 0 has a double root, so the roots are written for every D ≥ 0.
-    if (steps_.Test([&] { return d_.IsNumber() && !Greater(kZero, d_); })) {
-        steps_.Run([&] { x1_ = QuadraticRoot(RootSign::Plus, a_, b_, c_, d_); });
-        steps_.Run([&] { x2_ = QuadraticRoot(RootSign::Minus, a_, b_, c_, d_); });
+    if (steps_.Test([&] { return sgn(d_.Exact()) >= 0; })) {
+        steps_.Run([&] { x1_ = Root(RootSign::Plus, a_, b_, d_); });
+        steps_.Run([&] { x2_ = Root(RootSign::Minus, a_, b_, d_); });
         steps_.Run([&] { Set("Label11", x1_); });
         steps_.Run([&] { Set("Label13", x2_); });
     }
@@ -166,27 +196,39 @@ void SolveCommand::WriteRoots() {
 
 // Why there are no roots to show, or null when there are.
 const char* SolveCommand::NoRootsReason() const {
-    if (!coefficientsRead_ || !d_.IsNumber()) {
+    for (std::size_t i = 0; i < readings_.size(); ++i) {
+        if (readings_[i].kind == CoefficientReading::Kind::NotANumber) {
+            return kNotANumber[i];
+        }
+    }
+    if (!d_.IsExact()) {
         return "числа слишком велики";
     }
-    if (ToNumber(a_) == 0.0) {
+    if (sgn(a_.Exact()) == 0) {
         return "a = 0: не квадратное";
     }
-    if (d_.Number() < 0.0) {
+    if (sgn(d_.Exact()) < 0) {
         return "корней нет";
     }
-    if (!x1_.IsNumber() || !x2_.IsNumber()) {
+    if (!x1_.IsExact() || !x2_.IsExact()) {
         return "числа слишком велики";
     }
     return nullptr;
 }
 
+void SolveCommand::HideRootRows() {
+    for (const char* name : kRootRows) {
+        model_.Hide(name);
+    }
+}
+
 void SolveCommand::WriteAnswer() {
     if (const char* reason = NoRootsReason()) {
-        // Quotients or earlier roots left in the value labels would read as an answer.
+        // Without roots the fractions would be working that is false: the rows go.
         model_.SetCaption("Label11", "");
         model_.SetCaption("Label13", "");
         model_.SetCaption("Label22", reason);
+        HideRootRows();
         return;
     }
     steps_.Run([&] {

@@ -1,15 +1,20 @@
 // The one piece of logic behind «Решить»: reads the three coefficient boxes and writes the
 // school-style working into the window model, one fixed list of steps whose failures are
-// absorbed step by step. It borrows the model for one run; the registers Label1, Label5,
-// Label12 and Label18 carry their texts to the next run.
+// absorbed step by step. It borrows the model for one run; every register it reads (Label1,
+// Label5, Label12, Label18) is written earlier in the same run.
+// The coefficients are the exact numbers typed; the discriminant and the roots follow exactly.
 //   Text1..3 = "1", "7", "12"  ->  Label6  "D  =  7 - 4 * 1 * (12) = 1"
 //                                  Label9  " - 7 + 1"    Label10 "2"    Label11 "-3"
 //                                  Label22 "X1  =  -3,    X2  =  -4"
+//   Text1..3 = "1", "-1,4", "0,49"  ->  Label6 "D  =  (-1,4) - 4 * 1 * (0,49) = 0", roots 0,7
+//   Text1..3 = "2x", "1", "1"  ->  Label22 "a: не число", the root rows hidden
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
+#include "coefficient_reader.h"
 #include "decimal_separator.h"
 #include "step_runner.h"
 #include "window_model.h"
@@ -35,12 +40,15 @@ class SolveCommand {
     void WriteRoots();
     void WriteAnswer();
 
-    bool ReadCoefficients();
+    void ReadBoxes();
+    void TakeCoefficients();
     void WriteDenominator(std::string_view label);
     void WriteQuotient(std::string_view label, std::string_view denominator);
     const char* NoRootsReason() const;
+    void HideRootRows();
 
-    const std::string& Typed(std::string_view box) const { return model_.ReadText(box); }
+    // A box's text without the blanks at its ends, as the working shows it.
+    std::string Typed(std::string_view box) const;
     WorkValue Caption(std::string_view label) const;
     void Set(std::string_view label, const WorkValue& value);
     std::string Text(const WorkValue& value) const { return ToText(value, separator_); }
@@ -49,7 +57,8 @@ class SolveCommand {
     DecimalSeparator separator_;
     StepRunner steps_;
     WorkValue a_, b_, c_, d_, y_, x1_, x2_;
-    bool coefficientsRead_ = false;
+    std::array<CoefficientReading, 3> readings_;
+    bool bracketed_ = false;  // b shown in parentheses in the discriminant line
     int squareRootPasses_ = 0;
 };
 

@@ -1,7 +1,11 @@
 #include "work_value.h"
 
-#include <cmath>
+#include <mpfr.h>
 
+#include <cmath>
+#include <limits>
+
+#include "coefficient_reader.h"
 #include "utf8_text.h"
 
 namespace torvilek {
@@ -15,11 +19,31 @@ WorkValue Finite(double result) {
     return WorkValue(result);
 }
 
+// Through MPFR: GMP's own conversion truncates.
+double NearestDouble(const mpq_class& value) {
+    mpfr_t nearest;
+    mpfr_init2(nearest, std::numeric_limits<double>::digits);
+    mpfr_set_q(nearest, value.get_mpq_t(), MPFR_RNDN);
+    const double result = mpfr_get_d(nearest, MPFR_RNDN);
+    mpfr_clear(nearest);
+    return result;
+}
+
 }  // namespace
+
+const mpq_class& WorkValue::Exact() const {
+    if (!IsExact()) {
+        throw SolveFailure("not an exact number");
+    }
+    return std::get<mpq_class>(value_);
+}
 
 std::string ToText(const WorkValue& value, DecimalSeparator separator) {
     if (value.IsNumber()) {
         return FormatNumber(value.Number(), separator);
+    }
+    if (value.IsExact()) {
+        return FormatNumber(value.Exact(), separator);
     }
     return value.IsText() ? value.Text() : std::string();
 }
@@ -27,6 +51,9 @@ std::string ToText(const WorkValue& value, DecimalSeparator separator) {
 double ToNumber(const WorkValue& value) {
     if (value.IsNumber()) {
         return value.Number();
+    }
+    if (value.IsExact()) {
+        return NearestDouble(value.Exact());
     }
     return value.IsText() ? ParseNumber(value.Text()) : 0.0;
 }
@@ -73,7 +100,7 @@ bool Greater(const WorkValue& x, const WorkValue& y) {
 }
 
 bool IsMinusSign(const WorkValue& x) {
-    return x.IsText() && x.Text() == "-";
+    return x.IsText() && IsMinusCharacter(x.Text());
 }
 
 }  // namespace torvilek

@@ -1,5 +1,6 @@
-// A working value of the solve command: empty, a double or a text, moving freely between
-// numbers and texts the way the working is written. Every operation throws SolveFailure on
+// A working value of the solve command: empty, a double, an exact number or a text, moving
+// freely between numbers and texts the way the working is written. Exact numbers are what the
+// pupil typed and what follows from it exactly; doubles are the working of the square root. Every operation throws SolveFailure on
 // failure; none returns a stand-in number.
 //   ToNumber(WorkValue())                      -> 0
 //   ToText(WorkValue(-16.0), Point)            -> "-16"
@@ -7,7 +8,10 @@
 //   Add(WorkValue("7"), WorkValue(1.0))        -> number 8
 //   Multiply(WorkValue(""), WorkValue(2.0))    fails: the empty text is not a number
 //   Divide(WorkValue(0.0), WorkValue(0.0))     fails
+//   ToText(WorkValue(mpq_class(1, 3)), Comma)  -> "0,333333333333333"
 #pragma once
+
+#include <gmpxx.h>
 
 #include <cstddef>
 #include <optional>
@@ -26,22 +30,27 @@ class WorkValue {
     explicit WorkValue(double number) : value_(number) {}
     explicit WorkValue(std::string text) : value_(std::move(text)) {}
     explicit WorkValue(const char* text) : value_(std::string(text)) {}
+    explicit WorkValue(mpq_class exact) : value_(std::move(exact)) {}
 
     bool IsEmpty() const { return std::holds_alternative<std::monostate>(value_); }
     bool IsNumber() const { return std::holds_alternative<double>(value_); }
     bool IsText() const { return std::holds_alternative<std::string>(value_); }
+    bool IsExact() const { return std::holds_alternative<mpq_class>(value_); }
 
     // The content of a number or a text; callers check the kind first.
     double Number() const { return std::get<double>(value_); }
     const std::string& Text() const { return std::get<std::string>(value_); }
+    // The exact number; throws SolveFailure for any other kind.
+    const mpq_class& Exact() const;
 
     friend bool operator==(const WorkValue&, const WorkValue&) = default;
 
   private:
-    std::variant<std::monostate, double, std::string> value_;
+    std::variant<std::monostate, double, std::string, mpq_class> value_;
 };
 
 std::string ToText(const WorkValue& value, DecimalSeparator separator);
+// An exact number becomes the nearest double.
 double ToNumber(const WorkValue& value);
 
 // Characters of ToText(value) from the 1-based start: at most length of them, or all the rest.
@@ -57,7 +66,7 @@ WorkValue Divide(const WorkValue& x, const WorkValue& y);
 WorkValue Negate(const WorkValue& x);
 WorkValue Absolute(const WorkValue& x);
 bool Greater(const WorkValue& x, const WorkValue& y);
-// True only for the one-character text "-".
+// True only for a text that is one minus sign: "-", "−" or "–".
 bool IsMinusSign(const WorkValue& x);
 
 }  // namespace torvilek

@@ -1,6 +1,7 @@
 // One control of the window as the model keeps it: its kind, place, caption and look.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,6 +43,9 @@ struct Control {
     bool centred = false;
     bool autoSize = false;
     bool clear = false;  // transparent background
+    // How many bytes of the caption run up to the end of the base of an exponent drawn after
+    // it: the discriminant line states where b ends, so the square can follow b as shown.
+    std::size_t exponentAfter = 0;
 
     friend bool operator==(const Control&, const Control&) = default;
 };

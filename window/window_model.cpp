@@ -67,11 +67,26 @@ void WindowModel::Show(std::string_view name) {
     }
 }
 
+void WindowModel::Hide(std::string_view name) {
+    const std::size_t index = IndexOf(name);
+    if (controls_[index].visible) {
+        Changed(index).visible = false;
+    }
+}
+
 void WindowModel::SetLeft(std::string_view name, float twips) {
     const std::size_t index = IndexOf(name);
     const int left = static_cast<int>(std::lround(twips));
     if (controls_[index].left != left) {
         Changed(index).left = left;
+    }
+}
+
+void WindowModel::SetExponentAfter(std::string_view label, std::size_t bytes) {
+    const std::size_t index = IndexOf(label);
+    Expect(controls_[index], ControlKind::Label, "SetExponentAfter");
+    if (controls_[index].exponentAfter != bytes) {
+        Changed(index).exponentAfter = bytes;
     }
 }
 
@@ -93,10 +108,11 @@ std::vector<std::string> WindowModel::TakeChanges() {
         const Control& now = controls_[i];
         Control& drawn = drawn_[i];
         if (now.caption != drawn.caption || now.visible != drawn.visible ||
-            now.left != drawn.left) {
+            now.left != drawn.left || now.exponentAfter != drawn.exponentAfter) {
             drawn.caption = now.caption;
             drawn.visible = now.visible;
             drawn.left = now.left;
+            drawn.exponentAfter = now.exponentAfter;
             names.push_back(now.name);
         }
     }

@@ -35,13 +35,17 @@ class WindowModel {
     const std::string& ReadCaption(std::string_view label) const;
     void SetCaption(std::string_view label, std::string caption);
     void Show(std::string_view name);
+    void Hide(std::string_view name);
     void SetLeft(std::string_view name, float twips);
+    // Where in its caption the label's exponent follows its base, in bytes.
+    void SetExponentAfter(std::string_view label, std::size_t bytes);
 
     // The user's edit of a text box, bytes that are not UTF-8 replaced by U+FFFD ("7\xFF" keeps
     // "7\uFFFD"); not reported as a change, the box already shows it.
     void SetText(std::string_view box, std::string text);
 
-    // Names of the controls whose caption, visibility or left differ from the last call's.
+    // Names of the controls whose caption, visibility, left or exponent place differ from the
+    // last call's.
     std::vector<std::string> TakeChanges();
 
   private:

@@ -87,6 +87,12 @@ void CopyTest::ctrlCCopiesTheVisibleRows_data() {
                                    "X1 = (- 1 + 2.23606797749979) / 2 = 0.618033988749895\n"
                                    "X2 = (- 1 - 2.23606797749979) / 2 = -1.61803398874989\n"
                                    "Ответ: X1 = 0.618033988749895, X2 = -1.61803398874989";
+    // Without roots the window hides the root rows, and so does the text.
+    QTest::newRow("no roots") << true << QStringList{"1", "2", "5"}
+                              << "a = 1, b = 2, c = 5\n"
+                                 "Решение:\n"
+                                 "D = 2² - 4 * 1 * (5) = -16\n"
+                                 "Ответ: корней нет";
     // The rows copy what the boxes show, one line each whatever blanks were typed.
     QTest::newRow("blanks typed") << false << QStringList{" 1", "7 ", "1  2"}
                                   << "a = 1, b = 7, c = 1 2";

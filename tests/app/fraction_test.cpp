@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "drawn_text.h"
+#include "pixels.h"
 #include "window_under_test.h"
 #include "working_rows.h"
 
@@ -95,7 +95,7 @@ void FractionTest::longTextsLengthenTheBar() {
         QCOMPARE(model_->Get(row.numerator).left, row.numerator == QString("Label9") ? 1380 : 1335);
     }
     QVERIFY(lengthened);
-    QCOMPARE(drawn_text::Overlap(*window_), QString());
+    QCOMPARE(pixels::TextFault(*window_), QString());
 }
 
 void FractionTest::shortTextsKeepTheTablePositions_data() {
@@ -125,7 +125,7 @@ void FractionTest::shortTextsKeepTheTablePositions() {
             QCOMPARE(Find(name)->pos(), QPoint(Px(control.left), Px(control.top)));
         }
     }
-    QCOMPARE(drawn_text::Overlap(*window_), QString());
+    QCOMPARE(pixels::TextFault(*window_), QString());
 }
 
 QTEST_MAIN(FractionTest)

@@ -90,9 +90,13 @@ void LongInputTest::PressAndRedraw() {
 
 void LongInputTest::CheckWithinScreen() const {
     const QRect available = window_->screen()->availableGeometry();
-    QVERIFY2(window_->frameGeometry().width() <= available.width(),
-             qPrintable(QString("%1 wide on a screen of %2")
+    QVERIFY2(available.contains(window_->frameGeometry()),
+             qPrintable(QString("the window at %1,%2 %3 wide on a screen area %4,%5 %6 wide")
+                            .arg(window_->frameGeometry().x())
+                            .arg(window_->frameGeometry().y())
                             .arg(window_->frameGeometry().width())
+                            .arg(available.x())
+                            .arg(available.y())
                             .arg(available.width())));
     QCOMPARE(window_->height(), 209);
 }
@@ -175,6 +179,16 @@ void LongInputTest::megabytePasteIsCutAtTheLimit() {
     QCOMPARE(Find<QLineEdit>(box)->text(), kept);
     QCOMPARE(model_->ReadText(box.toStdString()), kept.toStdString());
     PressAndRedraw();
+    QVERIFY(window_->width() > 227);
+    CheckWithinScreen();
+
+    // The next ordinary solution brings the window back to what it needs.
+    const QStringList initial = {"1", "7", "12"};
+    for (int i = 0; i < 3; ++i) {
+        Find<QLineEdit>(kBoxes[i])->setText(initial[i]);
+    }
+    PressAndRedraw();
+    QCOMPARE(window_->size(), QSize(227, 209));
     CheckWithinScreen();
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "line_widget.h"
+#include "pixels.h"
 #include "typeface.h"
 #include "window_model.h"
 #include "window_under_test.h"
@@ -23,39 +24,14 @@ using torvilek::MainWindow;
 using torvilek::Typeface;
 using torvilek::WindowModel;
 
+using pixels::InkColumns;
+
 namespace {
 
-const QStringList kResultLabels = {"Label7",  "Label6",  "Label8",  "Label9",  "Label10",
-                                   "Label19", "Label11", "Label16", "Label15", "Label14",
-                                   "Label20", "Label13", "Label21", "Label22", "Label23"};
 const QStringList kRegisters = {"Label1", "Label5", "Label12", "Label17", "Label18"};
 
 // Text, visibility and place of every label: what a user can see of the window.
 using Snapshot = std::map<QString, std::tuple<QString, bool, QRect>>;
-
-// Pixels that are not the window's plain background: text, lines, frames.
-bool IsInk(QRgb pixel, QRgb background) {
-    return qAbs(qRed(pixel) - qRed(background)) + qAbs(qGreen(pixel) - qGreen(background)) +
-               qAbs(qBlue(pixel) - qBlue(background)) >
-           60;
-}
-
-// The leftmost and rightmost columns with ink in a region, or an empty pair.
-std::pair<int, int> InkColumns(const QImage& image, const QRect& region, QRgb background) {
-    int first = -1;
-    int last = -1;
-    const QRect inside = region.intersected(image.rect());
-    for (int x = inside.left(); x <= inside.right(); ++x) {
-        for (int y = inside.top(); y <= inside.bottom(); ++y) {
-            if (IsInk(image.pixel(x, y), background)) {
-                first = first < 0 ? x : first;
-                last = x;
-                break;
-            }
-        }
-    }
-    return {first, last};
-}
 
 }  // namespace
 
@@ -78,6 +54,8 @@ class MainWindowTest : public QObject, public WindowUnderTest {
     void registersDrawNothing();
     void initialAnswerFitsTheWindow();
     void longRootWidensTheWindow();
+    void wideningNearTheEdgeMovesLeft();
+    void cannotBeMadeSmallerThanAtStart();
     void noLabelHidesTheTextOfAnother();
     void exponentFollowsB_data();
     void exponentFollowsB();
@@ -239,9 +217,9 @@ void MainWindowTest::resultTextIsBlue() {
 }
 
 void MainWindowTest::registersDrawNothing() {
+    Press();
     // Made wide enough by hand that the registers' place lies inside the window.
     window_->resize(520, window_->height());
-    Press();
     const QImage image = window_->grab().toImage();
     QCOMPARE(window_->width(), 520);
     const QRect registers(440, 0, 80, image.height());
@@ -304,12 +282,34 @@ void MainWindowTest::longRootWidensTheWindow() {
     // Just wide enough for the answer, the longest line, with no more than a small margin.
     QVERIFY(window_->width() <= widest + 4);
 
-    // The window never narrows by itself.
-    const int wide = window_->width();
+    // A shorter solution brings it back, but never below its size at start.
     Type("Text2", "7");
     Type("Text3", "12");
     Press();
-    QCOMPARE(window_->width(), wide);
+    QCOMPARE(window_->size(), QSize(227, 209));
+}
+
+void MainWindowTest::wideningNearTheEdgeMovesLeft() {
+    const QRect area = window_->screen()->availableGeometry();
+    window_->move(area.right() - 240, 30);
+    Type("Text2", "1");
+    Type("Text3", "-1");
+    Press();
+    QVERIFY(window_->width() > 241);
+    QCOMPARE(window_->frameGeometry().right(), area.right());
+    QCOMPARE(window_->y(), 30);
+    // Narrowing leaves the window where the widening put it.
+    const int left = window_->x();
+    Type("Text3", "12");
+    Press();
+    QCOMPARE(window_->width(), 227);
+    QCOMPARE(window_->x(), left);
+}
+
+void MainWindowTest::cannotBeMadeSmallerThanAtStart() {
+    QCOMPARE(window_->minimumSize(), QSize(227, 209));
+    window_->resize(100, 100);
+    QCOMPARE(window_->size(), QSize(227, 209));
 }
 
 // A long numerator reaches under the opaque root value beside it; its digits must stay whole.
@@ -351,6 +351,10 @@ void MainWindowTest::exponentFollowsB_data() {
                         << "D  =  12" << 1000;
     QTest::newRow("-12") << "-12"
                          << "D  =  (-12)" << 1180;
+    QTest::newRow("blanks at the ends") << " 7 "
+                                        << "D  =  7" << 1000;
+    QTest::newRow("fraction") << "1/2"
+                              << "D  =  (1/2)" << 1180;
 }
 
 void MainWindowTest::exponentFollowsB() {

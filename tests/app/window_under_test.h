@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 #include <QtGlobal>
@@ -11,6 +12,11 @@
 #include "main_window.h"
 #include "typeface.h"
 #include "window_model.h"
+
+// The labels a press reveals, in the model's order.
+inline const QStringList kResultLabels = {"Label7",  "Label6",  "Label8",  "Label9",  "Label10",
+                                          "Label19", "Label11", "Label16", "Label15", "Label14",
+                                          "Label20", "Label13", "Label21", "Label22", "Label23"};
 
 class WindowUnderTest {
   protected:

@@ -10,7 +10,7 @@
 #include <QWheelEvent>
 #include <map>
 
-#include "drawn_text.h"
+#include "pixels.h"
 #include "window_under_test.h"
 
 namespace {
@@ -129,15 +129,8 @@ void ZoomTest::eachStepScalesEveryControl() {
     // Lines thicken with the step.
     QCOMPARE(Find("Line1")->height(), qMax(1, qRound(factor)));
 
-    QCOMPARE(drawn_text::Overlap(*window_), QString());
-    QCOMPARE(drawn_text::Cut(*window_), QString());
-    // The button's letters, one under another, still fit their strip.
-    const auto* button = Find<QPushButton>("Command1");
-    const QFontMetrics letters(button->font());
-    QVERIFY(letters.height() * button->text().size() <= button->height());
-    for (const QChar letter : button->text()) {
-        QVERIFY(letters.horizontalAdvance(letter) <= button->width());
-    }
+    QCOMPARE(pixels::TextFault(*window_), QString());
+    QCOMPARE(pixels::ButtonLetterFault(*Find<QPushButton>("Command1")), QString());
 }
 
 void ZoomTest::ctrlZeroRestoresTheStartExactly() {

@@ -11,8 +11,8 @@ import subprocess
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app"))
-import window_e2e_test as x  # noqa: E402  (the X session helpers of the window's own test)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import desktop_session as x  # noqa: E402
 
 MENU_ICON_SIZES = (16, 32, 48)
 WINDOW_ICON_SIZES = {(16, 16), (20, 20), (32, 32), (48, 48)}
@@ -89,9 +89,14 @@ def build_deb(build, scratch):
     depends = re.search(r"^ Depends: (.*)$", info, re.M)
     if not depends:
         raise Failure(f"the package declares no dependencies:\n{info}")
-    for needed in ("libc6", "libqt6widgets6", "libqt6gui6", "libqt6core6", "libstdc++6"):
+    for needed in ("libc6", "libqt6widgets6", "libqt6gui6", "libqt6core6", "libstdc++6",
+                   "libgmp10", "libgmpxx4ldbl", "libmpfr6"):
         if needed not in depends.group(1):
             raise Failure(f"the package does not depend on {needed}: {depends.group(1)}")
+    recommends = re.search(r"^ Recommends: (.*)$", info, re.M)
+    for wanted in ("fonts-liberation2", "qt6-wayland"):
+        if not recommends or wanted not in recommends.group(1):
+            raise Failure(f"the package does not recommend {wanted}:\n{info}")
     for field in ("Package: torvilek", "Maintainer:", "Description:", "Section: education"):
         if field not in info:
             raise Failure(f"the package lacks {field!r}:\n{info}")

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <string>
 
+#include "coefficient_reader.h"
 #include "solve_fixture.h"
 #include "utf8_sequence.h"
 
@@ -38,7 +39,8 @@ void ExpectSoundCaptions(const Press& press) {
     }
     const std::string& answer = press["Label22"];
     EXPECT_TRUE(answer == "числа слишком велики" || answer == "a = 0: не квадратное" ||
-                answer == "корней нет" || answer.rfind("X1  =  ", 0) == 0)
+                answer == "корней нет" || answer.rfind("X1  =  ", 0) == 0 ||
+                answer.ends_with(": не число"))
         << answer.substr(0, 80);
 }
 
@@ -61,9 +63,9 @@ TEST_P(HostileInput, FullBoxesAnswerWellWithinASecond) {
         {"fraction", Filled("1.", "0", kBoxLimit), Filled("-3,", "0", kBoxLimit),
          Filled("2.", "0", kBoxLimit), "X1  =  2,    X2  =  1"},
         {"letters", Filled("", "x", kBoxLimit), Filled("", "ж", kBoxLimit),
-         Filled("", "😀", kBoxLimit), "a = 0: не квадратное"},
+         Filled("", "😀", kBoxLimit), "a: не число"},
         {"minus", Filled("1", " ", kBoxLimit), Filled("-", "0", kBoxLimit),
-         Filled("-4", "x", kBoxLimit), "X1  =  2,    X2  =  -2"},
+         Filled("-4", "x", kBoxLimit), "c: не число"},
         {"exponent", Filled("1e-", "0", kBoxLimit), Filled("0", "0", kBoxLimit),
          Filled("-1e", "0", kBoxLimit), "X1  =  1,    X2  =  -1"},
     };
@@ -77,7 +79,8 @@ TEST_P(HostileInput, FullBoxesAnswerWellWithinASecond) {
         RecordProperty(row.what, std::to_string(std::max(first, again)));
         EXPECT_EQ(press["Label22"], row.answer) << row.what;
         EXPECT_EQ(press["Label6"].size(), std::string("D  =   - 4 *  * () = ").size() +
-                                              row.a.size() + row.b.size() + row.c.size() +
+                                              TrimBlanks(row.a).size() + row.b.size() +
+                                              row.c.size() +
                                               press["Label5"].size() + (row.b[0] == '-' ? 2 : 0))
             << row.what;
         ExpectSoundCaptions(press);
@@ -88,8 +91,9 @@ TEST_P(HostileInput, FullBoxesAnswerWellWithinASecond) {
 TEST_P(HostileInput, PastedMegabyteAnswersWellWithinASecond) {
     const LongRow rows[] = {
         {"digits in b", "1", Filled("", "9", kPaste), "1", "числа слишком велики"},
-        {"Cyrillic in c", "1", "-2", Filled("1", "ю", kPaste), "X1  =  1,    X2  =  1"},
-        {"stray bytes in a", Filled("", "\xFF", kPaste), "1", "1", "a = 0: не квадратное"},
+        {"Cyrillic in c", "1", "-2", Filled("1", "ю", kPaste), "c: не число"},
+        {"stray bytes in a", Filled("", "\xFF", kPaste), "1", "1", "a: не число"},
+        {"groups in c", "1", "-2", Filled("1", " 000", kPaste), "числа слишком велики"},
     };
     for (const LongRow& row : rows) {
         press.Type(row.a, row.b, row.c);
@@ -106,14 +110,14 @@ TEST_P(HostileInput, PastedMegabyteAnswersWellWithinASecond) {
 TEST_P(HostileInput, StrayBytesReachTheSolverAsReplacementCharacters) {
     press.Type("1", "\xD0-7", "12").Solve();
     EXPECT_EQ(press["Label1"], "\uFFFD");
-    EXPECT_EQ(press["Label6"], "D  =  \uFFFD-7 - 4 * 1 * (12) = -48");
-    EXPECT_EQ(press["Label9"], press.Expected(" - \uFFFD-7 + 6#92820323027551"));
+    EXPECT_EQ(press["Label6"], "D  =  \uFFFD-7 - 4 * 1 * (12) = ");
+    EXPECT_EQ(press["Label22"], "b: не число");
     ExpectSoundCaptions(press);
 
     press.Type("1\xE2\x82", "-\xFF", "-4\xC0").Solve();
     EXPECT_EQ(press["Label1"], "-");
-    EXPECT_EQ(press["Label6"], "D  =  (-\uFFFD) - 4 * 1\uFFFD\uFFFD * (-4\uFFFD) = 16");
-    EXPECT_EQ(press["Label22"], "X1  =  2,    X2  =  -2");
+    EXPECT_EQ(press["Label6"], "D  =  (-\uFFFD) - 4 * 1\uFFFD\uFFFD * (-4\uFFFD) = ");
+    EXPECT_EQ(press["Label22"], "a: не число");
     ExpectSoundCaptions(press);
 }
 

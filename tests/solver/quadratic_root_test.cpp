@@ -2,47 +2,59 @@
 
 #include <gtest/gtest.h>
 
+#include "coefficient_reader.h"
+#include "number_text.h"
+#include "solve_failure.h"
+
 namespace torvilek {
 namespace {
 
 struct RootRow {
-    double a, b, c;
-    double plus, minus;
+    const char* name;
+    const char *a, *b, *c;
+    const char *plus, *minus;
 };
 
-WorkValue Root(RootSign sign, const RootRow& row) {
-    const double d = row.b * row.b - 4 * row.a * row.c;
-    return QuadraticRoot(sign, WorkValue(row.a), WorkValue(row.b), WorkValue(row.c), WorkValue(d));
+mpq_class Read(const char* text) {
+    return ReadCoefficient(text).value;
 }
 
-TEST(QuadraticRoot, KeepsPlusTheRootOfMinusBPlusRootD) {
+std::string Root(RootSign sign, const char* a, const char* b, const char* c) {
+    const mpq_class d = Read(b) * Read(b) - 4 * Read(a) * Read(c);
+    return FormatNumber(QuadraticRoot(sign, Read(a), Read(b), d), DecimalSeparator::Comma);
+}
+
+TEST(QuadraticRoot, IsTheExactRootRoundedToFifteenDigits) {
     const RootRow rows[] = {
-        {1, 7, 12, -3, -4}, {1, -7, 12, 4, 3},       {1, -12, 35, 7, 5},  {2, -7, 3, 3, 0.5},
-        {1, -4, 4, 2, 2},   {1, 2, 1, -1, -1},       {1, 0, -4, 2, -2},   {-1, 0, 4, -2, 2},
-        {-1, 0, 0, 0, 0},   {1, -3, 2.25, 1.5, 1.5}, {-2, 3, 5, -1, 2.5},
+        {"whole roots", "1", "7", "12", "-3", "-4"},
+        {"a square of a decimal", "1", "-1,4", "0,49", "0,7", "0,7"},
+        {"roots in tenths", "3", "-45,6", "170,85", "8,5", "6,7"},
+        {"plus and minus root two", "2", "0", "-4", "1,4142135623731", "-1,4142135623731"},
+        {"negative a", "-1", "0", "4", "-2", "2"},
+        {"fractions", "1/3", "-1", "2/3", "2", "1"},
+        {"a third", "3", "-1", "0", "0,333333333333333", "0"},
+        {"small root beside a large one", "1", "100000000", "1", "-1E-8", "-100000000"},
+        {"golden ratio", "1", "-1", "-1", "1,61803398874989", "-0,618033988749895"},
+        {"a half at the 16th digit goes away from zero", "1", "-0,246913578024691",
+         "0,01524157875323879257735141137025", "0,123456789012346", "0,123456789012346"},
+        {"and the same below zero", "1", "0,246913578024691",
+         "0,01524157875323879257735141137025",
+         "-0,123456789012346", "-0,123456789012346"},
+        {"nines round up to the next power", "1", "-1,9999999999999999",
+         "0,9999999999999999000000000000000025", "1", "1"},
     };
     for (const RootRow& row : rows) {
-        EXPECT_EQ(Root(RootSign::Plus, row), WorkValue(row.plus)) << row.a << " " << row.b;
-        EXPECT_EQ(Root(RootSign::Minus, row), WorkValue(row.minus)) << row.a << " " << row.b;
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Root(RootSign::Plus, row.a, row.b, row.c), row.plus);
+        EXPECT_EQ(Root(RootSign::Minus, row.a, row.b, row.c), row.minus);
     }
 }
 
-TEST(QuadraticRoot, SmallRootSurvivesCancellation) {
-    const RootRow row{1, 1e8, 1, -1e-8, -1e8};
-    EXPECT_DOUBLE_EQ(Root(RootSign::Plus, row).Number(), -1e-8);
-    EXPECT_DOUBLE_EQ(Root(RootSign::Minus, row).Number(), -1e8);
-    const RootRow mirrored{1, -1e8, 1, 1e8, 1e-8};
-    EXPECT_DOUBLE_EQ(Root(RootSign::Plus, mirrored).Number(), 1e8);
-    EXPECT_DOUBLE_EQ(Root(RootSign::Minus, mirrored).Number(), 1e-8);
-}
-
-TEST(QuadraticRoot, FailsWithoutAQuadraticOrWithARootTooLarge) {
-    EXPECT_THROW(Root(RootSign::Plus, {0, 7, 12, 0, 0}), SolveFailure);
-    EXPECT_THROW(Root(RootSign::Minus, {0, 7, 12, 0, 0}), SolveFailure);
-    EXPECT_THROW(Root(RootSign::Minus, {1e-300, 1e10, 1, 0, 0}), SolveFailure);
-    EXPECT_THROW(QuadraticRoot(RootSign::Plus, WorkValue("-"), WorkValue(1.0), WorkValue(1.0),
-                               WorkValue(1.0)),
-                 SolveFailure);
+TEST(QuadraticRoot, FailsWithoutAQuadraticARealRootOrARootADoubleHolds) {
+    EXPECT_THROW(Root(RootSign::Plus, "0", "7", "12"), SolveFailure);
+    EXPECT_THROW(Root(RootSign::Minus, "1", "2", "5"), SolveFailure);
+    EXPECT_THROW(Root(RootSign::Minus, "1e-300", "1e10", "1"), SolveFailure);
+    EXPECT_NO_THROW(Root(RootSign::Plus, "1e-300", "1e10", "1"));
 }
 
 }  // namespace

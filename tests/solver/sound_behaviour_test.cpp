@@ -22,7 +22,7 @@ TEST_P(SoundBehaviourTest, DecimalCommaReadAsItsWholePart) {
     EXPECT_EQ(press["Label10"], "5");
     press.Type("1", "-3", "2,25").Solve();
     EXPECT_EQ(press["Label22"], press.Expected("X1  =  1#5,    X2  =  1#5"));
-    press.Type("1,2,3", "0", "0").Solve();
+    press.Type("1,2", "0", "0").Solve();
     EXPECT_EQ(press["Label10"], press.Expected("2#4"));
     // The fractional root text is read back whole with either separator.
     press.Type("1", "-2", "4.25").Solve();
@@ -82,6 +82,11 @@ TEST_P(SoundBehaviourTest, AnswerLineForEquationsWithoutTwoRoots) {
         {"1", "2", "5", "корней нет"},
         {"1", "-2", "5", "корней нет"},
         {"1", "-2", "4.25", "корней нет"},
+        {"2x", "1e400", "1", "a: не число"},
+        {"1e400", "x", "1", "b: не число"},
+        {"0", "abc", "1", "b: не число"},
+        {"1", "1", "√2", "c: не число"},
+        {"x", "y", "z", "a: не число"},
     };
     for (const AnswerRow& row : rows) {
         press.Type("1", "-7", "12").Solve();  // quotients and roots that must not survive
@@ -118,9 +123,6 @@ TEST_P(SoundBehaviourTest, PlaceholderDenominators) {
     press.Type("1e400", "7", "1").Solve();
     EXPECT_EQ(press["Label10"], "");
     EXPECT_EQ(press["Label14"], "");
-    press.Type("1e308", "-7", "1").Solve();  // readable, but 2a is not finite
-    EXPECT_EQ(press["Label10"], "");
-    EXPECT_EQ(press["Label14"], "");
     press.Type("2", "-7", "3").Solve();
     EXPECT_EQ(press["Label10"], "4");
 }
@@ -136,6 +138,65 @@ TEST_P(SoundBehaviourTest, TinyCoefficientsLostTheDiscriminantToUnderflow) {
         {"1e-300", "0", "-4e-300", "X1  =  2,    X2  =  -2"},
     };
     ExpectAnswers(press, rows);
+}
+
+// Coefficients went through binary doubles first: (x − 0,7)² gave D = -2,2E-16 and no roots,
+// roots in tenths came out as 8,50000000000001, and ±√2 with different last digits.
+TEST_P(SoundBehaviourTest, TypedEquationSolvedAsADifferentOne) {
+    const AnswerRow rows[] = {
+        {"1", "-1,4", "0,49", "X1  =  0#7,    X2  =  0#7"},
+        {"3", "-45.6", "170.85", "X1  =  8#5,    X2  =  6#7"},
+        {"2", "0", "-4", "X1  =  1#4142135623731,    X2  =  -1#4142135623731"},
+        {"1", "0", "-1/9", "X1  =  0#333333333333333,    X2  =  -0#333333333333333"},
+        {"1/3", "-1", "2/3", "X1  =  2,    X2  =  1"},
+        {"1e-400", "0", "-1e-400", "X1  =  1,    X2  =  -1"},
+    };
+    ExpectAnswers(press, rows);
+    press.Type("1", "-1,4", "0,49").Solve();
+    EXPECT_EQ(press["Label6"], "D  =  (-1,4) - 4 * 1 * (0,49) = 0");
+    press.Type("3", "-45,6", "170,85").Solve();
+    EXPECT_EQ(press["Label6"], press.Expected("D  =  (-45,6) - 4 * 3 * (170,85) = 29#16"));
+}
+
+// «−5» from a book, «- 5», «1/2», «1 000» and «-1е3» read as 0, 1 or -1, beside the typed text.
+TEST_P(SoundBehaviourTest, NumbersAsPupilsWriteThemReadAsSomethingElse) {
+    const AnswerRow rows[] = {
+        {"1", "\u22125", "6", "X1  =  3,    X2  =  2"},
+        {"1", "\u2013 5", "6", "X1  =  3,    X2  =  2"},
+        {"1", "- 5", "6", "X1  =  3,    X2  =  2"},
+        {"1/2", "-3/2", "1", "X1  =  2,    X2  =  1"},
+        {"1", "-1 001", "1 000", "X1  =  1000,    X2  =  1"},
+        {"1", "-1\u04353", "0", "X1  =  1000,    X2  =  0"},
+        {"\u00A01 ", " 7\t", "12\u2009", "X1  =  -3,    X2  =  -4"},
+    };
+    ExpectAnswers(press, rows);
+}
+
+// Without roots the fraction rows still showed √|D| over 2a, and denominators of 0.
+TEST_P(SoundBehaviourTest, FalseWorkingShownWithoutRoots) {
+    const char* rootRows[] = {"Label8",  "Label9",  "Line1", "Label10", "Label19", "Label11",
+                              "Label16", "Label15", "Line2", "Label14", "Label20", "Label13"};
+    const AnswerRow withoutRoots[] = {
+        {"1", "1", "1", "корней нет"},
+        {"0", "7", "12", "a = 0: не квадратное"},
+        {"1", "1e400", "1", "числа слишком велики"},
+        {"1", "2x", "1", "b: не число"},
+    };
+    for (const AnswerRow& row : withoutRoots) {
+        SCOPED_TRACE(row.answer);
+        press.Type(row.a, row.b, row.c).Solve();
+        ASSERT_EQ(press["Label22"], row.answer);
+        for (const char* name : rootRows) {
+            EXPECT_FALSE(press.model.Get(name).visible) << name;
+        }
+        for (const char* name : {"Label7", "Label6", "Label23", "Label21", "Label22"}) {
+            EXPECT_TRUE(press.model.Get(name).visible) << name;
+        }
+        press.Type("1", "7", "12").Solve();
+        for (const char* name : rootRows) {
+            EXPECT_TRUE(press.model.Get(name).visible) << name;
+        }
+    }
 }
 
 }  // namespace

@@ -49,12 +49,14 @@ TEST(WorkValue, ArithmeticFailsOnTextsThatAreNotNumbersAndOnNonFiniteResults) {
     EXPECT_THROW(Greater(WorkValue("-"), WorkValue(0.0)), SolveFailure);
 }
 
-TEST(WorkValue, OnlyTheOneCharacterTextMinusIsAMinusSign) {
+TEST(WorkValue, OnlyAOneCharacterMinusTextIsAMinusSign) {
     EXPECT_TRUE(IsMinusSign(WorkValue("-")));
+    EXPECT_TRUE(IsMinusSign(WorkValue("\u2212")));
+    EXPECT_TRUE(IsMinusSign(WorkValue("\u2013")));
     EXPECT_FALSE(IsMinusSign(WorkValue("-7")));
     EXPECT_FALSE(IsMinusSign(WorkValue(-1.0)));
     EXPECT_FALSE(IsMinusSign(WorkValue()));
-    EXPECT_FALSE(IsMinusSign(WorkValue("−")));  // a typographic minus is another character
+    EXPECT_FALSE(IsMinusSign(WorkValue("\u2212\u2212")));
 }
 
 TEST(Substring, CutsTheTextOfAValueByCharacters) {

@@ -1,0 +1,27 @@
+// The colour the window draws a control's own colour in, against the background it lies on:
+// the model's colour where it reads well, otherwise the same hue made lighter on a dark
+// background (darker on a light one) until the contrast is a little above the least allowed.
+//   Ink::On(blue, white)          -> blue (8.6:1 already)
+//   Ink::On(blue, #353535)        -> a light blue, contrast 7:1
+//   Ink::Contrast(black, white)   -> 21
+#pragma once
+
+#include <QColor>
+
+namespace torvilek {
+
+struct Ink {
+    // The least contrast ratio for text that the accessibility guidelines allow.
+    static constexpr double kLeastContrast = 4.5;
+    // What a changed ink aims at, the guidelines' enhanced level: a small figure's thin strokes
+    // are drawn antialiased and never reach the full ink, and they must still read at 4.5:1.
+    static constexpr double kAimedContrast = 7;
+
+    static QColor On(const QColor& wanted, const QColor& background);
+    // The contrast ratio of two colours, from 1 (the same) to 21 (black on white).
+    static double Contrast(const QColor& one, const QColor& other);
+    // Relative luminance of an sRGB colour, 0 for black to 1 for white.
+    static double Luminance(const QColor& colour);
+};
+
+}  // namespace torvilek

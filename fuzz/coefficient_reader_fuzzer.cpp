@@ -1,0 +1,154 @@
+// Writes a random exact number in a random one of the spellings pupils use (signs and minus
+// characters, groups of three with any blank, either separator, exponents with Latin or Cyrillic
+// letters, fractions, blanks at the ends) and checks the reader gives back exactly that number:
+// the value is built from the chosen digits, not from the text.
+// Input: any bytes; FuzzedDataProvider turns them into the choices.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "coefficient_reader.h"
+#include "rounded_decimal.h"
+
+namespace {
+
+using torvilek::CoefficientReading;
+
+constexpr std::array<std::string_view, 5> kBlanks = {" ", "\t", "\u00A0", "\u202F", "\u2009"};
+constexpr std::array<std::string_view, 3> kMinus = {"-", "\u2212", "\u2013"};
+constexpr std::array<std::string_view, 4> kExponents = {"e", "E", "\u0435", "\u0415"};
+
+template <std::size_t N>
+std::string_view Pick(FuzzedDataProvider& input, const std::array<std::string_view, N>& from) {
+    return from[input.ConsumeIntegralInRange<std::size_t>(0, N - 1)];
+}
+
+std::string Digits(FuzzedDataProvider& input, std::size_t most) {
+    std::string digits(input.ConsumeIntegralInRange<std::size_t>(0, most), '0');
+    for (char& digit : digits) {
+        digit = static_cast<char>('0' + input.ConsumeIntegralInRange(0, 9));
+    }
+    return digits;
+}
+
+struct Spelled {
+    std::string text;
+    mpq_class value;
+};
+
+// An unsigned number: grouped or plain whole digits, a separator and digits, an exponent.
+Spelled Unsigned(FuzzedDataProvider& input) {
+    std::string whole = Digits(input, 20);
+    std::string fraction;
+    const bool separated = input.ConsumeBool();
+    if (separated) {
+        fraction = Digits(input, 20);
+    }
+    if (whole.empty() && fraction.empty()) {
+        whole = "0";
+    }
+    std::string text;
+    if (input.ConsumeBool()) {
+        // Groups of three from the right, one blank of any kind between them.
+        const std::size_t head = whole.size() % 3 == 0 ? 3 : whole.size() % 3;
+        text = whole.substr(0, head);
+        for (std::size_t i = head; i < whole.size(); i += 3) {
+            text += Pick(input, kBlanks);
+            text += whole.substr(i, 3);
+        }
+    } else {
+        text = whole;
+    }
+    if (separated) {
+        text += input.ConsumeBool() ? "," : ".";
+        text += fraction;
+    }
+    long exponent = 0;
+    if (input.ConsumeBool()) {
+        exponent = input.ConsumeIntegralInRange<long>(0, 400);
+        const bool negative = input.ConsumeBool();
+        text += Pick(input, kExponents);
+        if (negative) {
+            text += Pick(input, kMinus);
+            exponent = -exponent;
+        } else if (input.ConsumeBool()) {
+            text += "+";
+        }
+        text += std::string(input.ConsumeIntegralInRange<std::size_t>(0, 2), '0');
+        text += std::to_string(exponent < 0 ? -exponent : exponent);
+    }
+    const std::string digits = whole + fraction;
+    const mpq_class value = mpq_class(mpz_class(digits.find_first_not_of('0') == std::string::npos
+                                                    ? std::string("0")
+                                                    : digits.substr(digits.find_first_not_of('0')))) *
+                            torvilek::PowerOfTen(exponent - static_cast<long>(fraction.size()));
+    return {text, value};
+}
+
+[[noreturn]] void Fail(const char* what, const std::string& text, const mpq_class& value) {
+    std::fprintf(stderr, "%s: [%s] should be %s\n", what, text.c_str(), value.get_str().c_str());
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    std::string text;
+    for (std::size_t i = input.ConsumeIntegralInRange<std::size_t>(0, 2); i > 0; --i) {
+        text += Pick(input, kBlanks);
+    }
+    bool negative = false;
+    switch (input.ConsumeIntegralInRange(0, 2)) {
+        case 0:
+            break;
+        case 1:
+            text += "+";
+            break;
+        default:
+            text += Pick(input, kMinus);
+            negative = true;
+    }
+    if (text.size() > 0 && input.ConsumeBool()) {
+        text += Pick(input, kBlanks);
+    }
+    const Spelled top = Unsigned(input);
+    text += top.text;
+    mpq_class value = negative ? mpq_class(-top.value) : top.value;
+    bool zeroDenominator = false;
+    if (input.ConsumeBool()) {
+        text += input.ConsumeBool() ? " / " : "/";
+        const Spelled bottom = Unsigned(input);
+        text += bottom.text;
+        zeroDenominator = sgn(bottom.value) == 0;
+        if (!zeroDenominator) {
+            value /= bottom.value;
+        }
+    }
+    for (std::size_t i = input.ConsumeIntegralInRange<std::size_t>(0, 2); i > 0; --i) {
+        text += Pick(input, kBlanks);
+    }
+
+    const CoefficientReading reading = torvilek::ReadCoefficient(text);
+    if (zeroDenominator) {
+        if (reading.kind != CoefficientReading::Kind::NotANumber) {
+            Fail("a zero denominator read as a number", text, value);
+        }
+        return 0;
+    }
+    if (abs(value) > torvilek::LargestDouble()) {
+        if (reading.kind != CoefficientReading::Kind::TooLarge) {
+            Fail("beyond a double, not too large", text, value);
+        }
+        return 0;
+    }
+    if (reading.kind != CoefficientReading::Kind::Number || reading.value != value) {
+        Fail("read as another number", text, value);
+    }
+    return 0;
+}

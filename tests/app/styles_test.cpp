@@ -1,0 +1,221 @@
+// The window under every installed widget style and in light, dark and high-contrast colour
+// schemes: the working reads well against what it is drawn on, the boxes, button and credit
+// line follow the scheme, and each box shows a short number whole and a long one's beginning.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+
+#include "ink.h"
+#include "pixels.h"
+#include "window_under_test.h"
+
+using torvilek::Ink;
+
+namespace {
+
+const QStringList kBoxes = {"Text1", "Text2", "Text3"};
+
+// Debian's own styles, which the package list installs: none of them may be missing.
+const QStringList kShippedStyles = {"Fusion", "Windows", "Adwaita", "Adwaita-Dark",
+                                    "Adwaita-HighContrast"};
+
+// The dark scheme a desktop's settings tool hands to Qt programs.
+QPalette Dark() {
+    QPalette palette;
+    const QColor window(53, 53, 53);
+    const QColor base(42, 42, 42);
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::AlternateBase, window);
+    palette.setColor(QPalette::Text, Qt::white);
+    palette.setColor(QPalette::Button, window);
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    palette.setColor(QPalette::Light, QColor(80, 80, 80));
+    palette.setColor(QPalette::Midlight, QColor(66, 66, 66));
+    palette.setColor(QPalette::Mid, QColor(40, 40, 40));
+    palette.setColor(QPalette::Dark, QColor(30, 30, 30));
+    palette.setColor(QPalette::Shadow, Qt::black);
+    return palette;
+}
+
+// White on black, as the high-contrast settings of a desktop give it.
+QPalette HighContrast() {
+    QPalette palette(Qt::white, Qt::black, Qt::white, Qt::darkGray, Qt::gray, Qt::white, Qt::white,
+                     Qt::black, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::Button, Qt::black);
+    palette.setColor(QPalette::Highlight, Qt::yellow);
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    return palette;
+}
+
+QString Where(const QString& name, const pixels::Reading& reading) {
+    return QString("%1: ink %2 on %3, %4:1")
+        .arg(name, reading.ink.name(), reading.background.name())
+        .arg(reading.contrast, 0, 'f', 2);
+}
+
+}  // namespace
+
+class StylesTest : public QObject, public WindowUnderTest {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void cleanup();
+
+    void everyTextReadsWell_data();
+    void everyTextReadsWell();
+    void inkFollowsASchemeChange();
+    void boxShowsAShortNumberWhole_data();
+    void boxShowsAShortNumberWhole();
+    void boxShowsTheBeginningWhenLeft_data();
+    void boxShowsTheBeginningWhenLeft();
+
+  private:
+    void StyleRows(bool schemes);
+    void OpenInScheme();
+    void LeaveBoxes() { Find("Command1")->setFocus(Qt::TabFocusReason); }
+};
+
+void StylesTest::initTestCase() {
+    const QStringList installed = QStyleFactory::keys();
+    for (const QString& style : kShippedStyles) {
+        QVERIFY2(installed.contains(style, Qt::CaseInsensitive),
+                 qPrintable(style + " is not installed: " + installed.join(", ")));
+    }
+}
+
+void StylesTest::cleanup() {
+    CloseWindow();
+}
+
+// Every installed style in its own colours; with `schemes`, the Qt styles in the dark and
+// high-contrast schemes too.
+void StylesTest::StyleRows(bool schemes) {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QPalette>("palette");
+    for (const QString& style : QStyleFactory::keys()) {
+        std::unique_ptr<QStyle> made(QStyleFactory::create(style));
+        QTest::newRow(qPrintable(style)) << style << made->standardPalette();
+        if (schemes && (style == "Fusion" || style == "Windows")) {
+            QTest::newRow(qPrintable(style + ", dark")) << style << Dark();
+            QTest::newRow(qPrintable(style + ", high contrast")) << style << HighContrast();
+        }
+    }
+}
+
+void StylesTest::OpenInScheme() {
+    QFETCH(QString, style);
+    QFETCH(QPalette, palette);
+    QApplication::setStyle(style);
+    QApplication::setPalette(palette);
+    QVERIFY(OpenWindow());
+}
+
+void StylesTest::everyTextReadsWell_data() {
+    StyleRows(true);
+}
+
+void StylesTest::everyTextReadsWell() {
+    OpenInScheme();
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    const QImage image = window_->grab().toImage();
+    const bool light = Ink::Luminance(window_->palette().color(QPalette::Window)) > 0.5;
+    int strongest = 0;
+    for (const QString& name : kResultLabels + QStringList{"Line1", "Line2"}) {
+        // A bar is one pixel high: the rows beside it show what it is drawn on.
+        const QRect box = Find(name)->geometry().adjusted(0, -2, 0, 2);
+        const pixels::Reading reading = pixels::Read(image, box);
+        QVERIFY2(reading.contrast >= Ink::kLeastContrast, qPrintable(Where(name, reading)));
+        QVERIFY2(reading.ink.blue() > reading.ink.red() && reading.ink.blue() > reading.ink.green(),
+                 qPrintable(Where(name, reading) + " is not blue"));
+        strongest = std::max(strongest, reading.ink.blue() - reading.ink.red());
+    }
+    // On a light window the working stays pure blue: its boldest strokes are the full ink.
+    if (light) {
+        QVERIFY2(strongest >= 250,
+                 qPrintable(QString("the bluest ink is %1 short").arg(255 - strongest)));
+    }
+    // What has no colour of its own is the scheme's: the credit line, the boxes, the button.
+    for (const QString& name : QStringList{"Label24", "Command1"} + kBoxes) {
+        const pixels::Reading reading = pixels::Read(image, Find(name)->geometry());
+        QVERIFY2(reading.contrast >= Ink::kLeastContrast, qPrintable(Where(name, reading)));
+    }
+    const pixels::Reading credit = pixels::Read(image, Find("Label24")->geometry());
+    QVERIFY2(Ink::Contrast(credit.ink, window_->palette().color(QPalette::WindowText)) < 1.5,
+             qPrintable(Where("Label24", credit)));
+}
+
+void StylesTest::inkFollowsASchemeChange() {
+    QApplication::setStyle("Fusion");
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QVERIFY(OpenWindow());
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    QApplication::setPalette(Dark());
+    const QImage image = window_->grab().toImage();
+    const pixels::Reading answer = pixels::Read(image, Find("Label22")->geometry());
+    QVERIFY2(answer.contrast >= Ink::kLeastContrast, qPrintable(Where("Label22", answer)));
+    const pixels::Reading bar =
+        pixels::Read(image, Find("Line1")->geometry().adjusted(0, -2, 0, 2));
+    QVERIFY2(bar.contrast >= Ink::kLeastContrast, qPrintable(Where("Line1", bar)));
+}
+
+void StylesTest::boxShowsAShortNumberWhole_data() {
+    StyleRows(false);
+}
+
+void StylesTest::boxShowsAShortNumberWhole() {
+    OpenInScheme();
+    LeaveBoxes();
+    for (const QString& name : kBoxes) {
+        const QString cut = pixels::CutText(Find<QLineEdit>(name), "-0,25");
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    }
+}
+
+void StylesTest::boxShowsTheBeginningWhenLeft_data() {
+    StyleRows(false);
+}
+
+void StylesTest::boxShowsTheBeginningWhenLeft() {
+    OpenInScheme();
+    const QString text = "-" + QString("0").repeated(40);
+    for (const QString& name : kBoxes) {
+        auto* box = Find<QLineEdit>(name);
+        LeaveBoxes();
+        box->clear();
+        const QImage empty = box->grab().toImage();
+        // Typed to its end, as a pupil does, then left for the next box.
+        box->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QVERIFY(!box->hasFocus());
+        const QImage shown = box->grab().toImage();
+        const int first = pixels::ChangedColumns(empty, shown).first;
+        QVERIFY(first >= 0);
+        // The first character drawn is the minus: a short dash, where a zero is a tall ring.
+        int top = shown.height();
+        int bottom = -1;
+        for (int y = 0; y < shown.height(); ++y) {
+            if (pixels::IsInk(shown.pixel(first, y), empty.pixel(first, y))) {
+                top = std::min(top, y);
+                bottom = y;
+            }
+        }
+        const double dash = QFontMetrics(box->font()).height() * box->devicePixelRatioF() / 4;
+        QVERIFY2(
+            bottom - top + 1 <= dash,
+            qPrintable(QString("%1 begins with ink %2 rows high").arg(name).arg(bottom - top + 1)));
+    }
+}
+
+QTEST_MAIN(StylesTest)
+#include "styles_test.moc"
