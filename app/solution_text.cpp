@@ -42,7 +42,7 @@ QString Coefficients(const WindowModel& model) {
     return pieces.join(", ");
 }
 
-// The exponent goes where the model says the base ends; without that it is not placed.
+// The exponent goes where the model says its base ends; without that place it is left out.
 QString Discriminant(const WindowModel& model) {
     const Control& line = model.Get(WorkingRows::kDiscriminant);
     if (!line.visible) {
