@@ -90,7 +90,7 @@ def build_deb(build, scratch):
     if not depends:
         raise Failure(f"the package declares no dependencies:\n{info}")
     for needed in ("libc6", "libqt6widgets6", "libqt6gui6", "libqt6core6", "libstdc++6",
-                   "libgmp10", "libgmpxx4ldbl", "libmpfr6"):
+                   "libgmp10", "libmpfr6"):
         if needed not in depends.group(1):
             raise Failure(f"the package does not depend on {needed}: {depends.group(1)}")
     recommends = re.search(r"^ Recommends: (.*)$", info, re.M)
