@@ -168,7 +168,7 @@ void MainWindow::SetZoom(Zoom zoom) {
     scale_ = {unzoomed_.dpiX * zoom_.Factor(), unzoomed_.dpiY * zoom_.Factor()};
     const Form& form = model_.GetForm();
     initialSize_ = QSize(scale_.X(form.clientWidth), scale_.Y(form.clientHeight));
-    setMinimumSize(QSize());
+    setMinimumSize(0, 0);
     setFont(Zoomed(typeface_.Standard()));
     boxStyle_->SetMargins(BoxMargins());
     for (const Control& control : model_.Controls()) {

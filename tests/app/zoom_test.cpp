@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
@@ -53,6 +54,8 @@ void ZoomTest::initTestCase() {
 }
 
 void ZoomTest::init() {
+    // Resizing between steps once set an impossible minimum size, which Qt only warned about.
+    QTest::failOnWarning(QRegularExpression("^QWidget::"));
     QVERIFY(OpenWindow());
     QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
 }
