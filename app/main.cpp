@@ -22,7 +22,6 @@ int main(int argc, char** argv) {
     // The window's face for the whole program, so the toolkit never loads a default face too.
     QApplication::setFont(typeface.Standard());
     torvilek::MainWindow window(model, separator, typeface);
-    window.setWindowIcon(icon);
     window.ShowCentred();
     return QApplication::exec();
 }

@@ -8,11 +8,11 @@ cd "$root"
 runs="${1:-15}"
 
 # Configuring again is cheap, and knows the targets of a tree that changed since the last time.
-cmake --preset release >/dev/null
+cmake --preset bench >/dev/null
 # Cheap when up to date, and never measures a stale binary.
-cmake --build --preset release --target torvilek torvilek_startup_reference -j "$(nproc)" \
+cmake --build --preset bench --target torvilek torvilek_startup_reference -j "$(nproc)" \
     >/dev/null
 
 # Debian's python carries the X bindings, whatever python comes first on PATH.
-exec /usr/bin/python3 bench/startup_measure.py build/release/app/torvilek \
-    build/release/bench/torvilek_startup_reference "$runs"
+exec /usr/bin/python3 bench/startup_measure.py build/bench/app/torvilek \
+    build/bench/bench/torvilek_startup_reference "$runs"

@@ -1,34 +1,47 @@
-// The yardstick for the program's start-up: an empty window of the program's size with as many
-// plain child widgets as the program has controls, centred and shown the same way.
+// The yardstick for the program's start-up: a plain Qt window that draws text and nothing of the
+// program's own. It has the program's size and one label for each of the program's controls, at
+// that control's place, in the program's face, with a caption of the same length as the
+// control's, shown where the control is shown; whatever the program costs beyond it is its own.
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QStyle>
-#include <QWidget>
-#include <cmath>
+
+#include "twip_scale.h"
+#include "typeface.h"
+#include "window_model.h"
 
 namespace {
 
-// The program's client area in twips, and its number of controls.
-constexpr int kWidthTwips = 3405;
-constexpr int kHeightTwips = 3135;
-constexpr int kChildren = 30;
-
-int ToPixels(int twips, int dpi) {
-    return static_cast<int>(std::lround(twips * dpi / 1440.0));
+// As many letters as the caption has, so the same amount of text is shaped and drawn.
+QString SameLength(const std::string& caption) {
+    const qsizetype length = QString::fromStdString(caption).size();
+    QString letters;
+    for (qsizetype i = 0; i < length; ++i) {
+        letters.append(QLatin1Char(static_cast<char>('a' + i % 26)));
+    }
+    return letters;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    const torvilek::Typeface typeface = torvilek::Typeface::Installed();
+    QApplication::setFont(typeface.Standard());
+    const torvilek::WindowModel model;
+
     QWidget window;
     window.setWindowTitle(QStringLiteral("Start-up reference"));
-    window.resize(ToPixels(kWidthTwips, window.logicalDpiX()),
-                  ToPixels(kHeightTwips, window.logicalDpiY()));
-    // A grid of small children over the client area, as the controls are spread over it.
-    for (int i = 0; i < kChildren; ++i) {
-        auto* child = new QWidget(&window);
-        child->setGeometry((i % 5) * 40 + 20, (i / 5) * 30 + 10, 30, 20);
+    const torvilek::TwipScale scale{static_cast<double>(window.logicalDpiX()),
+                                    static_cast<double>(window.logicalDpiY())};
+    window.resize(scale.X(model.GetForm().clientWidth), scale.Y(model.GetForm().clientHeight));
+    for (const torvilek::Control& control : model.Controls()) {
+        auto* label = new QLabel(SameLength(control.caption), &window);
+        label->setFont(typeface.For(control.font));
+        label->setGeometry(scale.X(control.left), scale.Y(control.top), scale.X(control.width),
+                           scale.Y(control.height));
+        label->setVisible(control.visible);
     }
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
                                            window.screen()->availableGeometry()));

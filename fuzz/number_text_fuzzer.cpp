@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double above =
         magnitude < DBL_MAX ? std::nextafter(magnitude, INFINITY) - magnitude : below;
     const double halfUlp = std::max(below, above) / 2;
-    if (std::fabs(back - value) > 5e-15 * std::fabs(value) + halfUlp) {
+    if (std::fabs(back - value) > torvilek::kRoundTripRelative * std::fabs(value) + halfUlp) {
         Fail("text read back is too far from the value", value, text);
     }
     return 0;

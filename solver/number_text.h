@@ -20,6 +20,11 @@ namespace torvilek {
 //   1e15 -> "1E+15"    0.00001 -> "1E-5"    1.4142135623730951 -> "1.4142135623731"
 std::string FormatNumber(double value, DecimalSeparator separator);
 
+// Fifteen digits cannot hold every double: the text reads back as the double nearest it, within
+// kRoundTripRelative of the value plus half a unit in the last place of the double read back.
+//   |ParseNumber(FormatNumber(x)) - x| <= kRoundTripRelative * |x| + ulp(back) / 2
+inline constexpr double kRoundTripRelative = 5e-15;
+
 // An exact value in the same layout, rounded to 15 significant digits, halves away from zero.
 //   1/3 -> "0.333333333333333"    -1/3 -> "-0.333333333333333"    29.16 -> "29.16"
 //   5/1e16 -> "5E-16"    1e400 -> "1E+400"

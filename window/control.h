@@ -19,7 +19,6 @@ struct Font {
 
     static constexpr const char* kBodyFamily = "MS Sans Serif";
     static constexpr double kBodyPointSize = 9.75;
-    static constexpr int kBodyCharset = 204;
 
     friend bool operator==(const Font&, const Font&) = default;
 };

@@ -30,7 +30,7 @@ class WindowModel {
     // Throws std::invalid_argument for a name the window does not have.
     const Control& Get(std::string_view name) const;
 
-    // A text box's text exactly as the user left it.
+    // A text box's text as the user left it, any stray byte repaired by SetText.
     const std::string& ReadText(std::string_view box) const;
     const std::string& ReadCaption(std::string_view label) const;
     void SetCaption(std::string_view label, std::string caption);

@@ -1,6 +1,6 @@
 #include "ico_file.h"
 
-#include <limits>
+#include <QtEndian>
 
 namespace torvilek {
 
@@ -9,134 +9,116 @@ namespace {
 // Pixels with less coverage than this are left to the mask.
 constexpr int kOpaqueFrom = 128;
 
-void Put16(std::vector<std::uint8_t>& out, unsigned value) {
-    out.push_back(static_cast<std::uint8_t>(value & 0xFF));
-    out.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
+void Put16(QByteArray& out, int value) {
+    const auto little = qToLittleEndian(static_cast<quint16>(value));
+    out.append(reinterpret_cast<const char*>(&little), sizeof little);
 }
 
-void Put32(std::vector<std::uint8_t>& out, unsigned value) {
-    Put16(out, value & 0xFFFF);
-    Put16(out, value >> 16);
+void Put32(QByteArray& out, qsizetype value) {
+    const auto little = qToLittleEndian(static_cast<quint32>(value));
+    out.append(reinterpret_cast<const char*>(&little), sizeof little);
 }
 
 // The sixteen standard colours, then a 6 x 6 x 6 cube and a ramp of greys for 256.
-std::vector<Rgba> Palette(int bitsPerPixel) {
-    std::vector<Rgba> palette = {
-        {0, 0, 0, 255},       {128, 0, 0, 255},   {0, 128, 0, 255},   {128, 128, 0, 255},
-        {0, 0, 128, 255},     {128, 0, 128, 255}, {0, 128, 128, 255}, {192, 192, 192, 255},
-        {128, 128, 128, 255}, {255, 0, 0, 255},   {0, 255, 0, 255},   {255, 255, 0, 255},
-        {0, 0, 255, 255},     {255, 0, 255, 255}, {0, 255, 255, 255}, {255, 255, 255, 255},
+QList<QRgb> Palette(int bitsPerPixel) {
+    QList<QRgb> palette = {
+        qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+        qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+        qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+        qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
     };
     if (bitsPerPixel == 8) {
         for (int r = 0; r < 6; ++r) {
             for (int g = 0; g < 6; ++g) {
                 for (int b = 0; b < 6; ++b) {
-                    palette.push_back({static_cast<std::uint8_t>(r * 51),
-                                       static_cast<std::uint8_t>(g * 51),
-                                       static_cast<std::uint8_t>(b * 51), 255});
+                    palette.append(qRgb(r * 51, g * 51, b * 51));
                 }
             }
         }
-        for (int i = 1; palette.size() < 256; ++i) {
-            const auto grey = static_cast<std::uint8_t>(i * 10);
-            palette.push_back({grey, grey, grey, 255});
+        for (int grey = 10; palette.size() < 256; grey += 10) {
+            palette.append(qRgb(grey, grey, grey));
         }
     }
     return palette;
 }
 
-std::uint8_t Nearest(const std::vector<Rgba>& palette, const Rgba& colour) {
-    std::size_t best = 0;
-    int bestDistance = std::numeric_limits<int>::max();
-    for (std::size_t i = 0; i < palette.size(); ++i) {
-        const int dr = palette[i].r - colour.r;
-        const int dg = palette[i].g - colour.g;
-        const int db = palette[i].b - colour.b;
-        const int distance = dr * dr + dg * dg + db * db;
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = i;
-        }
-    }
-    return static_cast<std::uint8_t>(best);
-}
-
 // Rows of a bitmap are padded to whole 32-bit words.
-std::size_t RowBytes(int size, int bitsPerPixel) {
-    return static_cast<std::size_t>((size * bitsPerPixel + 31) / 32 * 4);
+qsizetype RowBytes(int size, int bitsPerPixel) {
+    return (size * bitsPerPixel + 31) / 32 * 4;
 }
 
 }  // namespace
 
-IcoFile& IcoFile::Add(const IconPicture& picture, int bitsPerPixel) {
-    const int size = picture.Size();
-    const std::vector<Rgba> palette = Palette(bitsPerPixel);
-    const std::size_t colourRow = RowBytes(size, bitsPerPixel);
-    const std::size_t maskRow = RowBytes(size, 1);
-    const auto rows = static_cast<std::size_t>(size);
+IcoFile& IcoFile::Add(const QImage& picture, int bitsPerPixel) {
+    const int size = picture.width();
+    const QList<QRgb> palette = Palette(bitsPerPixel);
+    // Qt gives each pixel its nearest colour of the palette, without dithering.
+    const QImage straight = picture.convertToFormat(QImage::Format_ARGB32);
+    const QImage indexed = straight.convertToFormat(QImage::Format_Indexed8, palette);
+    const qsizetype colourRow = RowBytes(size, bitsPerPixel);
+    const qsizetype maskRow = RowBytes(size, 1);
 
-    std::vector<std::uint8_t> data;
+    QByteArray data;
     Put32(data, 40);  // size of the bitmap header
-    Put32(data, static_cast<unsigned>(size));
-    Put32(data, static_cast<unsigned>(2 * size));  // colour bitmap and mask together
+    Put32(data, size);
+    Put32(data, 2 * size);  // colour bitmap and mask together
     Put16(data, 1);
-    Put16(data, static_cast<unsigned>(bitsPerPixel));
+    Put16(data, bitsPerPixel);
     Put32(data, 0);  // uncompressed
-    Put32(data, static_cast<unsigned>((colourRow + maskRow) * rows));
+    Put32(data, (colourRow + maskRow) * size);
     Put32(data, 0);
     Put32(data, 0);
-    Put32(data, static_cast<unsigned>(palette.size()));
+    Put32(data, palette.size());
     Put32(data, 0);
-    for (const Rgba& colour : palette) {
-        data.insert(data.end(), {colour.b, colour.g, colour.r, 0});
+    for (const QRgb colour : palette) {
+        Put32(data, colour & RGB_MASK);  // blue, green, red and a zero byte
     }
 
     // Both bitmaps run from the bottom row up; transparent pixels are black under a set mask bit.
-    std::vector<std::uint8_t> colours(colourRow * rows, 0);
-    std::vector<std::uint8_t> mask(maskRow * rows, 0);
+    QByteArray colours(colourRow * size, '\0');
+    QByteArray mask(maskRow * size, '\0');
+    auto* colourBits = reinterpret_cast<uchar*>(colours.data());
+    auto* maskBits = reinterpret_cast<uchar*>(mask.data());
     for (int y = 0; y < size; ++y) {
-        const auto row = static_cast<std::size_t>(size - 1 - y);
+        const qsizetype row = size - 1 - y;
+        const uchar* indices = indexed.constScanLine(y);
         for (int x = 0; x < size; ++x) {
-            const Rgba& pixel = picture.Pixel(x, y);
-            const auto column = static_cast<std::size_t>(x);
-            if (pixel.a < kOpaqueFrom) {
-                mask[row * maskRow + column / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
-                continue;
-            }
-            const std::uint8_t index = Nearest(palette, pixel);
-            if (bitsPerPixel == 8) {
-                colours[row * colourRow + column] = index;
+            if (qAlpha(straight.pixel(x, y)) < kOpaqueFrom) {
+                maskBits[row * maskRow + x / 8] |= static_cast<uchar>(0x80 >> (x % 8));
+            } else if (bitsPerPixel == 8) {
+                colourBits[row * colourRow + x] = indices[x];
             } else {
                 const int shift = x % 2 == 0 ? 4 : 0;
-                colours[row * colourRow + column / 2] |= static_cast<std::uint8_t>(index << shift);
+                colourBits[row * colourRow + x / 2] |= static_cast<uchar>(indices[x] << shift);
             }
         }
     }
-    data.insert(data.end(), colours.begin(), colours.end());
-    data.insert(data.end(), mask.begin(), mask.end());
-    images_.push_back({size, bitsPerPixel, std::move(data)});
+    data.append(colours);
+    data.append(mask);
+    images_.append({size, bitsPerPixel, data});
     return *this;
 }
 
-std::vector<std::uint8_t> IcoFile::Bytes() const {
-    std::vector<std::uint8_t> out;
+QByteArray IcoFile::Bytes() const {
+    QByteArray out;
     Put16(out, 0);
     Put16(out, 1);  // an icon, not a cursor
-    Put16(out, static_cast<unsigned>(images_.size()));
-    std::size_t offset = 6 + 16 * images_.size();
+    Put16(out, static_cast<int>(images_.size()));
+    qsizetype offset = 6 + 16 * images_.size();
     for (const Image& image : images_) {
-        out.push_back(static_cast<std::uint8_t>(image.size));
-        out.push_back(static_cast<std::uint8_t>(image.size));
-        out.push_back(static_cast<std::uint8_t>(image.bitsPerPixel == 4 ? 16 : 0));
-        out.push_back(0);
+        // A side of 256 is written as 0.
+        out.append(static_cast<char>(image.size % 256));
+        out.append(static_cast<char>(image.size % 256));
+        out.append(static_cast<char>(image.bitsPerPixel == 4 ? 16 : 0));
+        out.append('\0');
         Put16(out, 1);
-        Put16(out, static_cast<unsigned>(image.bitsPerPixel));
-        Put32(out, static_cast<unsigned>(image.data.size()));
-        Put32(out, static_cast<unsigned>(offset));
+        Put16(out, image.bitsPerPixel);
+        Put32(out, image.data.size());
+        Put32(out, offset);
         offset += image.data.size();
     }
     for (const Image& image : images_) {
-        out.insert(out.end(), image.data.begin(), image.data.end());
+        out.append(image.data);
     }
     return out;
 }

@@ -1,106 +1,93 @@
 #include "icon_picture.h"
 
+#include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace torvilek {
 
 namespace {
 
-constexpr Rgba kPaper{255, 255, 255, 255};
-constexpr Rgba kGrid{160, 200, 240, 255};
-constexpr Rgba kEdge{96, 96, 96, 255};
-constexpr Rgba kAxis{0, 0, 0, 255};
-constexpr Rgba kCurve{0, 0, 255, 255};
-constexpr Rgba kRoot{220, 0, 0, 255};
+constexpr QRgb kPaper = qRgb(255, 255, 255);
+constexpr QRgb kGrid = qRgb(160, 200, 240);
+constexpr QRgb kEdge = qRgb(96, 96, 96);
+constexpr QRgb kAxis = qRgb(0, 0, 0);
+constexpr QRgb kCurve = qRgb(0, 0, 255);
+constexpr QRgb kRoot = qRgb(220, 0, 0);
 
-// The picture in a unit square, y downwards: the x axis, the parabola's vertex and its roots.
+// The picture as fractions of the icon's side, y downwards.
+constexpr double kCorner = 0.12;
 constexpr double kAxisY = 0.40;
 constexpr double kAxisX = 0.16;
 constexpr double kVertexX = 0.5;
 constexpr double kVertexY = 0.86;
 constexpr double kRootOffset = 0.25;
-constexpr double kSteepness = (kVertexY - kAxisY) / (kRootOffset * kRootOffset);
+constexpr double kCell = 0.125;
+// In smaller icons the squares would only grey the paper.
+constexpr int kGridFrom = 32;
 
-// What lies on top at one point of the unit square, or nothing outside the rounded tile.
-std::optional<Rgba> ColourAt(double x, double y, int size) {
-    const double pixel = 1.0 / size;
-    const double corner = 0.12;
-    const double cx = std::clamp(x, corner, 1.0 - corner);
-    const double cy = std::clamp(y, corner, 1.0 - corner);
-    const double fromCorner = std::hypot(x - cx, y - cy);
-    if (fromCorner > corner) {
-        return std::nullopt;
-    }
-    const double rootRadius = std::max(1.3 * pixel, 0.075);
-    for (const double rootX : {kVertexX - kRootOffset, kVertexX + kRootOffset}) {
-        if (std::hypot(x - rootX, y - kAxisY) < rootRadius) {
-            return kRoot;
-        }
-    }
-    // Distance to the curve, from the vertical gap scaled by the slope.
-    const double dx = x - kVertexX;
-    const double curveY = kVertexY - kSteepness * dx * dx;
-    const double slope = 2.0 * kSteepness * dx;
-    const double curveHalf = std::max(0.8 * pixel, 0.03);
-    if (std::abs(y - curveY) / std::sqrt(1.0 + slope * slope) < curveHalf) {
-        return kCurve;
-    }
-    const double axisHalf = std::max(0.5 * pixel, 0.015);
-    if (std::abs(y - kAxisY) < axisHalf || std::abs(x - kAxisX) < axisHalf) {
-        return kAxis;
-    }
-    if (fromCorner > corner - 1.0 * pixel || x < pixel || y < pixel || x > 1.0 - pixel ||
-        y > 1.0 - pixel) {
-        return kEdge;
-    }
-    // Squares of the exercise book, too fine to show at the smallest sizes.
-    if (size >= 32) {
-        const double cell = 0.125;
-        const double gx = std::fmod(x, cell);
-        const double gy = std::fmod(y, cell);
-        if (gx < pixel || gy < pixel) {
-            return kGrid;
-        }
-    }
-    return kPaper;
+// Where a line `width` pixels wide lies centred near `at`, so that it covers whole pixels.
+double Snapped(double at, double width) {
+    return std::round(at - width / 2) + width / 2;
 }
 
 }  // namespace
 
-IconPicture::IconPicture(int size) : size_(size), pixels_(static_cast<std::size_t>(size * size)) {}
+QImage IconPicture::Draw(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double side = size;
 
-IconPicture IconPicture::Render(int size) {
-    IconPicture picture(size);
-    constexpr int kSamples = 4;
-    for (int py = 0; py < size; ++py) {
-        for (int px = 0; px < size; ++px) {
-            double r = 0, g = 0, b = 0;
-            int covered = 0;
-            for (int sy = 0; sy < kSamples; ++sy) {
-                for (int sx = 0; sx < kSamples; ++sx) {
-                    const double x = (px + (sx + 0.5) / kSamples) / size;
-                    const double y = (py + (sy + 0.5) / kSamples) / size;
-                    if (const auto colour = ColourAt(x, y, size)) {
-                        r += colour->r;
-                        g += colour->g;
-                        b += colour->b;
-                        ++covered;
-                    }
-                }
-            }
-            Rgba& out = picture.pixels_[static_cast<std::size_t>(py * size + px)];
-            if (covered > 0) {
-                const auto channel = [covered](double sum) {
-                    return static_cast<std::uint8_t>(std::lround(sum / covered));
-                };
-                out = {channel(r), channel(g), channel(b),
-                       static_cast<std::uint8_t>(covered * 255 / (kSamples * kSamples))};
-            }
+    QPainterPath tile;
+    tile.addRoundedRect(QRectF(0, 0, side, side), kCorner * side, kCorner * side);
+    painter.fillPath(tile, QColor(kPaper));
+    painter.setClipPath(tile);
+
+    if (size >= kGridFrom) {
+        painter.setPen(QPen(QColor(kGrid), 1));
+        for (double at = 0; at < side; at += kCell * side) {
+            const double line = std::floor(at) + 0.5;
+            painter.drawLine(QPointF(line, 0), QPointF(line, side));
+            painter.drawLine(QPointF(0, line), QPointF(side, line));
         }
     }
-    return picture;
+    const double inset = 0.5;
+    painter.setPen(QPen(QColor(kEdge), 1));
+    painter.drawRoundedRect(QRectF(inset, inset, side - 1, side - 1), kCorner * side - inset,
+                            kCorner * side - inset);
+
+    const double axisWidth = std::max(1.0, std::round(0.03 * side));
+    const double axisY = Snapped(kAxisY * side, axisWidth);
+    const double axisX = Snapped(kAxisX * side, axisWidth);
+    painter.setPen(QPen(QColor(kAxis), axisWidth, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(0, axisY), QPointF(side, axisY));
+    painter.drawLine(QPointF(axisX, 0), QPointF(axisX, side));
+
+    // y = vertexY - k (x - vertexX)^2 through both roots, as one quadratic Bezier segment from
+    // above the tile on the left to above it on the right.
+    const double vertexX = kVertexX * side;
+    const double vertexY = kVertexY * side;
+    const double rootOffset = kRootOffset * side;
+    const double k = (vertexY - axisY) / (rootOffset * rootOffset);
+    const double curveWidth = std::max(1.6, 0.06 * side);
+    const double reach = std::sqrt((vertexY + curveWidth) / k);
+    const double endY = vertexY - k * reach * reach;
+    QPainterPath curve(QPointF(vertexX - reach, endY));
+    curve.quadTo(QPointF(vertexX, vertexY + k * reach * reach), QPointF(vertexX + reach, endY));
+    painter.setPen(QPen(QColor(kCurve), curveWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPath(curve);
+
+    const double rootRadius = std::max(1.3, 0.075 * side);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(kRoot));
+    for (const double rootX : {vertexX - rootOffset, vertexX + rootOffset}) {
+        painter.drawEllipse(QPointF(rootX, axisY), rootRadius, rootRadius);
+    }
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 }  // namespace torvilek

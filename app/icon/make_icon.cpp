@@ -1,34 +1,25 @@
 // Writes the program's icon at build time:
 //   make_icon ico OUT.ico         -> 16, 20, 32, 48 px in 16 colours and 32, 48 px in 256 colours
 //   make_icon png SIZE OUT.png    -> one full-colour PNG of SIZE x SIZE pixels (1 to 256)
+#include <QFile>
 #include <charconv>
-#include <cstdint>
-#include <fstream>
-#include <iostream>
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
 #include "ico_file.h"
 #include "icon_picture.h"
-#include "png_file.h"
 
 namespace {
 
 int Usage() {
-    std::cerr << "usage: make_icon ico OUT.ico | make_icon png SIZE OUT.png\n";
+    std::fputs("usage: make_icon ico OUT.ico | make_icon png SIZE OUT.png\n", stderr);
     return 2;
 }
 
-int Write(const char* path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        std::cerr << "make_icon: cannot write " << path << '\n';
-        return 1;
-    }
-    return 0;
+int CannotWrite(const char* path) {
+    std::fprintf(stderr, "make_icon: cannot write %s\n", path);
+    return 1;
 }
 
 }  // namespace
@@ -39,12 +30,15 @@ int main(int argc, char** argv) {
     if (args.size() == 2 && args[0] == "ico") {
         torvilek::IcoFile ico;
         for (const int size : {16, 20, 32, 48}) {
-            ico.Add(IconPicture::Render(size), 4);
+            ico.Add(IconPicture::Draw(size), 4);
         }
         for (const int size : {32, 48}) {
-            ico.Add(IconPicture::Render(size), 8);
+            ico.Add(IconPicture::Draw(size), 8);
         }
-        return Write(argv[2], ico.Bytes());
+        const QByteArray bytes = ico.Bytes();
+        QFile file(QFile::decodeName(argv[2]));
+        const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        return written && file.flush() ? 0 : CannotWrite(argv[2]);
     }
     if (args.size() == 3 && args[0] == "png") {
         int size = 0;
@@ -54,7 +48,8 @@ int main(int argc, char** argv) {
             size > 256) {
             return Usage();
         }
-        return Write(argv[3], torvilek::PngFile::Bytes(IconPicture::Render(size)));
+        const bool written = IconPicture::Draw(size).save(QFile::decodeName(argv[3]), "PNG");
+        return written ? 0 : CannotWrite(argv[3]);
     }
     return Usage();
 }

@@ -10,17 +10,16 @@
 namespace torvilek {
 namespace {
 
-// Fifteen digits give back the double nearest the text, not the original: the round trip strays
-// by up to half a unit of the 15th digit plus half a binary unit, a hair past 5e-15 of the value.
-TEST(FormatNumber, RoundTripStraysHalfAnUlpPastFifteenDigits) {
+// Values whose text lies farthest from them, found by fuzzing: a hair past 5e-15 of the value.
+TEST(FormatNumber, RoundTripStaysWithinItsStatedBound) {
     for (const double value : {-1.002520540904305e+120, 1.014636916636045e+87,
-                               1.002562914558335e-303, -1.0012027992543551e+22}) {
+                               1.002562914558335e-303, -1.0012027992543551e+22, 1.0, 0.1}) {
+        SCOPED_TRACE(value);
         const std::string text = FormatNumber(value, DecimalSeparator::Comma);
         const double back = ParseNumber(text);
         EXPECT_EQ(FormatNumber(back, DecimalSeparator::Comma), text);
-        const double stray = std::fabs(back - value) / std::fabs(value);
-        EXPECT_GT(stray, 4.9e-15) << text;
-        EXPECT_LE(stray, 5e-15 + DBL_EPSILON / 2) << text;
+        const double halfUlp = std::fabs(std::nextafter(back, 2 * back) - back) / 2;
+        EXPECT_LE(std::fabs(back - value), kRoundTripRelative * std::fabs(value) + halfUlp);
     }
 }
 

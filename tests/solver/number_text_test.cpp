@@ -68,7 +68,7 @@ TEST(FormatNumber, TextReadsBackAsTheNumberItShows) {
             const std::string text = FormatNumber(value, separator);
             const double back = ParseNumber(text);
             EXPECT_EQ(FormatNumber(back, separator), text);
-            EXPECT_LE(std::fabs(back - value), std::fabs(value) * 5e-15) << text;
+            EXPECT_LE(std::fabs(back - value), std::fabs(value) * kRoundTripRelative) << text;
         }
     }
 }
@@ -112,9 +112,14 @@ TEST(ReadLeadingNumber, FailsOnlyOnNumbersTooLargeForADouble) {
     EXPECT_THROW(ReadLeadingNumber("1e400"), SolveFailure);
     EXPECT_THROW(ReadLeadingNumber("-1e400abc"), SolveFailure);
     EXPECT_THROW(ReadLeadingNumber("1e999999999999999999999"), SolveFailure);
+    EXPECT_THROW(ReadLeadingNumber("1e9223372036854775808"), SolveFailure);
+    EXPECT_THROW(ParseNumber("1e9223372036854775808"), SolveFailure);
     EXPECT_THROW(ReadLeadingNumber(std::string(400, '9')), SolveFailure);
     EXPECT_EQ(ReadLeadingNumber("0e999999999999999999999"), 0.0);
     EXPECT_EQ(ReadLeadingNumber("0." + std::string(32767, '0') + "1"), 0.0);
+    // The zeros after the separator count towards the order of magnitude: this is tiny.
+    EXPECT_EQ(ReadLeadingNumber("0." + std::string(400, '0') + "1e10"), 0.0);
+    EXPECT_EQ(ParseNumber("0." + std::string(400, '0') + "1e10"), 0.0);
     EXPECT_EQ(ReadLeadingNumber(std::string(32767, '0') + "3"), 3.0);
 }
 

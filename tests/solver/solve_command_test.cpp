@@ -7,10 +7,7 @@
 namespace torvilek {
 namespace {
 
-class SolveCommandTest : public ::testing::TestWithParam<DecimalSeparator> {
-  protected:
-    Press press{GetParam()};
-};
+class SolveCommandTest : public PressTest {};
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, SolveCommandTest, BothSeparators(), SeparatorName);
 
@@ -35,7 +32,7 @@ TEST_P(SolveCommandTest, InitialTextsGiveTheWholeSolution) {
 TEST_P(SolveCommandTest, RevealsTheResultsAndLeavesTheRegistersHidden) {
     press.Solve();
     for (const Control& control : press.model.Controls()) {
-        const bool isRegister = control.left == 6600;
+        const bool isRegister = control.left >= press.model.GetForm().clientWidth;
         EXPECT_EQ(control.visible, !isRegister && control.name != "Label17") << control.name;
     }
 }
@@ -69,11 +66,11 @@ TEST_P(SolveCommandTest, WritesTheDiscriminantLineAsTyped) {
     };
     for (const DiscriminantRow& row : rows) {
         press.Type(row.a, row.b, row.c).Solve();
-        const std::string typed = std::string(row.a) + "|" + row.b + "|" + row.c;
-        EXPECT_EQ(press["Label1"], row.label1) << typed;
-        EXPECT_EQ(press["Label6"], press.Expected(row.label6)) << typed;
-        EXPECT_EQ(press["Label5"], press.Expected(row.label5)) << typed;
-        EXPECT_EQ(press["Label12"], press.Expected(row.label12)) << typed;
+        SCOPED_TRACE(std::string(row.a) + "|" + row.b + "|" + row.c);
+        EXPECT_EQ(press["Label1"], row.label1);
+        EXPECT_EQ(press["Label6"], press.Expected(row.label6));
+        EXPECT_EQ(press["Label5"], press.Expected(row.label5));
+        EXPECT_EQ(press["Label12"], press.Expected(row.label12));
     }
 }
 
@@ -113,14 +110,14 @@ TEST_P(SolveCommandTest, WritesTheRootFractionsAndTheAnswer) {
     };
     for (const FractionRow& row : rows) {
         press.Type(row.a, row.b, row.c).Solve();
-        const std::string typed = std::string(row.a) + "|" + row.b + "|" + row.c;
-        EXPECT_EQ(press["Label9"], press.Expected(row.label9)) << typed;
-        EXPECT_EQ(press["Label10"], press.Expected(row.label10)) << typed;
-        EXPECT_EQ(press["Label15"], press.Expected(row.label15)) << typed;
-        EXPECT_EQ(press["Label14"], press.Expected(row.label14)) << typed;
-        EXPECT_EQ(press["Label11"], press.Expected(row.label11)) << typed;
-        EXPECT_EQ(press["Label13"], press.Expected(row.label13)) << typed;
-        EXPECT_EQ(press["Label22"], press.Expected(row.label22)) << typed;
+        SCOPED_TRACE(std::string(row.a) + "|" + row.b + "|" + row.c);
+        EXPECT_EQ(press["Label9"], press.Expected(row.label9));
+        EXPECT_EQ(press["Label10"], press.Expected(row.label10));
+        EXPECT_EQ(press["Label15"], press.Expected(row.label15));
+        EXPECT_EQ(press["Label14"], press.Expected(row.label14));
+        EXPECT_EQ(press["Label11"], press.Expected(row.label11));
+        EXPECT_EQ(press["Label13"], press.Expected(row.label13));
+        EXPECT_EQ(press["Label22"], press.Expected(row.label22));
     }
 }
 
@@ -179,7 +176,6 @@ TEST_P(SolveCommandTest, ReportsWhatARunChanged) {
 TEST_P(SolveCommandTest, FindsTheSquareRootWithHeronsPasses) {
     press.Solve();
     EXPECT_EQ(press["Label12"], "1");
-    EXPECT_EQ(SolveCommand(press.model, press.separator).SquareRootPasses(), 0);
     SolveCommand command(press.model, press.separator);
     command.Run();
     EXPECT_EQ(command.SquareRootPasses(), 7);

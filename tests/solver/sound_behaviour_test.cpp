@@ -8,10 +8,7 @@
 namespace torvilek {
 namespace {
 
-class SoundBehaviourTest : public ::testing::TestWithParam<DecimalSeparator> {
-  protected:
-    Press press{GetParam()};
-};
+class SoundBehaviourTest : public PressTest {};
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, SoundBehaviourTest, BothSeparators(), SeparatorName);
 
@@ -36,8 +33,9 @@ struct AnswerRow {
 // Presses once for each row, on the same window, and checks the answer line.
 void ExpectAnswers(Press& press, std::span<const AnswerRow> rows) {
     for (const AnswerRow& row : rows) {
+        SCOPED_TRACE(std::string(row.a) + "|" + row.b + "|" + row.c);
         press.Type(row.a, row.b, row.c).Solve();
-        EXPECT_EQ(press["Label22"], press.Expected(row.answer)) << row.a << "|" << row.b;
+        EXPECT_EQ(press["Label22"], press.Expected(row.answer));
     }
 }
 
@@ -91,10 +89,10 @@ TEST_P(SoundBehaviourTest, AnswerLineForEquationsWithoutTwoRoots) {
     for (const AnswerRow& row : rows) {
         press.Type("1", "-7", "12").Solve();  // quotients and roots that must not survive
         press.Type(row.a, row.b, row.c).Solve();
-        const std::string typed = std::string(row.a) + "|" + row.b + "|" + row.c;
-        EXPECT_EQ(press["Label22"], row.answer) << typed;
-        EXPECT_EQ(press["Label11"], "") << typed;
-        EXPECT_EQ(press["Label13"], "") << typed;
+        SCOPED_TRACE(std::string(row.a) + "|" + row.b + "|" + row.c);
+        EXPECT_EQ(press["Label22"], row.answer);
+        EXPECT_EQ(press["Label11"], "");
+        EXPECT_EQ(press["Label13"], "");
     }
 }
 

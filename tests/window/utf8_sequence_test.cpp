@@ -32,10 +32,13 @@ TEST(Utf8SequenceLength, AcceptsOnlyWellFormedCharacters) {
         {"\xFF", 0},
         {"\xF0\x9F\x98", 0},
         {"\xEF\xBF\xBD", 3},
+        {"\xF0\x90\x80\x80", 4},
+        {"\xF0\x8F\xBF\xBF", 0},
+        {"\xF0\x80\x80\x80", 0},
     };
     for (const SequenceRow& row : rows) {
-        EXPECT_EQ(Utf8SequenceLength(row.text, 0), row.length)
-            << ::testing::PrintToString(row.text);
+        SCOPED_TRACE(::testing::PrintToString(row.text));
+        EXPECT_EQ(Utf8SequenceLength(row.text, 0), row.length);
     }
 }
 
@@ -56,11 +59,17 @@ TEST(RepairUtf8, ReplacesEachStrayByteAndKeepsEverythingElse) {
          "1",
          "\uFFFD\uFFFD\uFFFD1"},
         {"\xC0\xAF", "\uFFFD\uFFFD"},
+        {"\x80", "\uFFFD"},
+        {"a\x80"
+         "b",
+         "a\uFFFDb"},
+        {"\xF0\x8F\xBF\xBF", "\uFFFD\uFFFD\uFFFD\uFFFD"},
         {"", ""},
     };
     for (const RepairRow& row : rows) {
+        SCOPED_TRACE(::testing::PrintToString(row.text));
         const std::string repaired = RepairUtf8(row.text);
-        EXPECT_EQ(repaired, row.repaired) << ::testing::PrintToString(row.text);
+        EXPECT_EQ(repaired, row.repaired);
         EXPECT_TRUE(IsValidUtf8(repaired));
     }
     EXPECT_EQ(RepairUtf8(std::string("1\0"

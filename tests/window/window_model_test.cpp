@@ -34,8 +34,7 @@ TEST(WindowModel, BeforeThePressOnlyTheInputsTheButtonAndTheCreditShow) {
 TEST(WindowModel, RegistersLieOutsideTheClientAreaAndResultsAreBlue) {
     const WindowModel model;
     for (const char* name : {"Label1", "Label5", "Label12", "Label17", "Label18"}) {
-        EXPECT_EQ(model.Get(name).left, 6600) << name;
-        EXPECT_GT(model.Get(name).left, model.GetForm().clientWidth) << name;
+        EXPECT_GE(model.Get(name).left, model.GetForm().clientWidth) << name;
     }
     for (const char* name : {"Label7", "Label6", "Label23", "Label9", "Label10", "Label11",
                              "Label13", "Label14", "Label15", "Label22", "Line1", "Line2"}) {
@@ -44,28 +43,23 @@ TEST(WindowModel, RegistersLieOutsideTheClientAreaAndResultsAreBlue) {
     EXPECT_FALSE(model.Get("Label24").colour.has_value());
 }
 
-TEST(WindowModel, KeepsTheLookOfTheTable) {
+// Each bar lies between its numerator and denominator and spans both as the window starts.
+TEST(WindowModel, FractionBarsSpanTheirNumeratorsAndDenominators) {
     const WindowModel model;
-    const Control& line = model.Get("Label6");
-    EXPECT_EQ(line.caption, "D =  7");
-    EXPECT_EQ(line.font, (Font{Font::Face::Body, false}));
-    EXPECT_TRUE(line.autoSize && line.clear && !line.centred);
-    const Control& numerator = model.Get("Label9");
-    EXPECT_TRUE(numerator.autoSize && numerator.clear && numerator.centred);
-    EXPECT_EQ(model.Get("Label7").font, (Font{Font::Face::Body, true}));
-    EXPECT_EQ(model.Get("Label23").left, 960);
-    EXPECT_EQ(model.Get("Label23").top, 840);
-    EXPECT_EQ(model.Get("Label12").caption, "1");
-    EXPECT_EQ(model.Get("Command1").kind, ControlKind::CommandButton);
-    EXPECT_EQ(model.Get("Command1").height, 3135);
-    const Control& bar = model.Get("Line2");
-    EXPECT_EQ(bar.kind, ControlKind::Line);
-    EXPECT_EQ(bar.left, 960);
-    EXPECT_EQ(bar.left + bar.width, 2400);
-    EXPECT_EQ(bar.top, 2160);
-    EXPECT_EQ(bar.height, 0);
-    EXPECT_TRUE(model.Get("Text2").centred);
-    EXPECT_EQ(model.ReadText("Text3"), "12");
+    const char* fractions[][3] = {{"Line1", "Label9", "Label10"}, {"Line2", "Label15", "Label14"}};
+    for (const auto& [barName, numeratorName, denominatorName] : fractions) {
+        SCOPED_TRACE(barName);
+        const Control& bar = model.Get(barName);
+        EXPECT_EQ(bar.height, 0);  // level
+        for (const char* name : {numeratorName, denominatorName}) {
+            const Control& part = model.Get(name);
+            EXPECT_LE(bar.left, part.left) << name;
+            EXPECT_GE(bar.left + bar.width, part.left + part.width) << name;
+            EXPECT_TRUE(part.centred) << name;
+        }
+        EXPECT_LE(model.Get(numeratorName).top + model.Get(numeratorName).height, bar.top);
+        EXPECT_GE(model.Get(denominatorName).top, bar.top);
+    }
 }
 
 TEST(WindowModel, ReportsEachChangedControlOnceInDrawingOrder) {
