@@ -15,6 +15,9 @@ class BoxStyle : public QProxyStyle {
     // `base` names the style to follow, as QStyleFactory knows it.
     BoxStyle(const QString& base, const QMargins& margins);
 
+    // For a zoomed window; the boxes take the new margins when next drawn.
+    void SetMargins(const QMargins& margins) { margins_ = margins; }
+
     using QProxyStyle::polish;
     // Takes back the text margins a style may set on a line edit while polishing it.
     void polish(QWidget* widget) override;

@@ -1,15 +1,36 @@
 #include "line_widget.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cstdlib>
 
 namespace torvilek {
 
+namespace {
+
+bool Upright(const QLine& line) {
+    return std::abs(line.dy()) > std::abs(line.dx());
+}
+
+}  // namespace
+
 LineWidget::LineWidget(const QLine& line, const QColor& colour, QWidget* parent)
     : QWidget(parent), colour_(colour) {
-    const QRect box = QRect(line.p1(), line.p2()).normalized();
+    SetLine(line, 1);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineWidget::SetLine(const QLine& line, int thickness) {
+    thickness_ = std::max(thickness, 1);
+    QRect box = QRect(line.p1(), line.p2()).normalized();
+    if (Upright(line)) {
+        box.setWidth(box.width() + thickness_ - 1);
+    } else {
+        box.setHeight(box.height() + thickness_ - 1);
+    }
     setGeometry(box);
     line_ = line.translated(-box.topLeft());
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    update();
 }
 
 void LineWidget::SetColour(const QColor& colour) {
@@ -22,7 +43,11 @@ void LineWidget::SetColour(const QColor& colour) {
 void LineWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(QPen(colour_, 1));
-    painter.drawLine(line_);
+    // One-pixel lines side by side cover whole pixels, as a wide pen's edges would not.
+    const QPoint across = Upright(line_) ? QPoint(1, 0) : QPoint(0, 1);
+    for (int i = 0; i < thickness_; ++i) {
+        painter.drawLine(line_.translated(across * i));
+    }
 }
 
 }  // namespace torvilek

@@ -1,5 +1,5 @@
-// A straight one-pixel line between two points of the window, in one colour; the widget covers
-// just the box the two end points span.
+// A straight line between two points of the window, in one colour and a whole number of pixels
+// thick; the widget covers just the box the line spans.
 #pragma once
 
 #include <QColor>
@@ -12,6 +12,8 @@ class LineWidget : public QWidget {
   public:
     LineWidget(const QLine& line, const QColor& colour, QWidget* parent = nullptr);
 
+    // The line in the parent's coordinates; a thicker line grows down, or right when upright.
+    void SetLine(const QLine& line, int thickness);
     void SetColour(const QColor& colour);
 
   protected:
@@ -19,6 +21,7 @@ class LineWidget : public QWidget {
 
   private:
     QLine line_;  // in the widget's own coordinates
+    int thickness_ = 1;
     QColor colour_;
 };
 

@@ -1,32 +1,35 @@
 #include "main_window.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
+#include <QWheelEvent>
 #include <algorithm>
 #include <array>
-#include <utility>
+#include <cmath>
 
 #include "coefficient_box.h"
+#include "copy_passer.h"
+#include "fraction_layout.h"
 #include "ink.h"
 #include "line_widget.h"
+#include "solution_menu.h"
+#include "solution_text.h"
 #include "solve_command.h"
 #include "stacked_caption_button.h"
 #include "window_fit.h"
+#include "working_rows.h"
 
 namespace torvilek {
 
 namespace {
 
-// Each box is named for assistive technology after the label beside it.
-constexpr std::array<std::pair<const char*, const char*>, 3> kBoxLabels = {{
-    {"Text1", "Label2"},
-    {"Text2", "Label3"},
-    {"Text3", "Label4"},
-}};
 constexpr std::array<const char*, 4> kFocusOrder = {"Text1", "Text2", "Text3", "Command1"};
 
 // Keeps the last glyph of the widest label off the window's edge.
@@ -90,11 +93,11 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
       model_(model),
       separator_(separator),
       typeface_(typeface),
-      scale_{static_cast<double>(logicalDpiX()), static_cast<double>(logicalDpiY())},
+      unzoomed_{static_cast<double>(logicalDpiX()), static_cast<double>(logicalDpiY())},
+      scale_(unzoomed_),
       initialSize_(scale_.X(model_.GetForm().clientWidth), scale_.Y(model_.GetForm().clientHeight)),
-      boxStyle_(
-          new BoxStyle(style()->name(), QMargins(scale_.X(kBoxMarginX), scale_.Y(kBoxMarginY),
-                                                 scale_.X(kBoxMarginX), scale_.Y(kBoxMarginY)))) {
+      boxStyle_(new BoxStyle(style()->name(), BoxMargins())),
+      menu_(new SolutionMenu(this)) {
     boxStyle_->setParent(this);
     const Form& form = model_.GetForm();
     setObjectName(Q(form.name));
@@ -104,9 +107,14 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
     // Smaller, the window would cut off the boxes and the working.
     setMinimumSize(initialSize_);
 
+    auto* copyPasser = new CopyPasser(this);
     for (const Control& control : model_.Controls()) {
         Create(control);
+        Place(control);
         Draw(control);
+        if (control.kind == ControlKind::TextBox) {
+            Widget(control.name)->installEventFilter(copyPasser);
+        }
     }
     ApplyInk();
     // Transparent labels go on top: they hide nothing, and an opaque neighbour cannot hide them.
@@ -119,6 +127,13 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
         setTabOrder(Widget(kFocusOrder[i]), Widget(kFocusOrder[i + 1]));
     }
     Widget(kFocusOrder.front())->setFocus();
+
+    connect(menu_->CopyText(), &QAction::triggered, this, &MainWindow::CopySolution);
+    connect(menu_->CopyPicture(), &QAction::triggered, this, &MainWindow::CopyPicture);
+    connect(menu_->Larger(), &QAction::triggered, this, [this] { SetZoom(zoom_.Larger()); });
+    connect(menu_->Smaller(), &QAction::triggered, this, [this] { SetZoom(zoom_.Smaller()); });
+    connect(menu_->NormalSize(), &QAction::triggered, this, [this] { SetZoom(Zoom()); });
+    EnableZoomActions();
 }
 
 void MainWindow::ShowCentred() {
@@ -133,7 +148,39 @@ void MainWindow::Solve() {
         Draw(model_.Get(name));
     }
     PlaceExponent();
+    TypesetFractions();
     FitToSolution();
+}
+
+void MainWindow::CopySolution() const {
+    QGuiApplication::clipboard()->setText(SolutionText::Of(model_));
+}
+
+void MainWindow::CopyPicture() {
+    QGuiApplication::clipboard()->setImage(grab().toImage());
+}
+
+void MainWindow::SetZoom(Zoom zoom) {
+    if (zoom == zoom_ || (zoom.Percent() > zoom_.Percent() && !Fits(zoom))) {
+        return;
+    }
+    zoom_ = zoom;
+    scale_ = {unzoomed_.dpiX * zoom_.Factor(), unzoomed_.dpiY * zoom_.Factor()};
+    const Form& form = model_.GetForm();
+    initialSize_ = QSize(scale_.X(form.clientWidth), scale_.Y(form.clientHeight));
+    setMinimumSize(0, 0);
+    setFont(Zoomed(typeface_.Standard()));
+    boxStyle_->SetMargins(BoxMargins());
+    for (const Control& control : model_.Controls()) {
+        Place(control);
+        Draw(control);
+    }
+    PlaceExponent();
+    TypesetFractions();
+    resize(initialSize_);
+    setMinimumSize(initialSize_);
+    FitToSolution();
+    EnableZoomActions();
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -161,15 +208,33 @@ void MainWindow::ApplyInk() {
     }
 }
 
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    menu_->popup(event->globalPos());
+    event->accept();
+}
+
+void MainWindow::wheelEvent(QWheelEvent* event) {
+    if (!event->modifiers().testFlag(Qt::ControlModifier)) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    // A fine-grained wheel sends a notch in parts; a step is taken for each whole notch.
+    constexpr int kNotch = 120;
+    wheelTurn_ += event->angleDelta().y();
+    for (; wheelTurn_ >= kNotch; wheelTurn_ -= kNotch) {
+        SetZoom(zoom_.Larger());
+    }
+    for (; wheelTurn_ <= -kNotch; wheelTurn_ += kNotch) {
+        SetZoom(zoom_.Smaller());
+    }
+    event->accept();
+}
+
 void MainWindow::Create(const Control& control) {
     QWidget* widget = nullptr;
-    const QRect box(scale_.X(control.left), scale_.Y(control.top), scale_.X(control.width),
-                    scale_.Y(control.height));
     switch (control.kind) {
         case ControlKind::CommandButton: {
             auto* button = new StackedCaptionButton(Q(control.caption), this);
-            button->setFont(typeface_.For(control.font));
-            button->setGeometry(box);
             connect(button, &QPushButton::clicked, this, &MainWindow::Solve);
             widget = button;
             break;
@@ -178,8 +243,8 @@ void MainWindow::Create(const Control& control) {
             auto* edit = new CoefficientBox(Q(control.caption), this);
             edit->setStyle(boxStyle_);
             edit->setAlignment(control.centred ? Qt::AlignCenter : Qt::AlignLeft);
-            edit->setGeometry(box);
-            for (const auto& [boxName, labelName] : kBoxLabels) {
+            // Each box is named for assistive technology after the label beside it.
+            for (const auto& [labelName, boxName] : WorkingRows::kCoefficients) {
                 if (control.name == boxName) {
                     edit->setAccessibleName(Q(model_.ReadCaption(labelName)));
                 }
@@ -194,20 +259,15 @@ void MainWindow::Create(const Control& control) {
         case ControlKind::Label: {
             auto* label = new QLabel(this);
             label->setTextFormat(Qt::PlainText);
-            label->setFont(typeface_.For(control.font));
             label->setAlignment((control.centred ? Qt::AlignHCenter : Qt::AlignLeft) |
                                 Qt::AlignTop);
             label->setAutoFillBackground(!control.clear);
-            label->setGeometry(box);
             widget = label;
             break;
         }
         case ControlKind::Line: {
-            const QLine line(scale_.X(control.left), scale_.Y(control.top),
-                             scale_.X(control.left + control.width),
-                             scale_.Y(control.top + control.height));
             widget = new LineWidget(
-                line,
+                LineOf(control),
                 control.colour ? ToQColor(*control.colour) : palette().color(QPalette::WindowText),
                 this);
             break;
@@ -215,6 +275,20 @@ void MainWindow::Create(const Control& control) {
     }
     widget->setObjectName(Q(control.name));
     widgets_.emplace(control.name, widget);
+}
+
+void MainWindow::Place(const Control& control) {
+    QWidget* widget = Widget(control.name);
+    if (auto* line = dynamic_cast<LineWidget*>(widget)) {
+        line->SetLine(LineOf(control), Thickness());
+        return;
+    }
+    // A box keeps the window's font, and follows it.
+    if (control.kind != ControlKind::TextBox) {
+        widget->setFont(Zoomed(typeface_.For(control.font)));
+    }
+    widget->setGeometry(scale_.X(control.left), scale_.Y(control.top), scale_.X(control.width),
+                        scale_.Y(control.height));
 }
 
 void MainWindow::Draw(const Control& control) {
@@ -247,6 +321,39 @@ void MainWindow::PlaceExponent() {
     exponent->move(x, scale_.Y(model_.Get("Label23").top));
 }
 
+// Only the presentation moves: the model keeps the table's positions.
+void MainWindow::TypesetFractions() {
+    std::array<FractionLayout::Fraction, WorkingRows::kRoots.size()> table;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const WorkingRows::Root& row = WorkingRows::kRoots[i];
+        const QLine bar = LineOf(model_.Get(row.bar));
+        table[i] = {bar.x1(),
+                    bar.x2(),
+                    scale_.X(model_.Get(row.numerator).left),
+                    Widget(row.numerator)->width(),
+                    scale_.X(model_.Get(row.denominator).left),
+                    Widget(row.denominator)->width()};
+    }
+    const WorkingRows::Root& first = WorkingRows::kRoots.front();
+    const int margin = scale_.X(model_.Get(first.equals).left) - LineOf(model_.Get(first.bar)).x2();
+    const FractionLayout layout = FractionLayout::Typeset(table, margin);
+
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const WorkingRows::Root& row = WorkingRows::kRoots[i];
+        const FractionLayout::Fraction& placed = layout.fractions[i];
+        QLine bar = LineOf(model_.Get(row.bar));
+        bar.setP2(QPoint(placed.barRight, bar.y2()));
+        static_cast<LineWidget*>(Widget(row.bar))->SetLine(bar, Thickness());
+        QWidget* numerator = Widget(row.numerator);
+        numerator->move(placed.numeratorLeft, numerator->y());
+        QWidget* denominator = Widget(row.denominator);
+        denominator->move(placed.denominatorLeft, denominator->y());
+        for (const char* name : {row.equals, row.value}) {
+            Widget(name)->move(scale_.X(model_.Get(name).left) + layout.shift, Widget(name)->y());
+        }
+    }
+}
+
 void MainWindow::FitToSolution() {
     int needed = 0;
     for (const Control& control : model_.Controls()) {
@@ -260,10 +367,47 @@ void MainWindow::FitToSolution() {
     resize(WindowFit::Width(needed, initialSize_.width(), area.width() - frame), height());
     // On a desktop that places windows itself (Wayland) the move is only a wish it may ignore.
     const QRect outer = frameGeometry();
-    const int left = WindowFit::Left(outer.x(), outer.width(), area.x(), area.width());
-    if (left != outer.x()) {
-        move(left, outer.y());
+    // Up as well, for a zoom that made the window taller.
+    const QPoint at(WindowFit::Left(outer.x(), outer.width(), area.x(), area.width()),
+                    WindowFit::Left(outer.y(), outer.height(), area.y(), area.height()));
+    if (at != outer.topLeft()) {
+        move(at);
     }
+}
+
+// A zoom that would make the window's normal size larger than the screen is not taken.
+bool MainWindow::Fits(const Zoom& zoom) const {
+    const TwipScale scale{unzoomed_.dpiX * zoom.Factor(), unzoomed_.dpiY * zoom.Factor()};
+    const Form& form = model_.GetForm();
+    const QSize frame = frameGeometry().size() - size();
+    const QSize area = AvailableArea().size();
+    return scale.X(form.clientWidth) + frame.width() <= area.width() &&
+           scale.Y(form.clientHeight) + frame.height() <= area.height();
+}
+
+void MainWindow::EnableZoomActions() {
+    menu_->Larger()->setEnabled(!zoom_.IsLargest() && Fits(zoom_.Larger()));
+    menu_->Smaller()->setEnabled(!zoom_.IsSmallest());
+    menu_->NormalSize()->setEnabled(zoom_ != Zoom());
+}
+
+QFont MainWindow::Zoomed(QFont font) const {
+    font.setPointSizeF(font.pointSizeF() * zoom_.Factor());
+    return font;
+}
+
+QMargins MainWindow::BoxMargins() const {
+    return QMargins(scale_.X(kBoxMarginX), scale_.Y(kBoxMarginY), scale_.X(kBoxMarginX),
+                    scale_.Y(kBoxMarginY));
+}
+
+QLine MainWindow::LineOf(const Control& line) const {
+    return QLine(scale_.X(line.left), scale_.Y(line.top), scale_.X(line.left + line.width),
+                 scale_.Y(line.top + line.height));
+}
+
+int MainWindow::Thickness() const {
+    return std::max(1, static_cast<int>(std::lround(zoom_.Factor())));
 }
 
 // The right edge of the label's text as drawn: a label without auto-size clips it to its box.

@@ -1,9 +1,12 @@
 // The program's window: one widget for each control of the window model, placed at the model's
-// positions, and the button that runs the solve command. It draws the model and keeps nothing
-// of its own but the widgets. The model's colours are drawn in an ink readable on the colour
-// scheme's background, and after each press the window fits the solution on the screen.
+// positions, and the button that runs the solve command. It draws the model at the zoom the
+// user chose, copies the solution, and keeps nothing of its own but the widgets and the zoom.
+// The model's colours are drawn in an ink readable on the colour scheme's background, and after
+// each press the window fits the solution on the screen.
 #pragma once
 
+#include <QFont>
+#include <QLine>
 #include <QWidget>
 #include <string>
 #include <string_view>
@@ -14,10 +17,13 @@
 #include "twip_scale.h"
 #include "typeface.h"
 #include "window_model.h"
+#include "zoom.h"
 
 class QLabel;
 
 namespace torvilek {
+
+class SolutionMenu;
 
 class MainWindow : public QWidget {
   public:
@@ -29,16 +35,35 @@ class MainWindow : public QWidget {
     // What a press of Command1 does: one run of the solve command, then the changes drawn.
     void Solve();
 
+    // The working as text, and the window's client area as a picture, onto the clipboard.
+    void CopySolution() const;
+    void CopyPicture();
+    // Fonts, places, sizes and lines all at once; the top-left corner stays where it is unless
+    // the window would leave the screen.
+    void SetZoom(Zoom zoom);
+    const Zoom& GetZoom() const { return zoom_; }
+
   protected:
     void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     void Create(const Control& control);
+    // Sets the control's font, place and size at the zoom.
+    void Place(const Control& control);
     // Draws the controls that have a colour of their own in an ink readable on the window.
     void ApplyInk();
     void Draw(const Control& control);
     void PlaceExponent();
+    void TypesetFractions();
     void FitToSolution();
+    bool Fits(const Zoom& zoom) const;
+    void EnableZoomActions();
+    QFont Zoomed(QFont font) const;
+    QMargins BoxMargins() const;
+    QLine LineOf(const Control& line) const;
+    int Thickness() const;
     int TextRight(const QLabel& label, const Control& control) const;
     int ScreenWidth() const;
     QRect AvailableArea() const;
@@ -47,10 +72,14 @@ class MainWindow : public QWidget {
     WindowModel& model_;
     DecimalSeparator separator_;
     Typeface typeface_;
-    TwipScale scale_;
-    QSize initialSize_;
+    TwipScale unzoomed_;
+    Zoom zoom_;
+    TwipScale scale_;    // unzoomed_ at the zoom
+    QSize initialSize_;  // at the zoom
+    int wheelTurn_ = 0;  // of a wheel whose notches come in parts
     BoxStyle* boxStyle_;
     std::unordered_map<std::string, QWidget*> widgets_;
+    SolutionMenu* menu_;
 };
 
 }  // namespace torvilek

@@ -16,9 +16,10 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2
     # the widget styles and the native Wayland platform the window is tested under
     adwaita-qt6 qt6-wayland
-    # the window under a virtual display, for its end-to-end tests: a session bus with the
-    # accessibility bus behind it, and Debian's python with the AT-SPI and X bindings
-    xvfb xauth x11-utils xdotool
+    # the window under a virtual display, for its end-to-end tests: a clipboard reader, a
+    # session bus with the accessibility bus behind it, and Debian's python with the AT-SPI and
+    # X bindings
+    xvfb xauth x11-utils xdotool xclip
     dbus-daemon libglib2.0-bin at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-xlib
     # and under a headless Wayland compositor, with a module of the test's own
     weston libweston-10-dev

@@ -257,8 +257,11 @@ void MainWindowTest::longRootWidensTheWindow() {
     QVERIFY(window_->width() > 227);
     QCOMPARE(window_->height(), 209);
     QCOMPARE(window_->pos(), at);
+    // Only the exponent and the typeset fractions move.
+    const QStringList moving = {"Label23", "Label9",  "Label10", "Label19", "Label11", "Label15",
+                                "Label14", "Label20", "Label13", "Line1",   "Line2"};
     for (const QWidget* widget : window_->findChildren<QWidget*>()) {
-        if (widget->objectName() != "Label23" && places.count(widget->objectName()) != 0) {
+        if (!moving.contains(widget->objectName()) && places.count(widget->objectName()) != 0) {
             QCOMPARE(widget->pos(), places[widget->objectName()]);
         }
     }

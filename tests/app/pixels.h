@@ -4,9 +4,13 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QRect>
+#include <QTextBoundaryFinder>
+#include <QWidget>
 #include <map>
 #include <utility>
 
@@ -87,6 +91,89 @@ inline QString CutText(QLineEdit* box, const QString& text) {
         .arg(last)
         .arg(whole)
         .arg(text);
+}
+
+// The device pixels a label's text inks when drawn whole, unclipped, where the label puts it.
+inline QImage WholeText(const QLabel& label, QSize window, qreal ratio) {
+    QImage canvas(window * ratio, QImage::Format_ARGB32);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.setFont(label.font());
+    painter.setPen(Qt::black);
+    painter.drawText(label.geometry(), static_cast<int>(label.alignment()) | Qt::TextDontClip,
+                     label.text());
+    return canvas;
+}
+
+// Empty when every visible label's text is drawn whole inside its place and the window, off
+// the boxes and the button, and no two texts share a pixel; else the first fault.
+inline QString TextFault(const QWidget& window) {
+    const qreal ratio = window.devicePixelRatioF();
+    const auto device = [ratio](const QRect& logical) {
+        return QRect((logical.topLeft() * ratio), logical.size() * ratio);
+    };
+    QList<QRect> controls;
+    for (const char* name : {"Command1", "Text1", "Text2", "Text3"}) {
+        controls.append(device(window.findChild<QWidget*>(name)->geometry()));
+    }
+    std::map<std::pair<int, int>, QString> owner;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisible()) {
+            continue;
+        }
+        const QString name = label->objectName();
+        const QRect place = device(label->geometry()).intersected(device(window.rect()));
+        const QImage text = WholeText(*label, window.size(), ratio);
+        for (int y = 0; y < text.height(); ++y) {
+            for (int x = 0; x < text.width(); ++x) {
+                if (qAlpha(text.pixel(x, y)) <= 60) {
+                    continue;
+                }
+                const QString at = QString("%1 at %2,%3").arg(name).arg(x).arg(y);
+                if (!place.contains(x, y)) {
+                    return at + " is cut off";
+                }
+                for (const QRect& control : controls) {
+                    if (control.contains(x, y)) {
+                        return at + " lies on a control";
+                    }
+                }
+                const auto [other, fresh] = owner.emplace(std::make_pair(x, y), name);
+                if (!fresh) {
+                    return at + " overlaps " + other->second;
+                }
+            }
+        }
+    }
+    return {};
+}
+
+// Empty when the button's six letters, one under another, fit on it; else what does not.
+inline QString ButtonLetterFault(const QPushButton& button) {
+    const QFontMetrics metrics(button.font());
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, button.text());
+    qsizetype start = 0;
+    int letters = 0;
+    while (finder.toNextBoundary() != -1) {
+        const QString letter = button.text().mid(start, finder.position() - start);
+        start = finder.position();
+        ++letters;
+        const QRect ink = metrics.boundingRect(letter);
+        if (ink.width() + 2 > button.width()) {
+            return QString("%1 is %2 wide on a button %3 wide")
+                .arg(letter)
+                .arg(ink.width())
+                .arg(button.width());
+        }
+    }
+    if (letters != 6 || letters * metrics.height() > button.height()) {
+        return QString("%1 letters %2 high on a button %3 high")
+            .arg(letters)
+            .arg(metrics.height())
+            .arg(button.height());
+    }
+    return {};
 }
 
 // The region's background, its most common pixel, and the ink that stands out most from it.

@@ -6,32 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTextBoundaryFinder>
-#include <map>
 
 #include "pixels.h"
 #include "window_under_test.h"
-
-namespace {
-
-// The device pixels a label's text inks when drawn whole, unclipped, where the label puts it.
-QImage WholeText(const QLabel& label, QSize window, qreal ratio) {
-    QImage canvas(window * ratio, QImage::Format_ARGB32);
-    canvas.setDevicePixelRatio(ratio);
-    canvas.fill(Qt::transparent);
-    QPainter painter(&canvas);
-    painter.setFont(label.font());
-    painter.setPen(Qt::black);
-    painter.drawText(label.geometry(), static_cast<int>(label.alignment()) | Qt::TextDontClip,
-                     label.text());
-    return canvas;
-}
-
-bool Inked(QRgb pixel) {
-    return qAlpha(pixel) > 60;
-}
-
-}  // namespace
 
 class ScaleTest : public QObject, public WindowUnderTest {
     Q_OBJECT
@@ -77,37 +54,7 @@ void ScaleTest::textsAreWholeAndApart() {
     Type("Text3", coefficients[2]);
     QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
 
-    const qreal ratio = window_->devicePixelRatioF();
-    const auto device = [ratio](const QRect& logical) {
-        return QRect((logical.topLeft() * ratio), logical.size() * ratio);
-    };
-    QList<QRect> controls;
-    for (const char* name : {"Command1", "Text1", "Text2", "Text3"}) {
-        controls.append(device(Find(name)->geometry()));
-    }
-    std::map<std::pair<int, int>, QString> owner;
-    for (QLabel* label : window_->findChildren<QLabel*>()) {
-        if (!label->isVisible()) {
-            continue;
-        }
-        const QString name = label->objectName();
-        const QRect place = device(label->geometry()).intersected(device(window_->rect()));
-        const QImage text = WholeText(*label, window_->size(), ratio);
-        for (int y = 0; y < text.height(); ++y) {
-            for (int x = 0; x < text.width(); ++x) {
-                if (!Inked(text.pixel(x, y))) {
-                    continue;
-                }
-                const QString at = QString("%1 at %2,%3").arg(name).arg(x).arg(y);
-                QVERIFY2(place.contains(x, y), qPrintable(at + " is cut off"));
-                for (const QRect& control : controls) {
-                    QVERIFY2(!control.contains(x, y), qPrintable(at + " lies on a control"));
-                }
-                const auto [other, fresh] = owner.emplace(std::make_pair(x, y), name);
-                QVERIFY2(fresh, qPrintable(at + " overlaps " + other->second));
-            }
-        }
-    }
+    QCOMPARE(pixels::TextFault(*window_), QString());
 }
 
 void ScaleTest::boxesShowAShortNumberWhole() {
@@ -119,24 +66,7 @@ void ScaleTest::boxesShowAShortNumberWhole() {
 }
 
 void ScaleTest::buttonLettersFit() {
-    const auto* button = Find<QPushButton>("Command1");
-    const QFontMetrics metrics(button->font());
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, button->text());
-    qsizetype start = 0;
-    int letters = 0;
-    while (finder.toNextBoundary() != -1) {
-        const QString letter = button->text().mid(start, finder.position() - start);
-        start = finder.position();
-        ++letters;
-        const QRect ink = metrics.boundingRect(letter);
-        QVERIFY2(ink.width() + 2 <= button->width(),
-                 qPrintable(QString("%1 is %2 wide on a button %3 wide")
-                                .arg(letter)
-                                .arg(ink.width())
-                                .arg(button->width())));
-    }
-    QCOMPARE(letters, 6);
-    QVERIFY(letters * metrics.height() <= button->height());
+    QCOMPARE(pixels::ButtonLetterFault(*Find<QPushButton>("Command1")), QString());
 }
 
 QTEST_MAIN(ScaleTest)

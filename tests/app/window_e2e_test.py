@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Starts the real program in a desktop session of its own and uses it as a pupil would.
-Under X: clicks «Решить» with a real pointer event, reads the answer as a screen reader would
-and closes the window the way a window manager does. Under a headless Wayland compositor: the
+Under X: clicks «Решить» with a real pointer event, reads the answer as a screen reader would,
+copies the solution through the window's context menu and reads the clipboard back, zooms with
+Ctrl and the wheel, and closes the window the way a window manager does. Under a headless Wayland compositor: the
 press goes through accessibility and the compositor closes the window.
 Usage: window_e2e_test.py PROGRAM
        window_e2e_test.py --wayland CLOSER_MODULE PROGRAM"""
@@ -15,7 +16,93 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import desktop_session as ds  # noqa: E402
 
 ANSWER = "X1  =  -3,    X2  =  -4"
+SOLUTION = "\n".join([
+    "a = 1, b = 7, c = 12",
+    "Решение:",
+    "D = 7² - 4 * 1 * (12) = 1",
+    "X1 = (- 7 + 1) / 2 = -3",
+    "X2 = (- 7 - 1) / 2 = -4",
+    "Ответ: X1 = -3, X2 = -4",
+])
 Failure = ds.Failure
+
+
+class MenuWatcher:
+    """Keeps every popup menu the desktop reports as shown: a menu is no child of its
+    application, a screen reader learns of it from this event."""
+
+    def __init__(self, reader):
+        from gi.repository import GLib
+        self.atspi = reader.atspi
+        self.context = GLib.MainContext.default()
+        self.menus = []
+        self.listener = self.atspi.EventListener.new(self.shown)
+        self.listener.register("object:state-changed:showing")
+
+    def shown(self, event):
+        if event.detail1 == 1 and event.source.get_role_name() == "popup menu":
+            self.menus.append(event.source)
+
+    def item(self, menu_name, item_name):
+        """A showing item of the last menu shown with that name, or None."""
+        while self.context.iteration(False):
+            pass
+        showing = self.atspi.StateType.SHOWING
+        for menu in reversed(self.menus):
+            if menu.get_name() != menu_name:
+                continue
+            menu.clear_cache()
+            for i in range(menu.get_child_count()):
+                item = menu.get_child_at_index(i)
+                if (item is not None and item.get_role_name() == "menu item" and
+                        item.get_name() == item_name and item.get_state_set().contains(showing)):
+                    return item
+        return None
+
+    def wait_for_item(self, name):
+        return ds.wait_for(f"«{name}» in the window's context menu",
+                           lambda: self.item("Решение", name))
+
+
+def clipboard(env, target):
+    """What the clipboard's owner hands out for a target, or None while there is none."""
+    done = subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", target], env=env,
+                          capture_output=True, timeout=ds.TIMEOUT)
+    return done.stdout if done.returncode == 0 else None
+
+
+def png_size(data):
+    if data is None or not data.startswith(b"\x89PNG\r\n\x1a\n"):
+        return None
+    return int.from_bytes(data[16:20], "big"), int.from_bytes(data[20:24], "big")
+
+
+def copy_and_zoom(session, window, menus):
+    # A right click on the working, and a click on the menu's item.
+    ds.run("xdotool", "mousemove", "--window", str(window), "120", "190", "click", "3",
+           env=session.env)
+    extents = menus.wait_for_item("Копировать решение").get_extents(
+        menus.atspi.CoordType.SCREEN)
+    ds.run("xdotool", "mousemove", str(extents.x + extents.width // 2),
+           str(extents.y + extents.height // 2), "click", "1", env=session.env)
+    ds.wait_for("the solution on the clipboard",
+                lambda: clipboard(session.env, "UTF8_STRING") == SOLUTION.encode())
+
+    # Shift+F10 with the button focused, and the item pressed as a screen reader does. There is
+    # no window manager to hand the keyboard back to the window once the menu has closed.
+    ds.run("xdotool", "windowfocus", "--sync", str(window), env=session.env)
+    ds.run("xdotool", "key", "shift+F10", env=session.env)
+    if not menus.wait_for_item("Копировать как картинку").do_action(0):
+        raise Failure("«Копировать как картинку» refused its action")
+    ds.wait_for("a picture of the window on the clipboard",
+                lambda: png_size(clipboard(session.env, "image/png")) == (227, 209))
+
+    # Ctrl and a notch of the wheel over the working: one step larger, then back.
+    for button, size in (("4", (284, 261)), ("5", (227, 209))):
+        ds.run("xdotool", "mousemove", "--window", str(window), "120", "100", "keydown", "ctrl",
+               "click", button, "keyup", "ctrl", env=session.env)
+        ds.wait_for(f"the window at {size[0]} x {size[1]}",
+                    lambda size=size: ds.geometry(session.env, window)[2:] == size)
 
 
 def check_start(reader, frame):
@@ -49,6 +136,7 @@ def test_x(program, session):
     session.start_bus()
     ds.enable_accessibility(session.env)
     reader = ds.ScreenReader(session.env)
+    menus = MenuWatcher(reader)
 
     session.env.update({"QT_QPA_PLATFORM": "xcb", "QT_FONT_DPI": "96"})
     app = session.start([program])
@@ -70,10 +158,12 @@ def test_x(program, session):
     ds.run("xdotool", "mousemove", "--window", str(window), "8", "100", "click", "1",
            env=session.env)
     wait_for_answer(reader, frame)
+    copy_and_zoom(session, window, menus)
 
     ds.close_like_a_window_manager(session.env, window)
     wait_for_exit(app)
-    return "the window opened centred, solved on a click, read out its answer and closed"
+    return ("the window opened centred, solved on a click, read out its answer, copied it "
+            "through its menu, zoomed and closed")
 
 
 def test_wayland(program, closer, session):
@@ -108,7 +198,7 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     tools = ("weston", "dbus-daemon", "gdbus") if wayland else (
-        "Xvfb", "dbus-daemon", "gdbus", "xdotool")
+        "Xvfb", "dbus-daemon", "gdbus", "xdotool", "xclip")
     for tool in tools:
         if shutil.which(tool) is None:
             print(f"FAIL: {tool} is not installed (scripts/install-packages.sh installs it)",

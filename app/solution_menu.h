@@ -1,0 +1,35 @@
+// The window's context menu and its keyboard shortcuts: copy the solution as text or as a
+// picture, and make the window larger, smaller or normal size. The actions work from the
+// keyboard anywhere in the window, also while the menu is closed. Shift+F10 opens the menu of
+// whatever has the focus, as the Menu key does: a box's own, otherwise this one.
+#pragma once
+
+#include <QMenu>
+
+namespace torvilek {
+
+class SolutionMenu : public QMenu {
+  public:
+    explicit SolutionMenu(QWidget* window);
+
+    QAction* CopyText() const { return copyText_; }
+    QAction* CopyPicture() const { return copyPicture_; }
+    QAction* Larger() const { return larger_; }
+    QAction* Smaller() const { return smaller_; }
+    QAction* NormalSize() const { return normalSize_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QAction* Add(const char* name, const QString& text, const QList<QKeySequence>& keys);
+
+    QWidget* window_;
+    QAction* copyText_ = nullptr;
+    QAction* copyPicture_ = nullptr;
+    QAction* larger_ = nullptr;
+    QAction* smaller_ = nullptr;
+    QAction* normalSize_ = nullptr;
+};
+
+}  // namespace torvilek
