@@ -1,7 +1,5 @@
 #include "quadratic_root.h"
 
-#include <limits>
-
 #include "rounded_decimal.h"
 #include "solve_failure.h"
 #include "surd.h"
