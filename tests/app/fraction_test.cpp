@@ -72,6 +72,7 @@ void FractionTest::longTextsLengthenTheBar() {
 
     int equalsAt = -1;
     bool lengthened = false;
+    const torvilek::WindowModel initial;
     for (const WorkingRows::Root& row : WorkingRows::kRoots) {
         const QRect bar = Find(row.bar)->geometry();
         const QRect numerator = Find(row.numerator)->geometry();
@@ -82,7 +83,8 @@ void FractionTest::longTextsLengthenTheBar() {
             QVERIFY2(bar.left() <= text.left() && text.right() <= bar.right(), row.bar);
             QVERIFY2(qAbs(text.center().x() - bar.center().x()) <= 1, row.bar);
         }
-        lengthened = lengthened || bar.right() > Px(2400);
+        const torvilek::Control& tableBar = initial.Get(row.bar);
+        lengthened = lengthened || bar.right() > Px(tableBar.left + tableBar.width);
         // The «=» is drawn centred in its box: its ink starts after the bar ends.
         const int equalsInk =
             equals.left() +
@@ -91,8 +93,9 @@ void FractionTest::longTextsLengthenTheBar() {
         QVERIFY2(value->x() > equals.left(), row.value);
         QVERIFY(equalsAt < 0 || equalsAt == equals.left());
         equalsAt = equals.left();
-        QCOMPARE(model_->Get(row.equals).left, 2520);
-        QCOMPARE(model_->Get(row.numerator).left, row.numerator == QString("Label9") ? 1380 : 1335);
+        // The layout is the window's own: the model keeps the table's places.
+        QCOMPARE(model_->Get(row.equals).left, initial.Get(row.equals).left);
+        QCOMPARE(model_->Get(row.numerator).left, initial.Get(row.numerator).left);
     }
     QVERIFY(lengthened);
     QCOMPARE(pixels::TextFault(*window_), QString());

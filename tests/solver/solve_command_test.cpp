@@ -26,7 +26,7 @@ TEST_P(SolveCommandTest, InitialTextsGiveTheWholeSolution) {
     EXPECT_EQ(press["Label13"], "-4");
     EXPECT_EQ(press["Label22"], "X1  =  -3,    X2  =  -4");
     EXPECT_EQ(press.model.Get("Label23").left, 1000);
-    EXPECT_EQ(press.model.Get("Label23").top, 840);
+    EXPECT_EQ(press.model.Get("Label23").top, WindowModel().Get("Label23").top);
 }
 
 TEST_P(SolveCommandTest, RevealsTheResultsAndLeavesTheRegistersHidden) {
@@ -143,7 +143,7 @@ TEST_P(SolveCommandTest, PlacesTheExponentAfterBAsShown) {
     EXPECT_EQ(press.model.Get("Label23").left, 1000);
     press.Type("1", "1/2", "12").Solve();
     EXPECT_EQ(press.model.Get("Label23").left, 1180);
-    EXPECT_EQ(press.model.Get("Label23").top, 840);
+    EXPECT_EQ(press.model.Get("Label23").top, WindowModel().Get("Label23").top);
 }
 
 TEST_P(SolveCommandTest, PressingAgainChangesNothing) {

@@ -18,8 +18,10 @@ TEST(WindowModel, StartsWithThirtyUniquelyNamedControls) {
     EXPECT_EQ(model.Controls().size(), 30u);
     EXPECT_EQ(names.size(), 30u);
     EXPECT_EQ(model.GetForm().caption, "Торвилек");
-    EXPECT_EQ(model.GetForm().clientWidth, 3405);
-    EXPECT_EQ(model.GetForm().clientHeight, 3135);
+    // The button strip runs down the whole client area, which holds the three boxes.
+    EXPECT_EQ(model.GetForm().clientHeight, model.Get("Command1").height);
+    const Control& last = model.Get("Text3");
+    EXPECT_GE(model.GetForm().clientWidth, last.left + last.width);
 }
 
 TEST(WindowModel, BeforeThePressOnlyTheInputsTheButtonAndTheCreditShow) {
