@@ -82,10 +82,8 @@ Spelled Unsigned(FuzzedDataProvider& input) {
         text += std::string(input.ConsumeIntegralInRange<std::size_t>(0, 2), '0');
         text += std::to_string(exponent < 0 ? -exponent : exponent);
     }
-    const std::string digits = whole + fraction;
-    const mpq_class value = mpq_class(mpz_class(digits.find_first_not_of('0') == std::string::npos
-                                                    ? std::string("0")
-                                                    : digits.substr(digits.find_first_not_of('0')))) *
+    // Base 10 spelled out: GMP would read a leading zero as octal. whole is "0" when empty.
+    const mpq_class value = mpq_class(mpz_class(whole + fraction, 10)) *
                             torvilek::PowerOfTen(exponent - static_cast<long>(fraction.size()));
     return {text, value};
 }
@@ -141,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    if (abs(value) > torvilek::LargestDouble()) {
+    if (torvilek::BeyondDoubles(value)) {
         if (reading.kind != CoefficientReading::Kind::TooLarge) {
             Fail("beyond a double, not too large", text, value);
         }

@@ -144,7 +144,7 @@ std::optional<mpq_class> ValueOf(const Written& written, long largestOrder) {
     if (order > largestOrder || order < -kReadableOrders) {
         return std::nullopt;
     }
-    mpq_class value{mpz_class(significant)};
+    mpq_class value{mpz_class(significant, 10)};
     if (scale != 0) {
         value *= PowerOfTen(scale);
     }
@@ -183,7 +183,7 @@ CoefficientReading Read(std::string_view text) {
         return {Kind::TooLarge, 0, denominator.has_value()};
     }
     mpq_class value = *top / *bottom;
-    if (abs(value) > LargestDouble()) {
+    if (BeyondDoubles(value)) {
         return {Kind::TooLarge, 0, denominator.has_value()};
     }
     return {Kind::Number, std::move(value), denominator.has_value()};

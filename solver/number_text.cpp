@@ -177,12 +177,9 @@ std::string FormatNumber(double value, DecimalSeparator separator) {
     return Layout(negative, digits, exponent, separator);
 }
 
-std::string FormatNumber(const RoundedDecimal& value, DecimalSeparator separator) {
-    return Layout(value.negative, value.digits, value.exponent, separator);
-}
-
 std::string FormatNumber(const mpq_class& value, DecimalSeparator separator) {
-    return FormatNumber(RoundSignificant(Surd(value)), separator);
+    const RoundedDecimal rounded = RoundSignificant(Surd(value));
+    return Layout(rounded.negative, rounded.digits, rounded.exponent, separator);
 }
 
 double ParseNumber(std::string_view text) {

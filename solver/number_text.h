@@ -2,14 +2,13 @@
 // outside influence is the separator the caller hands in. Failures throw SolveFailure.
 #pragma once
 
+#include <gmpxx.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include <gmpxx.h>
-
 #include "decimal_separator.h"
-#include "rounded_decimal.h"
 
 namespace torvilek {
 
@@ -29,7 +28,6 @@ inline constexpr double kRoundTripRelative = 5e-15;
 //   1/3 -> "0.333333333333333"    -1/3 -> "-0.333333333333333"    29.16 -> "29.16"
 //   5/1e16 -> "5E-16"    1e400 -> "1E+400"
 std::string FormatNumber(const mpq_class& value, DecimalSeparator separator);
-std::string FormatNumber(const RoundedDecimal& value, DecimalSeparator separator);
 
 // The whole text as a number, either separator: optional sign, digits with at most one "." or
 // ",", optional exponent. Fails on anything else, on no digit at all, and on overflow.

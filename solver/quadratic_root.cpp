@@ -21,7 +21,7 @@ mpq_class QuadraticRoot(RootSign sign, const mpq_class& a, const mpq_class& b,
         mpz_perfect_square_p(bottom.get_mpz_t()) != 0) {
         // A square discriminant, as in every textbook equation, gives a rational root.
         const mpq_class root = (-b + s * mpq_class(sqrt(top), sqrt(bottom))) / (2 * a);
-        if (abs(root) > LargestDouble()) {
+        if (BeyondDoubles(root)) {
             throw SolveFailure("root too large");
         }
         return RoundSignificant(Surd(root)).Value();

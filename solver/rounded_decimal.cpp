@@ -79,15 +79,18 @@ const mpq_class& LargestDouble() {
     return largest;
 }
 
+bool BeyondDoubles(const mpq_class& value) {
+    return abs(value) > LargestDouble();
+}
+
 mpq_class PowerOfTen(long power) {
     const mpz_class magnitude = TenTo(static_cast<unsigned long>(std::labs(power)));
     return power >= 0 ? mpq_class(magnitude) : mpq_class(mpz_class(1), magnitude);
 }
 
 mpq_class RoundedDecimal::Value() const {
-    const mpq_class value =
-        mpq_class(mpz_class(digits)) *
-        PowerOfTen(exponent - static_cast<long>(digits.size()) + 1);
+    const mpq_class value = mpq_class(mpz_class(digits, 10)) *
+                            PowerOfTen(exponent - static_cast<long>(digits.size()) + 1);
     return negative ? mpq_class(-value) : value;
 }
 

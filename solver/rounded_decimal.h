@@ -30,6 +30,8 @@ RoundedDecimal RoundSignificant(const Surd& value);
 
 // The largest finite double, exactly: the window's numbers stay within it.
 const mpq_class& LargestDouble();
+// True when the magnitude is above the largest double.
+bool BeyondDoubles(const mpq_class& value);
 
 // 10^power, exactly.
 mpq_class PowerOfTen(long power);

@@ -9,12 +9,11 @@ namespace torvilek {
 namespace {
 
 constexpr std::array<const char*, 3> kBoxes = {"Text1", "Text2", "Text3"};
-constexpr std::array<const char*, 3> kNotANumber = {"a: не число", "b: не число",
-                                                    "c: не число"};
+constexpr std::array<const char*, 3> kNotANumber = {"a: не число", "b: не число", "c: не число"};
 // Both root rows: caption, numerator, bar, denominator, equals sign and value.
-constexpr std::array<const char*, 12> kRootRows = {
-    "Label8",  "Label9",  "Line1",   "Label10", "Label19", "Label11",
-    "Label16", "Label15", "Line2",   "Label14", "Label20", "Label13"};
+constexpr std::array<const char*, 12> kRootRows = {"Label8",  "Label9",  "Line1",   "Label10",
+                                                   "Label19", "Label11", "Label16", "Label15",
+                                                   "Line2",   "Label14", "Label20", "Label13"};
 
 // The coefficient as read; a box that holds no number, or one too large, fails the step.
 WorkValue Coefficient(const CoefficientReading& reading) {
@@ -27,7 +26,7 @@ WorkValue Coefficient(const CoefficientReading& reading) {
 // b² − 4ac, exactly; fails unless all three were read, or when D is beyond a double.
 WorkValue Discriminant(const WorkValue& a, const WorkValue& b, const WorkValue& c) {
     mpq_class d = b.Exact() * b.Exact() - 4 * a.Exact() * c.Exact();
-    if (abs(d) > LargestDouble()) {
+    if (BeyondDoubles(d)) {
         throw SolveFailure("discriminant too large");
     }
     return WorkValue(std::move(d));
@@ -131,7 +130,8 @@ void SolveCommand::TakeSquareRoot() {
 
 // 2a; when a cannot be read the denominator is left empty rather than showing an old one.
 void SolveCommand::WriteDenominator(std::string_view label) {
-    if (!steps_.Run([&] { Set(label, WorkValue(mpq_class(2 * Coefficient(readings_[0]).Exact()))); })) {
+    if (!steps_.Run(
+            [&] { Set(label, WorkValue(mpq_class(2 * Coefficient(readings_[0]).Exact()))); })) {
         model_.SetCaption(label, "");
     }
 }

@@ -23,8 +23,6 @@ struct Surd {
 
     // The sign of (this − t): -1, 0 or +1, decided exactly.
     int Compare(const mpq_class& t) const;
-    // -1, 0 or +1.
-    int Sign() const { return Compare(mpq_class(0)); }
     // The value to the precision of `out`, free of the cancellation in p + s·√d.
     void Estimate(mpfr_t out) const;
 };

@@ -1,7 +1,7 @@
 // A working value of the solve command: empty, a double, an exact number or a text, moving
 // freely between numbers and texts the way the working is written. Exact numbers are what the
-// pupil typed and what follows from it exactly; doubles are the working of the square root. Every operation throws SolveFailure on
-// failure; none returns a stand-in number.
+// pupil typed and what follows from it exactly; doubles are the working of the square root. Every
+// operation throws SolveFailure on failure; none returns a stand-in number.
 //   ToNumber(WorkValue())                      -> 0
 //   ToText(WorkValue(-16.0), Point)            -> "-16"
 //   Add(WorkValue("7"), WorkValue(" + "))      -> text "7 + "

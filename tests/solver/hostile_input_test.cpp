@@ -80,8 +80,8 @@ TEST_P(HostileInput, FullBoxesAnswerWellWithinASecond) {
         EXPECT_EQ(press["Label22"], row.answer) << row.what;
         EXPECT_EQ(press["Label6"].size(), std::string("D  =   - 4 *  * () = ").size() +
                                               TrimBlanks(row.a).size() + row.b.size() +
-                                              row.c.size() +
-                                              press["Label5"].size() + (row.b[0] == '-' ? 2 : 0))
+                                              row.c.size() + press["Label5"].size() +
+                                              (row.b[0] == '-' ? 2 : 0))
             << row.what;
         ExpectSoundCaptions(press);
     }
