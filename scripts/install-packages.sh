@@ -14,6 +14,8 @@ PACKAGES=(
     clang libclang-rt-14-dev libbenchmark-dev
     # the window
     qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2
+    # Qt's own Russian translations, for the boxes' edit menus and the dialogs
+    qt6-translations-l10n
     # the widget styles and the native Wayland platform the window is tested under
     adwaita-qt6 qt6-wayland
     # the window under a virtual display, for its end-to-end tests: a clipboard reader, a
@@ -25,6 +27,8 @@ PACKAGES=(
     weston libweston-10-dev
     # installing: menu entry and metainfo checks, and the Debian package
     desktop-file-utils appstream dpkg-dev file
+    # printed pages read back: text with pdftotext, pixels with pdftoppm
+    poppler-utils
 )
 
 missing=()
