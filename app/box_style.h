@@ -11,6 +11,7 @@
 namespace torvilek {
 
 class BoxStyle : public QProxyStyle {
+    Q_OBJECT
   public:
     // `base` names the style to follow, as QStyleFactory knows it.
     BoxStyle(const QString& base, const QMargins& margins);

@@ -9,6 +9,7 @@
 namespace torvilek {
 
 class CoefficientBox : public QLineEdit {
+    Q_OBJECT
   public:
     explicit CoefficientBox(const QString& text, QWidget* parent = nullptr);
 

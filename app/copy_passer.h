@@ -8,6 +8,7 @@
 namespace torvilek {
 
 class CopyPasser : public QObject {
+    Q_OBJECT
   public:
     explicit CopyPasser(QObject* parent) : QObject(parent) {}
 

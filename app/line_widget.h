@@ -9,6 +9,7 @@
 namespace torvilek {
 
 class LineWidget : public QWidget {
+    Q_OBJECT
   public:
     LineWidget(const QLine& line, const QColor& colour, QWidget* parent = nullptr);
 

@@ -198,7 +198,7 @@ void MainWindow::ApplyInk() {
         }
         const QColor ink = Ink::On(ToQColor(*control.colour), background);
         QWidget* widget = Widget(control.name);
-        if (auto* line = dynamic_cast<LineWidget*>(widget)) {
+        if (auto* line = qobject_cast<LineWidget*>(widget)) {
             line->SetColour(ink);
         } else {
             QPalette colours = widget->palette();
@@ -279,7 +279,7 @@ void MainWindow::Create(const Control& control) {
 
 void MainWindow::Place(const Control& control) {
     QWidget* widget = Widget(control.name);
-    if (auto* line = dynamic_cast<LineWidget*>(widget)) {
+    if (auto* line = qobject_cast<LineWidget*>(widget)) {
         line->SetLine(LineOf(control), Thickness());
         return;
     }
@@ -343,7 +343,7 @@ void MainWindow::TypesetFractions() {
         const FractionLayout::Fraction& placed = layout.fractions[i];
         QLine bar = LineOf(model_.Get(row.bar));
         bar.setP2(QPoint(placed.barRight, bar.y2()));
-        static_cast<LineWidget*>(Widget(row.bar))->SetLine(bar, Thickness());
+        qobject_cast<LineWidget*>(Widget(row.bar))->SetLine(bar, Thickness());
         QWidget* numerator = Widget(row.numerator);
         numerator->move(placed.numeratorLeft, numerator->y());
         QWidget* denominator = Widget(row.denominator);

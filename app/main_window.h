@@ -26,6 +26,7 @@ namespace torvilek {
 class SolutionMenu;
 
 class MainWindow : public QWidget {
+    Q_OBJECT
   public:
     MainWindow(WindowModel& model, DecimalSeparator separator, const Typeface& typeface,
                QWidget* parent = nullptr);

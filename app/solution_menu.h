@@ -9,6 +9,7 @@
 namespace torvilek {
 
 class SolutionMenu : public QMenu {
+    Q_OBJECT
   public:
     explicit SolutionMenu(QWidget* window);
 

@@ -8,6 +8,7 @@
 namespace torvilek {
 
 class StackedCaptionButton : public QPushButton {
+    Q_OBJECT
   public:
     explicit StackedCaptionButton(const QString& caption, QWidget* parent = nullptr);
 
