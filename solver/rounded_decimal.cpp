@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "mpfr_value.h"
+
 namespace torvilek {
 
 namespace {
@@ -99,12 +101,10 @@ RoundedDecimal RoundSignificant(const Surd& x) {
         return RoundRational(mpq_class(x.p / x.q));
     }
     // A binary estimate picks the digits; exact comparisons then settle them.
-    mpfr_t estimate;
-    mpfr_init2(estimate, 128);
+    MpfrValue estimate(128);
     x.Estimate(estimate);
-    const int sign = mpfr_sgn(estimate);  // exact: the estimate is free of cancellation
+    const int sign = mpfr_sgn(estimate.get());  // exact: the estimate is free of cancellation
     if (sign == 0) {
-        mpfr_clear(estimate);
         return {};
     }
     mpfr_abs(estimate, estimate, MPFR_RNDN);
@@ -116,8 +116,7 @@ RoundedDecimal RoundSignificant(const Surd& x) {
     const mpz_class smallest = TenTo(kSignificantDigits - 1);
     const mpz_class largest = TenTo(kSignificantDigits);
     const mpq_class half(1, 2);
-    mpfr_t scaled;
-    mpfr_init2(scaled, 128);
+    MpfrValue scaled(128);
     mpz_class n;
     // n has 15 digits for the right exponent; 10^15 is a carry that the layout takes up.
     for (bool settled = false; !settled;) {
@@ -138,8 +137,6 @@ RoundedDecimal RoundSignificant(const Surd& x) {
         settled = n >= smallest && n <= largest;
         exponent += n < smallest ? -1 : n > largest ? 1 : 0;
     }
-    mpfr_clear(scaled);
-    mpfr_clear(estimate);
     return FromScaled(sign < 0, n, exponent);
 }
 

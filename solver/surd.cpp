@@ -1,5 +1,7 @@
 #include "surd.h"
 
+#include "mpfr_value.h"
+
 namespace torvilek {
 
 namespace {
@@ -31,9 +33,8 @@ int Surd::Compare(const mpq_class& t) const {
 
 void Surd::Estimate(mpfr_t out) const {
     const mpfr_prec_t precision = mpfr_get_prec(out) + 32;
-    mpfr_t root, sum;
-    mpfr_init2(root, precision);
-    mpfr_init2(sum, precision);
+    MpfrValue root(precision);
+    MpfrValue sum(precision);
     mpfr_set_q(root, d.get_mpq_t(), MPFR_RNDN);
     mpfr_sqrt(root, root, MPFR_RNDN);
     if (s < 0) {
@@ -44,22 +45,16 @@ void Surd::Estimate(mpfr_t out) const {
     if (cancels) {
         // p + s√d = (p² − d) / (p − s√d), whose denominator adds magnitudes.
         mpfr_sub(sum, sum, root, MPFR_RNDN);
-        mpfr_t numerator;
-        mpfr_init2(numerator, precision);
+        MpfrValue numerator(precision);
         const mpq_class product = p * p - d;
         mpfr_set_q(numerator, product.get_mpq_t(), MPFR_RNDN);
         mpfr_div(sum, numerator, sum, MPFR_RNDN);
-        mpfr_clear(numerator);
     } else {
         mpfr_add(sum, sum, root, MPFR_RNDN);
     }
-    mpfr_t divisor;
-    mpfr_init2(divisor, precision);
+    MpfrValue divisor(precision);
     mpfr_set_q(divisor, q.get_mpq_t(), MPFR_RNDN);
     mpfr_div(out, sum, divisor, MPFR_RNDN);
-    mpfr_clear(divisor);
-    mpfr_clear(sum);
-    mpfr_clear(root);
 }
 
 }  // namespace torvilek

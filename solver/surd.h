@@ -1,7 +1,8 @@
 // An exact real number of the form (p + s·√d) / q with rational p, d ≥ 0, q ≠ 0 and s in
 // {-1, 0, +1}: every coefficient, discriminant and root the solver shows is one. It answers
 // exactly how it compares with any rational, and gives a close binary estimate of itself.
-//   Surd(0.7).Compare(7/10)                 -> 0
+//   Surd(mpq_class(7, 10)).Compare(7/10)    -> 0
+//   Surd(0.7).Compare(7/10)                 -> -1        (the double 0.7 is just under 7/10)
 //   Surd{-0, +1, 2, 1}.Compare(1.4142)      -> +1        (√2 > 1.4142)
 //   Surd{-7, -1, 1, 2}  is (-7 - √1) / 2    =  -4
 #pragma once

@@ -1,11 +1,10 @@
 #include "work_value.h"
 
-#include <mpfr.h>
-
 #include <cmath>
 #include <limits>
 
 #include "coefficient_reader.h"
+#include "mpfr_value.h"
 #include "utf8_text.h"
 
 namespace torvilek {
@@ -21,11 +20,9 @@ WorkValue Finite(double result) {
 
 // Through MPFR: GMP's own conversion truncates.
 double NearestDouble(const mpq_class& value) {
-    mpfr_t nearest;
-    mpfr_init2(nearest, std::numeric_limits<double>::digits);
+    MpfrValue nearest(std::numeric_limits<double>::digits);
     mpfr_set_q(nearest, value.get_mpq_t(), MPFR_RNDN);
     const double result = mpfr_get_d(nearest, MPFR_RNDN);
-    mpfr_clear(nearest);
     return result;
 }
 
