@@ -13,14 +13,23 @@ scripts/install-packages.sh
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
 
+# The targets and their longest inputs, as fuzz/CMakeLists.txt lists them.
+declare -A max_len=()
+targets=()
+while read -r target length; do
+    targets+=("$target")
+    max_len[$target]="$length"
+done <build/fuzz/fuzz/fuzzers.txt
+
 # Run copies, so rebuilding the tree meanwhile leaves a long run alone.
 bin="build/fuzz/long/bin"
 mkdir -p "$bin"
-cp build/fuzz/fuzz/solve_fuzzer build/fuzz/fuzz/number_text_fuzzer "$bin/"
+for target in "${targets[@]}"; do
+    cp "build/fuzz/fuzz/$target" "$bin/"
+done
 
-declare -A max_len=([solve_fuzzer]=65536 [number_text_fuzzer]=16)
 pids=()
-for target in solve_fuzzer number_text_fuzzer; do
+for target in "${targets[@]}"; do
     work="build/fuzz/long/$target"
     mkdir -p "$work/corpus" "$work/artifacts"
     echo "== $target: $seconds s, $jobs jobs, log in $work/log"
@@ -34,7 +43,7 @@ status=0
 for pid in "${pids[@]}"; do
     wait "$pid" || status=1
 done
-for target in solve_fuzzer number_text_fuzzer; do
+for target in "${targets[@]}"; do
     work="build/fuzz/long/$target"
     echo "== $target"
     grep -E '^#[0-9]+: cov|DONE|INFO: exiting' "$work/log" | tail -2 || true
