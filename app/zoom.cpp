@@ -2,16 +2,6 @@
 
 namespace torvilek {
 
-Zoom Zoom::Of(int percent) {
-    Zoom zoom;
-    for (std::size_t i = 0; i < kSteps.size(); ++i) {
-        if (kSteps[i] == percent) {
-            zoom.step_ = i;
-        }
-    }
-    return zoom;
-}
-
 Zoom Zoom::Larger() const {
     Zoom zoom = *this;
     if (!IsLargest()) {

@@ -3,7 +3,7 @@
 //   Zoom().Percent()                -> 100
 //   Zoom().Larger().Percent()       -> 125
 //   Zoom().Smaller().Percent()      -> 100   (already the smallest)
-//   Zoom::Of(200).Factor()          -> 2.0
+//   Zoom().Larger().Larger().Larger().Factor()   -> 2.0
 #pragma once
 
 #include <array>
@@ -16,8 +16,6 @@ class Zoom {
     static constexpr std::array<int, 6> kSteps = {100, 125, 150, 200, 250, 300};
 
     Zoom() = default;
-    // The step with this percentage, or normal size for a percentage that is not a step.
-    static Zoom Of(int percent);
 
     int Percent() const { return kSteps[step_]; }
     double Factor() const { return Percent() / 100.0; }

@@ -35,8 +35,9 @@ std::string FormatNumber(const mpq_class& value, DecimalSeparator separator);
 //   "inf" fails    "0x10" fails    "1e400" fails
 double ParseNumber(std::string_view text);
 
-// The number at the start of a typed text: blanks skipped, then the longest number; the rest is
-// ignored and no digit at all gives 0. "." and "," both separate decimals. Fails on overflow.
+// The number at the start of a typed text: spaces and tabs skipped, then the longest number;
+// the rest is ignored and no digit at all gives 0. "." and "," both separate decimals. Fails on
+// overflow.
 //   "12abc" -> 12    "  -7" -> -7    "2,5" -> 2.5    "1,2,3" -> 1.2    "" -> 0    "-" -> 0
 //   "1e" -> 1    "nan" -> 0    "1e400" fails    "1e-400" -> 0
 double ReadLeadingNumber(std::string_view text);

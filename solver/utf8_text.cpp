@@ -4,10 +4,15 @@
 
 namespace torvilek {
 
+namespace {
+
+// Byte length of the character that begins at text[pos] (1 for a stray byte).
 std::size_t Utf8CharLength(std::string_view text, std::size_t pos) {
     const std::size_t length = Utf8SequenceLength(text, pos);
     return length == 0 ? 1 : length;
 }
+
+}  // namespace
 
 std::string Utf8Substring(std::string_view text, std::size_t start,
                           std::optional<std::size_t> length) {

@@ -14,7 +14,4 @@ namespace torvilek {
 std::string Utf8Substring(std::string_view text, std::size_t start,
                           std::optional<std::size_t> length = std::nullopt);
 
-// Byte length of the character that begins at text[pos] (1 for a stray byte).
-std::size_t Utf8CharLength(std::string_view text, std::size_t pos);
-
 }  // namespace torvilek

@@ -71,10 +71,6 @@ WorkValue Subtract(const WorkValue& x, const WorkValue& y) {
     return Finite(ToNumber(x) - ToNumber(y));
 }
 
-WorkValue Multiply(const WorkValue& x, const WorkValue& y) {
-    return Finite(ToNumber(x) * ToNumber(y));
-}
-
 WorkValue Divide(const WorkValue& x, const WorkValue& y) {
     const double dividend = ToNumber(x);
     const double divisor = ToNumber(y);
@@ -82,10 +78,6 @@ WorkValue Divide(const WorkValue& x, const WorkValue& y) {
         throw SolveFailure("division by zero");
     }
     return Finite(dividend / divisor);
-}
-
-WorkValue Negate(const WorkValue& x) {
-    return WorkValue(-ToNumber(x));
 }
 
 WorkValue Absolute(const WorkValue& x) {

@@ -6,7 +6,7 @@
 //   ToText(WorkValue(-16.0), Point)            -> "-16"
 //   Add(WorkValue("7"), WorkValue(" + "))      -> text "7 + "
 //   Add(WorkValue("7"), WorkValue(1.0))        -> number 8
-//   Multiply(WorkValue(""), WorkValue(2.0))    fails: the empty text is not a number
+//   Subtract(WorkValue(""), WorkValue(2.0))    fails: the empty text is not a number
 //   Divide(WorkValue(0.0), WorkValue(0.0))     fails
 //   ToText(WorkValue(mpq_class(1, 3)), Comma)  -> "0,333333333333333"
 #pragma once
@@ -61,9 +61,7 @@ std::string Substring(const WorkValue& value, std::size_t start, std::optional<s
 
 WorkValue Add(const WorkValue& x, const WorkValue& y);
 WorkValue Subtract(const WorkValue& x, const WorkValue& y);
-WorkValue Multiply(const WorkValue& x, const WorkValue& y);
 WorkValue Divide(const WorkValue& x, const WorkValue& y);
-WorkValue Negate(const WorkValue& x);
 WorkValue Absolute(const WorkValue& x);
 bool Greater(const WorkValue& x, const WorkValue& y);
 // True only for a text that is one minus sign: "-", "−" or "–".

@@ -11,7 +11,7 @@ namespace torvilek {
 enum class ControlKind { CommandButton, TextBox, Label, Line };
 
 // The two faces the window uses: the window's default font, and the body face
-// "MS Sans Serif" at 9.75 points with the Cyrillic character set.
+// "MS Sans Serif" at 9.75 points.
 struct Font {
     enum class Face { Standard, Body };
     Face face = Face::Standard;

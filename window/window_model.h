@@ -1,5 +1,6 @@
 // The state of the program's one window: the form and its thirty controls by name.
-// The solver reads boxes and captions and writes captions, visibility and one left position;
+// The solver reads boxes and captions and writes captions, visibility, one left position and
+// where the discriminant line's exponent follows its base;
 // the presentation draws it and asks, after each run, which controls changed.
 //
 //   WindowModel model;

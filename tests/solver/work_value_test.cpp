@@ -33,18 +33,15 @@ TEST(WorkValue, AddConcatenatesTwoTextsAndOtherwiseAdds) {
 
 TEST(WorkValue, ArithmeticFailsOnTextsThatAreNotNumbersAndOnNonFiniteResults) {
     EXPECT_EQ(Subtract(WorkValue("49"), WorkValue(7.0)), WorkValue(42.0));
-    EXPECT_EQ(Multiply(WorkValue(), WorkValue(5.0)), WorkValue(0.0));
     EXPECT_EQ(Divide(WorkValue("49"), WorkValue(2.0)), WorkValue(24.5));
-    EXPECT_EQ(Negate(WorkValue("-3")), WorkValue(3.0));
     EXPECT_EQ(Absolute(WorkValue(-2.5)), WorkValue(2.5));
     EXPECT_TRUE(Greater(WorkValue("1"), WorkValue()));
     EXPECT_FALSE(Greater(WorkValue(), WorkValue(0.0)));
 
-    EXPECT_THROW(Multiply(WorkValue(""), WorkValue(2.0)), SolveFailure);
+    EXPECT_THROW(Subtract(WorkValue(""), WorkValue(2.0)), SolveFailure);
     EXPECT_THROW(Divide(WorkValue(0.0), WorkValue(0.0)), SolveFailure);
     EXPECT_THROW(Divide(WorkValue("49"), WorkValue()), SolveFailure);
     EXPECT_THROW(Divide(WorkValue(1e308), WorkValue(1e-308)), SolveFailure);
-    EXPECT_THROW(Multiply(WorkValue(1e200), WorkValue(1e200)), SolveFailure);
     EXPECT_THROW(Subtract(WorkValue(-1e308), WorkValue(1e308)), SolveFailure);
     EXPECT_THROW(Greater(WorkValue("-"), WorkValue(0.0)), SolveFailure);
 }
