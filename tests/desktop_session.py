@@ -46,11 +46,13 @@ def read_line(stream_fd, what):
     return data.decode().strip()
 
 
-def run(*command, env):
+def run(*command, env=None, timeout=TIMEOUT):
+    """The command's output; env None runs it in this process's environment."""
     done = subprocess.run(command, env=env, capture_output=True, encoding="utf-8",
-                          timeout=TIMEOUT)
+                          timeout=timeout)
     if done.returncode != 0:
-        raise Failure(f"{' '.join(command)} failed: {done.stderr.strip()}")
+        raise Failure(f"{' '.join(command)} failed ({done.returncode}): "
+                      f"{(done.stdout + done.stderr).strip()}")
     return done.stdout
 
 

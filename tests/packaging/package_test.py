@@ -2,12 +2,11 @@
 """Installs the program the two ways a user can: cmake --install under a prefix, and the .deb
 into a scratch root with dpkg. Checks the files land where the desktop conventions put them,
 that the menu entry and metainfo validate, and that the installed program shows its window
-with its icon. Usage: package_test.py BUILD_DIR APP_ID"""
+with its icon. Usage: package_test.py BUILD_DIR APP_ID EXECUTABLE"""
 
 import os
 import re
 import struct
-import subprocess
 import sys
 import tempfile
 
@@ -16,66 +15,61 @@ import desktop_session as x  # noqa: E402
 
 MENU_ICON_SIZES = (16, 32, 48)
 WINDOW_ICON_SIZES = {(16, 16), (20, 20), (32, 32), (48, 48)}
+# Installing and packaging take longer than one step of a desktop session.
+PACKAGING_TIMEOUT = 300
 
 
-class Failure(Exception):
-    pass
-
-
-def run(*command, **options):
-    done = subprocess.run(command, capture_output=True, text=True, timeout=300, **options)
-    if done.returncode != 0:
-        raise Failure(f"{' '.join(command)} failed ({done.returncode}):\n{done.stdout}{done.stderr}")
-    return done.stdout + done.stderr
+def run(*command):
+    return x.run(*command, timeout=PACKAGING_TIMEOUT)
 
 
 def png_size(path):
     with open(path, "rb") as png:
         head = png.read(24)
     if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
-        raise Failure(f"{path} is not a PNG")
+        raise x.Failure(f"{path} is not a PNG")
     return struct.unpack(">II", head[16:24])
 
 
-def check_tree(usr, app_id):
+def check_tree(usr, app_id, executable):
     """The files under an installed /usr (or prefix), and that they validate."""
     expected = [
-        "bin/torvilek",
+        f"bin/{executable}",
         f"share/applications/{app_id}.desktop",
         f"share/metainfo/{app_id}.metainfo.xml",
     ] + [f"share/icons/hicolor/{s}x{s}/apps/{app_id}.png" for s in MENU_ICON_SIZES]
     for relative in expected:
         if not os.path.isfile(os.path.join(usr, relative)):
-            raise Failure(f"{relative} is missing under {usr}")
-    if not os.access(os.path.join(usr, "bin/torvilek"), os.X_OK):
-        raise Failure("the installed program is not executable")
+            raise x.Failure(f"{relative} is missing under {usr}")
+    if not os.access(os.path.join(usr, "bin", executable), os.X_OK):
+        raise x.Failure("the installed program is not executable")
     for size in MENU_ICON_SIZES:
         icon = os.path.join(usr, f"share/icons/hicolor/{size}x{size}/apps/{app_id}.png")
         if png_size(icon) != (size, size):
-            raise Failure(f"{icon} is {png_size(icon)}, expected {size} x {size}")
+            raise x.Failure(f"{icon} is {png_size(icon)}, expected {size} x {size}")
 
     desktop = os.path.join(usr, f"share/applications/{app_id}.desktop")
     said = run("desktop-file-validate", desktop).strip()
     if said:
-        raise Failure(f"desktop-file-validate: {said}")
+        raise x.Failure(f"desktop-file-validate: {said}")
     entry = open(desktop, encoding="utf-8").read()
     for line in ("Name=Торвилек", f"Icon={app_id}", "Categories=Education;Math;",
-                 "Terminal=false", "Exec=torvilek"):
+                 "Terminal=false", f"Exec={executable}"):
         if line not in entry.splitlines():
-            raise Failure(f"the menu entry lacks {line!r}")
+            raise x.Failure(f"the menu entry lacks {line!r}")
 
     metainfo = os.path.join(usr, f"share/metainfo/{app_id}.metainfo.xml")
     said = run("appstreamcli", "validate", "--no-net", "--no-color", metainfo)
     # Only notes the data cannot act on may remain (I: and P: lines); warnings and errors fail.
     complaints = [line for line in said.splitlines() if re.match(r"\s*[EW]:", line)]
     if complaints:
-        raise Failure("appstreamcli validate:\n" + said)
+        raise x.Failure("appstreamcli validate:\n" + said)
 
 
-def install_from_source(build, scratch, app_id):
+def install_from_source(build, scratch, app_id, executable):
     prefix = os.path.join(scratch, "prefix")
     run("cmake", "--install", build, "--prefix", prefix)
-    check_tree(prefix, app_id)
+    check_tree(prefix, app_id, executable)
 
 
 def build_deb(build, scratch):
@@ -83,27 +77,27 @@ def build_deb(build, scratch):
     run("cpack", "-G", "DEB", "--config", os.path.join(build, "CPackConfig.cmake"), "-B", out)
     debs = [f for f in os.listdir(out) if f.endswith(".deb")]
     if len(debs) != 1:
-        raise Failure(f"cpack made {debs}")
+        raise x.Failure(f"cpack made {debs}")
     deb = os.path.join(out, debs[0])
     info = run("dpkg-deb", "--info", deb)
     depends = re.search(r"^ Depends: (.*)$", info, re.M)
     if not depends:
-        raise Failure(f"the package declares no dependencies:\n{info}")
+        raise x.Failure(f"the package declares no dependencies:\n{info}")
     for needed in ("libc6", "libqt6widgets6", "libqt6gui6", "libqt6core6", "libstdc++6",
                    "libgmp10", "libmpfr6"):
         if needed not in depends.group(1):
-            raise Failure(f"the package does not depend on {needed}: {depends.group(1)}")
+            raise x.Failure(f"the package does not depend on {needed}: {depends.group(1)}")
     recommends = re.search(r"^ Recommends: (.*)$", info, re.M)
     for wanted in ("fonts-liberation2", "qt6-wayland"):
         if not recommends or wanted not in recommends.group(1):
-            raise Failure(f"the package does not recommend {wanted}:\n{info}")
+            raise x.Failure(f"the package does not recommend {wanted}:\n{info}")
     for field in ("Package: torvilek", "Maintainer:", "Description:", "Section: education"):
         if field not in info:
-            raise Failure(f"the package lacks {field!r}:\n{info}")
+            raise x.Failure(f"the package lacks {field!r}:\n{info}")
     return deb
 
 
-def install_deb(deb, scratch, app_id):
+def install_deb(deb, scratch, app_id, executable):
     root = os.path.join(scratch, "root")
     admin = os.path.join(root, "var/lib/dpkg")
     for folder in ("info", "updates", "triggers"):
@@ -113,10 +107,10 @@ def install_deb(deb, scratch, app_id):
     run("dpkg", "--root", root, "--force-depends", "--force-not-root", "--force-script-chrootless",
         "--log", os.path.join(scratch, "dpkg.log"), "-i", deb)
     listed = run("dpkg", "--root", root, "-L", "torvilek")
-    if "/usr/bin/torvilek" not in listed.split():
-        raise Failure(f"dpkg does not list the program:\n{listed}")
-    check_tree(os.path.join(root, "usr"), app_id)
-    return os.path.join(root, "usr/bin/torvilek")
+    if f"/usr/bin/{executable}" not in listed.split():
+        raise x.Failure(f"dpkg does not list the program:\n{listed}")
+    check_tree(os.path.join(root, "usr"), app_id, executable)
+    return os.path.join(root, "usr/bin", executable)
 
 
 def remove_deb(root):
@@ -124,7 +118,7 @@ def remove_deb(root):
         os.path.join(root, "dpkg.log"), "--purge", "torvilek")
     left = [os.path.join(d, f) for d, _, files in os.walk(os.path.join(root, "usr")) for f in files]
     if left:
-        raise Failure(f"removing the package left {left}")
+        raise x.Failure(f"removing the package left {left}")
 
 
 def show_window(program):
@@ -137,28 +131,28 @@ def show_window(program):
         window = x.find_window(session.env, app)
         sizes = x.icon_sizes(session.env, window)
         if not WINDOW_ICON_SIZES <= sizes:
-            raise Failure(f"the window's icon holds {sorted(sizes)}")
+            raise x.Failure(f"the window's icon holds {sorted(sizes)}")
         x.close_like_a_window_manager(session.env, window)
         status = app.wait(timeout=x.TIMEOUT)
         if status != 0:
-            raise Failure(f"the installed program ended with status {status}")
+            raise x.Failure(f"the installed program ended with status {status}")
     finally:
         session.close()
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         print(__doc__, file=sys.stderr)
         return 2
-    build, app_id = sys.argv[1], sys.argv[2]
+    build, app_id, executable = sys.argv[1:]
     with tempfile.TemporaryDirectory(prefix="torvilek-package-") as scratch:
         try:
-            install_from_source(build, scratch, app_id)
+            install_from_source(build, scratch, app_id, executable)
             deb = build_deb(build, scratch)
-            program = install_deb(deb, scratch, app_id)
+            program = install_deb(deb, scratch, app_id, executable)
             show_window(program)
             remove_deb(os.path.join(scratch, "root"))
-        except (Failure, x.Failure) as failure:
+        except x.Failure as failure:
             print(f"FAIL: {failure}", file=sys.stderr)
             return 1
     print("the program installs from source and from its package, starts with its icon, "
