@@ -7,8 +7,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "test_screen.h"
+
 class IconTest : public QObject {
     Q_OBJECT
+
+  public:
+    static void initMain() { UseTestScreen(); }
 
   private slots:
     void iconFileHoldsSixPaletteImages();

@@ -1,7 +1,10 @@
 // A fresh model and its window for each test function, shown centred and active as at start,
-// and its controls found by name.
+// and its controls found by name. Every window suite derives from it: it draws on the test
+// screen, and Qt's warnings about widgets and objects (an impossible size, a failed connection)
+// fail the test function that opened the window.
 #pragma once
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -10,6 +13,7 @@
 #include <memory>
 
 #include "main_window.h"
+#include "test_screen.h"
 #include "typeface.h"
 #include "window_model.h"
 
@@ -19,9 +23,14 @@ inline const QStringList kResultLabels = {"Label7",  "Label6",  "Label8",  "Labe
                                           "Label20", "Label13", "Label21", "Label22", "Label23"};
 
 class WindowUnderTest {
+  public:
+    // Qt Test calls it before the application starts.
+    static void initMain() { UseTestScreen(); }
+
   protected:
     // False when the window never became active.
     bool OpenWindow() {
+        QTest::failOnWarning(QRegularExpression("^Q(Widget|Object)::"));
         model_ = std::make_unique<torvilek::WindowModel>();
         window_ = std::make_unique<torvilek::MainWindow>(*model_, torvilek::DecimalSeparator::Point,
                                                          torvilek::Typeface::Installed());

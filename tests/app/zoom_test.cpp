@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
@@ -54,8 +53,8 @@ void ZoomTest::initTestCase() {
 }
 
 void ZoomTest::init() {
-    // Resizing between steps once set an impossible minimum size, which Qt only warned about.
-    QTest::failOnWarning(QRegularExpression("^QWidget::"));
+    // Resizing between steps once set an impossible minimum size, which Qt only warned about: the
+    // window fixture fails on such warnings.
     QVERIFY(OpenWindow());
     QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
 }
