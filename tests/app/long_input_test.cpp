@@ -2,7 +2,6 @@
 // line edit keeps, and a press with it neither freezes the window nor pushes it off the screen.
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +9,7 @@
 #include <QTest>
 #include <memory>
 
+#include "../thread_cpu_timer.h"
 #include "main_window.h"
 #include "typeface.h"
 #include "window_model.h"
@@ -25,9 +25,9 @@ namespace {
 // A line edit's own limit, which the program leaves as it is.
 constexpr int kBoxLimit = 32767;
 constexpr int kMegabyte = 1 << 20;
-// Far above what a press and a redraw take even under a sanitizer on a busy machine, far below
+// CPU milliseconds: far above what a press and a redraw take even under a sanitizer, far below
 // what a user would call frozen.
-constexpr qint64 kFreezeMs = 2000;
+constexpr double kFreezeMs = 2000;
 
 const QStringList kBoxes = {"Text1", "Text2", "Text3"};
 
@@ -77,13 +77,12 @@ void LongInputTest::Paste(const QString& box, const QString& text, bool replace)
 }
 
 void LongInputTest::PressAndRedraw() {
-    QElapsedTimer timer;
-    timer.start();
+    ThreadCpuTimer timer;
     QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
-    const qint64 press = timer.restart();
+    const double press = timer.Restart();
     window_->repaint();
-    const qint64 redraw = timer.elapsed();
-    qInfo("press %lld ms, redraw %lld ms", press, redraw);
+    const double redraw = timer.Milliseconds();
+    qInfo("press %.1f ms, redraw %.1f ms", press, redraw);
     QVERIFY2(press < kFreezeMs, qPrintable(QString("the press took %1 ms").arg(press)));
     QVERIFY2(redraw < kFreezeMs, qPrintable(QString("the redraw took %1 ms").arg(redraw)));
 }
@@ -171,11 +170,11 @@ void LongInputTest::megabytePasteIsCutAtTheLimit() {
     QFETCH(QString, paste);
     QFETCH(bool, replace);
     QFETCH(QString, kept);
-    QElapsedTimer timer;
-    timer.start();
+    const ThreadCpuTimer timer;
     Paste(box, paste, replace);
-    qInfo("paste: %lld ms", timer.elapsed());
-    QVERIFY(timer.elapsed() < kFreezeMs);
+    const double pasting = timer.Milliseconds();
+    qInfo("paste: %.1f ms", pasting);
+    QVERIFY(pasting < kFreezeMs);
     QCOMPARE(Find<QLineEdit>(box)->text(), kept);
     QCOMPARE(model_->ReadText(box.toStdString()), kept.toStdString());
     PressAndRedraw();

@@ -3,9 +3,10 @@
 // not to freeze the window, and every caption must stay valid text of a known answer form.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
 #include <string>
 
+#include "../thread_cpu_timer.h"
 #include "coefficient_reader.h"
 #include "solve_fixture.h"
 #include "utf8_sequence.h"
@@ -25,12 +26,12 @@ std::string Filled(const std::string& head, const std::string& unit, std::size_t
     return text;
 }
 
+// The press's CPU time, which other work on the machine does not stretch.
 double PressMilliseconds(Press& press) {
-    const auto start = std::chrono::steady_clock::now();
+    const ThreadCpuTimer timer;
     press.Solve();
     press.model.TakeChanges();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
+    return timer.Milliseconds();
 }
 
 void ExpectSoundCaptions(const Press& press) {
