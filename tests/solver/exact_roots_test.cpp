@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "mpfr_value.h"
 #include "solve_fixture.h"
 
 namespace torvilek {
@@ -112,8 +113,8 @@ bool IsRationalSquare(const mpq_class& d) {
 // (−b ± √D) / (2a) at 300 bits, as 15 significant digits laid out the way the window writes.
 std::string Reference(const mpq_class& a, const mpq_class& b, const mpq_class& d, int sign,
                       char separator) {
-    mpfr_t x, y;
-    mpfr_inits2(300, x, y, static_cast<mpfr_ptr>(nullptr));
+    MpfrValue x(300);
+    MpfrValue y(300);
     mpfr_set_q(x, d.get_mpq_t(), MPFR_RNDN);
     mpfr_sqrt(x, x, MPFR_RNDN);
     if (sign < 0) {
@@ -129,7 +130,6 @@ std::string Reference(const mpq_class& a, const mpq_class& b, const mpq_class& d
     char* digits = mpfr_get_str(nullptr, &exponent, 10, 15, x, MPFR_RNDN);
     std::string text(digits);
     mpfr_free_str(digits);
-    mpfr_clears(x, y, static_cast<mpfr_ptr>(nullptr));
     // digits "[-]ddd…" stand for 0.ddd… × 10^exponent; laid out as plain decimals here.
     const bool negative = text.front() == '-';
     std::string mantissa = negative ? text.substr(1) : text;

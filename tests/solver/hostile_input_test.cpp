@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
+#include <tuple>
+#include <vector>
 
+#include "../row_name.h"
 #include "../thread_cpu_timer.h"
 #include "coefficient_reader.h"
 #include "solve_fixture.h"
@@ -46,19 +50,20 @@ void ExpectSoundCaptions(const Press& press) {
 }
 
 struct LongRow {
-    const char* what;
+    const char* name;
     std::string a, b, c;
     const char* answer;
 };
 
-class HostileInput : public PressTest {};
-
-INSTANTIATE_TEST_SUITE_P(BothSeparators, HostileInput, BothSeparators(), SeparatorName);
+// Prints a row by its name: the texts are too long for a test list.
+void PrintTo(const LongRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 // The box's limit in every box: digits that overflow, a long fraction, letters and Cyrillic,
 // a minus sign before digits, and an exponent with a long run of digits.
-TEST_P(HostileInput, FullBoxesAnswerWellWithinASecond) {
-    const LongRow rows[] = {
+std::vector<LongRow> FullBoxRows() {
+    return {
         {"digits", Filled("", "7", kBoxLimit), Filled("", "7", kBoxLimit),
          Filled("", "7", kBoxLimit), "числа слишком велики"},
         {"fraction", Filled("1.", "0", kBoxLimit), Filled("-3,", "0", kBoxLimit),
@@ -70,41 +75,70 @@ TEST_P(HostileInput, FullBoxesAnswerWellWithinASecond) {
         {"exponent", Filled("1e-", "0", kBoxLimit), Filled("0", "0", kBoxLimit),
          Filled("-1e", "0", kBoxLimit), "X1  =  1,    X2  =  -1"},
     };
-    for (const LongRow& row : rows) {
-        press.Type(row.a, row.b, row.c);
-        const double first = PressMilliseconds(press);
-        const double again = PressMilliseconds(press);
-        // A few milliseconds when the machine is free; the bound only has to catch a press that
-        // grows out of proportion, on a busy two-core machine under the sanitizers too.
-        EXPECT_LT(std::max(first, again), 1000.0) << row.what;
-        RecordProperty(row.what, std::to_string(std::max(first, again)));
-        EXPECT_EQ(press["Label22"], row.answer) << row.what;
-        EXPECT_EQ(press["Label6"].size(), std::string("D  =   - 4 *  * () = ").size() +
-                                              TrimBlanks(row.a).size() + row.b.size() +
-                                              row.c.size() + press["Label5"].size() +
-                                              (row.b[0] == '-' ? 2 : 0))
-            << row.what;
-        ExpectSoundCaptions(press);
-    }
 }
 
-// A megabyte pasted past any box limit still answers well within a second, even unoptimised.
-TEST_P(HostileInput, PastedMegabyteAnswersWellWithinASecond) {
-    const LongRow rows[] = {
+// A megabyte pasted past any box limit.
+std::vector<LongRow> PastedMegabyteRows() {
+    return {
         {"digits in b", "1", Filled("", "9", kPaste), "1", "числа слишком велики"},
         {"Cyrillic in c", "1", "-2", Filled("1", "ю", kPaste), "c: не число"},
         {"stray bytes in a", Filled("", "\xFF", kPaste), "1", "1", "a: не число"},
         {"groups in c", "1", "-2", Filled("1", " 000", kPaste), "числа слишком велики"},
     };
-    for (const LongRow& row : rows) {
-        press.Type(row.a, row.b, row.c);
-        const double milliseconds = PressMilliseconds(press);
-        EXPECT_LT(milliseconds, 1000.0) << row.what;
-        RecordProperty(row.what, std::to_string(milliseconds));
-        EXPECT_EQ(press["Label22"], row.answer) << row.what;
-        ExpectSoundCaptions(press);
-    }
 }
+
+// A press with a row of long texts, once with each separator.
+class LongInput : public ::testing::TestWithParam<std::tuple<DecimalSeparator, LongRow>> {
+  protected:
+    LongInput() { press.Type(Row().a, Row().b, Row().c); }
+    const LongRow& Row() const { return std::get<1>(GetParam()); }
+
+    Press press{std::get<0>(GetParam())};
+};
+
+std::string LongInputName(const ::testing::TestParamInfo<LongInput::ParamType>& run) {
+    const auto& [separator, row] = run.param;
+    return SeparatorName({separator, run.index}) + "_" + RowName(row.name);
+}
+
+class FullBoxes : public LongInput {};
+class PastedMegabyte : public LongInput {};
+
+INSTANTIATE_TEST_SUITE_P(Rows, FullBoxes,
+                         ::testing::Combine(BothSeparators(), ::testing::ValuesIn(FullBoxRows())),
+                         LongInputName);
+INSTANTIATE_TEST_SUITE_P(Rows, PastedMegabyte,
+                         ::testing::Combine(BothSeparators(),
+                                            ::testing::ValuesIn(PastedMegabyteRows())),
+                         LongInputName);
+
+TEST_P(FullBoxes, AnswerWellWithinASecond) {
+    const double first = PressMilliseconds(press);
+    const double again = PressMilliseconds(press);
+    // A few milliseconds; the bound only has to catch a press that grows out of proportion,
+    // under the sanitizers too.
+    EXPECT_LT(std::max(first, again), 1000.0);
+    RecordProperty("milliseconds", std::to_string(std::max(first, again)));
+    EXPECT_EQ(press["Label22"], Row().answer);
+    EXPECT_EQ(press["Label6"].size(), std::string("D  =   - 4 *  * () = ").size() +
+                                          TrimBlanks(Row().a).size() + Row().b.size() +
+                                          Row().c.size() + press["Label5"].size() +
+                                          (Row().b[0] == '-' ? 2 : 0));
+    ExpectSoundCaptions(press);
+}
+
+// Well within a second, even unoptimised.
+TEST_P(PastedMegabyte, AnswersWellWithinASecond) {
+    const double milliseconds = PressMilliseconds(press);
+    EXPECT_LT(milliseconds, 1000.0);
+    RecordProperty("milliseconds", std::to_string(milliseconds));
+    EXPECT_EQ(press["Label22"], Row().answer);
+    ExpectSoundCaptions(press);
+}
+
+class HostileInput : public PressTest {};
+
+INSTANTIATE_TEST_SUITE_P(BothSeparators, HostileInput, BothSeparators(), SeparatorName);
 
 // A stray byte reaches the solver as U+FFFD: a character of its own, never half of one, and
 // never a minus sign or a digit.

@@ -2,76 +2,102 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
+#include "../row_name.h"
 #include "window_model.h"
 
 namespace torvilek {
 namespace {
 
 struct SequenceRow {
+    const char* name;
     const char* text;
     std::size_t length;
 };
 
-TEST(Utf8SequenceLength, AcceptsOnlyWellFormedCharacters) {
-    const SequenceRow rows[] = {
-        {"a", 1},
-        {"ж", 2},
-        {"€", 3},
-        {"😀", 4},
-        {"\x7F", 1},
-        {"\xD0", 0},
-        {"\x80", 0},
-        {"\xC0\xAF", 0},
-        {"\xC1\xBF", 0},
-        {"\xE0\x80\xAF", 0},
-        {"\xED\xA0\x80", 0},
-        {"\xF4\x90\x80\x80", 0},
-        {"\xF5\x80\x80\x80", 0},
-        {"\xE2\x82", 0},
-        {"\xE2\x82x", 0},
-        {"\xFF", 0},
-        {"\xF0\x9F\x98", 0},
-        {"\xEF\xBF\xBD", 3},
-        {"\xF0\x90\x80\x80", 4},
-        {"\xF0\x8F\xBF\xBF", 0},
-        {"\xF0\x80\x80\x80", 0},
-    };
-    for (const SequenceRow& row : rows) {
-        SCOPED_TRACE(::testing::PrintToString(row.text));
-        EXPECT_EQ(Utf8SequenceLength(row.text, 0), row.length);
-    }
+const SequenceRow kSequences[] = {
+    {"ascii letter", "a", 1},
+    {"two byte Cyrillic", "ж", 2},
+    {"three byte euro", "€", 3},
+    {"four byte emoji", "😀", 4},
+    {"delete is ascii", "\x7F", 1},
+    {"lead byte cut off", "\xD0", 0},
+    {"lone continuation byte", "\x80", 0},
+    {"overlong two bytes", "\xC0\xAF", 0},
+    {"overlong two byte maximum", "\xC1\xBF", 0},
+    {"overlong three bytes", "\xE0\x80\xAF", 0},
+    {"surrogate", "\xED\xA0\x80", 0},
+    {"past U 10FFFF", "\xF4\x90\x80\x80", 0},
+    {"lead byte F5", "\xF5\x80\x80\x80", 0},
+    {"three bytes cut after two", "\xE2\x82", 0},
+    {"three bytes broken by a letter", "\xE2\x82x", 0},
+    {"byte FF", "\xFF", 0},
+    {"four bytes cut after three", "\xF0\x9F\x98", 0},
+    {"replacement character", "\xEF\xBF\xBD", 3},
+    {"first four byte character", "\xF0\x90\x80\x80", 4},
+    {"overlong four bytes", "\xF0\x8F\xBF\xBF", 0},
+    {"overlong four byte zero", "\xF0\x80\x80\x80", 0},
+};
+
+// Rows print by their names, which the test list can hold whatever bytes the texts have.
+void PrintTo(const SequenceRow& row, std::ostream* out) {
+    *out << row.name;
 }
 
+class Utf8SequenceLengthTable : public ::testing::TestWithParam<SequenceRow> {};
+
+TEST_P(Utf8SequenceLengthTable, AcceptsOnlyWellFormedCharacters) {
+    EXPECT_EQ(Utf8SequenceLength(GetParam().text, 0), GetParam().length);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Utf8SequenceLengthTable, ::testing::ValuesIn(kSequences),
+                         NamedRow<SequenceRow>);
+
 struct RepairRow {
+    const char* name;
     const char* text;
     const char* repaired;
 };
 
-TEST(RepairUtf8, ReplacesEachStrayByteAndKeepsEverythingElse) {
-    const RepairRow rows[] = {
-        {"жук😀 -7", "жук😀 -7"},
-        {"a\xFF"
-         "b",
-         "a\uFFFDb"},
-        {"\xE2\x82", "\uFFFD\uFFFD"},
-        {"7\xD0", "7\uFFFD"},
-        {"\xED\xA0\x80"
-         "1",
-         "\uFFFD\uFFFD\uFFFD1"},
-        {"\xC0\xAF", "\uFFFD\uFFFD"},
-        {"\x80", "\uFFFD"},
-        {"a\x80"
-         "b",
-         "a\uFFFDb"},
-        {"\xF0\x8F\xBF\xBF", "\uFFFD\uFFFD\uFFFD\uFFFD"},
-        {"", ""},
-    };
-    for (const RepairRow& row : rows) {
-        SCOPED_TRACE(::testing::PrintToString(row.text));
-        const std::string repaired = RepairUtf8(row.text);
-        EXPECT_EQ(repaired, row.repaired);
-        EXPECT_TRUE(IsValidUtf8(repaired));
-    }
+const RepairRow kRepairs[] = {
+    {"valid text kept", "жук😀 -7", "жук😀 -7"},
+    {"stray byte between letters",
+     "a\xFF"
+     "b",
+     "a\uFFFDb"},
+    {"each byte of a cut sequence", "\xE2\x82", "\uFFFD\uFFFD"},
+    {"lead byte at the end", "7\xD0", "7\uFFFD"},
+    {"each byte of a surrogate",
+     "\xED\xA0\x80"
+     "1",
+     "\uFFFD\uFFFD\uFFFD1"},
+    {"each byte of an overlong form", "\xC0\xAF", "\uFFFD\uFFFD"},
+    {"lone continuation byte", "\x80", "\uFFFD"},
+    {"continuation byte between letters",
+     "a\x80"
+     "b",
+     "a\uFFFDb"},
+    {"each byte of an overlong four byte form", "\xF0\x8F\xBF\xBF", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+    {"empty", "", ""},
+};
+
+void PrintTo(const RepairRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class RepairUtf8Table : public ::testing::TestWithParam<RepairRow> {};
+
+TEST_P(RepairUtf8Table, ReplacesEachStrayByteAndKeepsEverythingElse) {
+    const std::string repaired = RepairUtf8(GetParam().text);
+    EXPECT_EQ(repaired, GetParam().repaired);
+    EXPECT_TRUE(IsValidUtf8(repaired));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RepairUtf8Table, ::testing::ValuesIn(kRepairs), NamedRow<RepairRow>);
+
+TEST(RepairUtf8, KeepsANulByte) {
     EXPECT_EQ(RepairUtf8(std::string("1\0"
                                      "2",
                                      3)),
