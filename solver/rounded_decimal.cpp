@@ -113,6 +113,14 @@ RoundedDecimal RoundSignificant(const Surd& x) {
     const double mantissa = mpfr_get_d_2exp(&binary, estimate, MPFR_RNDN);
     long exponent = static_cast<long>(
         std::floor(std::log10(mantissa) + static_cast<double>(binary) * std::log10(2.0)));
+    // The logarithm is a guess: a value a hair below a power of ten lands on the power. The
+    // exponent is the one with 10^exponent ≤ |x| < 10^(exponent + 1), decided exactly.
+    while (CompareMagnitude(x, sign, PowerOfTen(exponent)) < 0) {
+        --exponent;
+    }
+    while (CompareMagnitude(x, sign, PowerOfTen(exponent + 1)) >= 0) {
+        ++exponent;
+    }
     const mpz_class smallest = TenTo(kSignificantDigits - 1);
     const mpz_class largest = TenTo(kSignificantDigits);
     const mpq_class half(1, 2);

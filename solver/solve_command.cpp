@@ -1,15 +1,19 @@
 #include "solve_command.h"
 
+#include <algorithm>
+
 #include "heron_root.h"
 #include "quadratic_root.h"
 #include "rounded_decimal.h"
+#include "surd.h"
+#include "utf8_text.h"
 
 namespace torvilek {
 
 namespace {
 
 constexpr std::array<const char*, 3> kBoxes = {"Text1", "Text2", "Text3"};
-constexpr std::array<const char*, 3> kNotANumber = {"a: не число", "b: не число", "c: не число"};
+constexpr std::array<const char*, 3> kCoefficientNames = {"a", "b", "c"};
 // Both root rows: caption, numerator, bar, denominator, equals sign and value.
 constexpr std::array<const char*, 12> kRootRows = {"Label8",  "Label9",  "Line1",   "Label10",
                                                    "Label19", "Label11", "Label16", "Label15",
@@ -51,8 +55,14 @@ void SolveCommand::Run() {
     WriteAnswer();
 }
 
-std::string SolveCommand::Typed(std::string_view box) const {
-    return std::string(TrimBlanks(model_.ReadText(box)));
+std::string SolveCommand::Spelled(std::size_t box) const {
+    return Spelling(readings_[box], separator_);
+}
+
+bool SolveCommand::AnyNotANumber() const {
+    return std::any_of(readings_.begin(), readings_.end(), [](const CoefficientReading& reading) {
+        return reading.kind == CoefficientReading::Kind::NotANumber;
+    });
 }
 
 WorkValue SolveCommand::Caption(std::string_view label) const {
@@ -88,27 +98,38 @@ void SolveCommand::TakeCoefficients() {
 }
 
 void SolveCommand::WriteDiscriminantLine() {
-    const std::string b = Typed("Text2");
+    ReadBoxes();
+    const std::string b = Spelled(1);
     steps_.Run([&] { Set("Label1", WorkValue(Substring(WorkValue(b), 1, 1, separator_))); });
     steps_.Run([&] { a_ = Caption("Label1"); });
     if (steps_.Test([&] { return IsMinusSign(a_); })) {
         // b is still empty, and is read just below: this strip never leaves a trace.
         steps_.Run([&] { b_ = WorkValue(Substring(b_, 2, {}, separator_)); });
     }
-    ReadBoxes();
     TakeCoefficients();
     // A discriminant from an unread coefficient would show a borrowed or stale value.
-    if (!steps_.Run([&] { Set("Label5", Discriminant(a_, b_, c_)); })) {
+    if (!steps_.Run([&] {
+            d_ = Discriminant(a_, b_, c_);
+            Set("Label5", d_);
+        })) {
         model_.SetCaption("Label5", "");
+    }
+    if (AnyNotANumber()) {
+        // Half a line of working for an equation that was never written would be false.
+        model_.SetCaption("Label6", "");
+        model_.Hide("Label6");
+        model_.Hide("Label23");
+        return;
     }
     steps_.Run([&] { a_ = Caption("Label1"); });
     // Brackets make the square read right: (-7)² and (1/2)², not -7² and 1/2².
     bracketed_ = steps_.Test([&] { return IsMinusSign(a_); }) || readings_[1].fraction;
     const std::string throughB = "D  =  " + (bracketed_ ? "(" + b + ")" : b);
+    const std::string a = Spelled(0);
+    const std::string shownA = a.starts_with('-') ? "(" + a + ")" : a;
     steps_.Run([&] {
-        model_.SetCaption("Label6", throughB + " - 4" + " * " + Typed("Text1") + " * (" +
-                                        Typed("Text3") + ")" + " = " +
-                                        model_.ReadCaption("Label5"));
+        model_.SetCaption("Label6", throughB + " - 4" + " * " + shownA + " * (" + Spelled(2) +
+                                        ")" + " = " + model_.ReadCaption("Label5"));
     });
     // The square is drawn after b as shown, wherever its text puts it.
     steps_.Run([&] { model_.SetExponentAfter("Label6", throughB.size()); });
@@ -125,6 +146,9 @@ void SolveCommand::TakeSquareRoot() {
     const HeronRoot heron = IterateHeron(a_, steps_);
     y_ = heron.root;
     squareRootPasses_ = heron.passes;
+    // Heron's doubles stop a unit or so off, and not at all below the smallest double: the root
+    // shown is settled exactly from the exact discriminant.
+    steps_.Run([&] { y_ = WorkValue(RoundSignificant(Surd(0, 1, abs(d_.Exact()), 1)).Value()); });
     steps_.Run([&] { Set("Label12", y_); });
 }
 
@@ -151,16 +175,17 @@ void SolveCommand::WriteFractions() {
     const WorkValue minus(" - ");
     steps_.Run([&] { a_ = Caption("Label1"); });
     if (steps_.Test([&] { return IsMinusSign(a_); })) {
-        // b typed with a minus sign: the numerators start from b's magnitude.
+        // b typed with a minus sign: the numerators start from b as read, without the minus.
+        const WorkValue magnitude(Utf8Substring(Spelled(1), 2));
         steps_.Run([&] { b_ = WorkValue(Substring(b_, 2, {}, separator_)); });
         steps_.Run([&] { model_.SetLeft("Label23", 1180.0f); });
-        steps_.Run([&] { Set("Label9", Add(Add(b_, plus), Caption("Label12"))); });
+        steps_.Run([&] { Set("Label9", Add(Add(magnitude, plus), Caption("Label12"))); });
         WriteDenominator("Label10");
         steps_.Run([&] {
             Set("Label11", Add(b_, WorkValue(ReadLeadingNumber(model_.ReadCaption("Label12")))));
         });
         WriteQuotient("Label11", "Label10");
-        steps_.Run([&] { Set("Label15", Add(Add(b_, minus), Caption("Label12"))); });
+        steps_.Run([&] { Set("Label15", Add(Add(magnitude, minus), Caption("Label12"))); });
         WriteDenominator("Label14");
         steps_.Run([&] {
             Set("Label13",
@@ -171,12 +196,12 @@ void SolveCommand::WriteFractions() {
         steps_.Run([&] { model_.SetLeft("Label23", bracketed_ ? 1180.0f : 1000.0f); });
         steps_.Run([&] {
             model_.SetCaption("Label9",
-                              " - " + Typed("Text2") + " + " + model_.ReadCaption("Label12"));
+                              " - " + Spelled(1) + " + " + model_.ReadCaption("Label12"));
         });
         WriteDenominator("Label10");
         steps_.Run([&] {
             model_.SetCaption("Label15",
-                              " - " + Typed("Text2") + " - " + model_.ReadCaption("Label12"));
+                              " - " + Spelled(1) + " - " + model_.ReadCaption("Label12"));
         });
         WriteDenominator("Label14");
     }
@@ -195,11 +220,26 @@ void SolveCommand::WriteRoots() {
 }
 
 // Why there are no roots to show, or null when there are.
-const char* SolveCommand::NoRootsReason() const {
-    for (std::size_t i = 0; i < readings_.size(); ++i) {
-        if (readings_[i].kind == CoefficientReading::Kind::NotANumber) {
-            return kNotANumber[i];
+std::optional<std::string> SolveCommand::NoRootsReason() const {
+    using Kind = CoefficientReading::Kind;
+    if (AnyNotANumber()) {
+        std::string boxes;
+        for (std::size_t i = 0; i < readings_.size(); ++i) {
+            if (readings_[i].kind == Kind::NotANumber) {
+                boxes += (boxes.empty() ? "" : ", ") + std::string(kCoefficientNames[i]);
+            }
         }
+        return boxes + ": не число";
+    }
+    const auto any = [&](Kind kind) {
+        return std::any_of(readings_.begin(), readings_.end(),
+                           [&](const CoefficientReading& reading) { return reading.kind == kind; });
+    };
+    if (any(Kind::TooLarge)) {
+        return "числа слишком велики";
+    }
+    if (any(Kind::TooSmall)) {
+        return "числа слишком малы";
     }
     if (!d_.IsExact()) {
         return "числа слишком велики";
@@ -213,7 +253,7 @@ const char* SolveCommand::NoRootsReason() const {
     if (!x1_.IsExact() || !x2_.IsExact()) {
         return "числа слишком велики";
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 void SolveCommand::HideRootRows() {
@@ -223,11 +263,11 @@ void SolveCommand::HideRootRows() {
 }
 
 void SolveCommand::WriteAnswer() {
-    if (const char* reason = NoRootsReason()) {
+    if (const std::optional<std::string> reason = NoRootsReason()) {
         // Without roots the fractions would be working that is false: the rows go.
         model_.SetCaption("Label11", "");
         model_.SetCaption("Label13", "");
-        model_.SetCaption("Label22", reason);
+        model_.SetCaption("Label22", *reason);
         HideRootRows();
         return;
     }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,11 +45,12 @@ class SolveCommand {
     void TakeCoefficients();
     void WriteDenominator(std::string_view label);
     void WriteQuotient(std::string_view label, std::string_view denominator);
-    const char* NoRootsReason() const;
+    std::optional<std::string> NoRootsReason() const;
     void HideRootRows();
 
-    // A box's text without the blanks at its ends, as the working shows it.
-    std::string Typed(std::string_view box) const;
+    // The clean spelling of what a box (0 to 2) was read as, as the working shows it.
+    std::string Spelled(std::size_t box) const;
+    bool AnyNotANumber() const;
     WorkValue Caption(std::string_view label) const;
     void Set(std::string_view label, const WorkValue& value);
     std::string Text(const WorkValue& value) const { return ToText(value, separator_); }

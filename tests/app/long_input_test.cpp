@@ -137,7 +137,8 @@ void LongInputTest::fullBoxesSolveWithoutFreezing() {
                      model_->ReadCaption(label->objectName().toStdString()));
         }
     }
-    QVERIFY(Find("Label6")->isVisible());
+    // A box that is not a number has no discriminant line; every other one has.
+    QCOMPARE(Find("Label6")->isVisible(), model_->Get("Label6").visible);
 }
 
 void LongInputTest::typingIntoAFullBoxAddsNothing() {
@@ -178,7 +179,8 @@ void LongInputTest::megabytePasteIsCutAtTheLimit() {
     QCOMPARE(Find<QLineEdit>(box)->text(), kept);
     QCOMPARE(model_->ReadText(box.toStdString()), kept.toStdString());
     PressAndRedraw();
-    QVERIFY(window_->width() > 227);
+    // The long discriminant line widens the window; lines of «-3» are not a number and have none.
+    QVERIFY(window_->width() > 227 || !Find("Label6")->isVisible());
     CheckWithinScreen();
 
     // The next ordinary solution brings the window back to what it needs.

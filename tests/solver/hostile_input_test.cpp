@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -43,7 +44,8 @@ void ExpectSoundCaptions(const Press& press) {
         EXPECT_TRUE(IsValidUtf8(control.caption)) << control.name;
     }
     const std::string& answer = press["Label22"];
-    EXPECT_TRUE(answer == "числа слишком велики" || answer == "a = 0: не квадратное" ||
+    EXPECT_TRUE(answer == "числа слишком велики" || answer == "числа слишком малы" ||
+                answer == "a = 0: не квадратное" ||
                 answer == "корней нет" || answer.rfind("X1  =  ", 0) == 0 ||
                 answer.ends_with(": не число"))
         << answer.substr(0, 80);
@@ -69,7 +71,7 @@ std::vector<LongRow> FullBoxRows() {
         {"fraction", Filled("1.", "0", kBoxLimit), Filled("-3,", "0", kBoxLimit),
          Filled("2.", "0", kBoxLimit), "X1  =  2,    X2  =  1"},
         {"letters", Filled("", "x", kBoxLimit), Filled("", "ж", kBoxLimit),
-         Filled("", "😀", kBoxLimit), "a: не число"},
+         Filled("", "😀", kBoxLimit), "a, b, c: не число"},
         {"minus", Filled("1", " ", kBoxLimit), Filled("-", "0", kBoxLimit),
          Filled("-4", "x", kBoxLimit), "c: не число"},
         {"exponent", Filled("1e-", "0", kBoxLimit), Filled("0", "0", kBoxLimit),
@@ -120,10 +122,15 @@ TEST_P(FullBoxes, AnswerWellWithinASecond) {
     EXPECT_LT(std::max(first, again), 1000.0);
     RecordProperty("milliseconds", std::to_string(std::max(first, again)));
     EXPECT_EQ(press["Label22"], Row().answer);
-    EXPECT_EQ(press["Label6"].size(), std::string("D  =   - 4 *  * () = ").size() +
-                                          TrimBlanks(Row().a).size() + Row().b.size() +
-                                          Row().c.size() + press["Label5"].size() +
-                                          (Row().b[0] == '-' ? 2 : 0));
+    // The whole of every coefficient is written, or no line at all for one not a number.
+    const std::string a = Spelling(ReadCoefficient(Row().a), press.separator);
+    const std::string b = Spelling(ReadCoefficient(Row().b), press.separator);
+    const std::string c = Spelling(ReadCoefficient(Row().c), press.separator);
+    const std::size_t written = std::string("D  =   - 4 *  * () = ").size() + a.size() +
+                                b.size() + c.size() + press["Label5"].size() +
+                                (b[0] == '-' ? 2 : 0) + (a[0] == '-' ? 2 : 0);
+    EXPECT_EQ(press["Label6"].size(),
+              std::string_view(Row().answer).ends_with("не число") ? 0 : written);
     ExpectSoundCaptions(press);
 }
 
@@ -144,15 +151,15 @@ INSTANTIATE_TEST_SUITE_P(BothSeparators, HostileInput, BothSeparators(), Separat
 // never a minus sign or a digit.
 TEST_P(HostileInput, StrayBytesReachTheSolverAsReplacementCharacters) {
     press.Type("1", "\xD0-7", "12").Solve();
-    EXPECT_EQ(press["Label1"], "\uFFFD");
-    EXPECT_EQ(press["Label6"], "D  =  \uFFFD-7 - 4 * 1 * (12) = ");
+    EXPECT_EQ(press["Label1"], "");
+    EXPECT_EQ(press["Label6"], "");
     EXPECT_EQ(press["Label22"], "b: не число");
     ExpectSoundCaptions(press);
 
     press.Type("1\xE2\x82", "-\xFF", "-4\xC0").Solve();
-    EXPECT_EQ(press["Label1"], "-");
-    EXPECT_EQ(press["Label6"], "D  =  (-\uFFFD) - 4 * 1\uFFFD\uFFFD * (-4\uFFFD) = ");
-    EXPECT_EQ(press["Label22"], "a: не число");
+    EXPECT_EQ(press["Label1"], "");
+    EXPECT_EQ(press["Label6"], "");
+    EXPECT_EQ(press["Label22"], "a, b, c: не число");
     ExpectSoundCaptions(press);
 }
 

@@ -15,7 +15,7 @@ INSTANTIATE_TEST_SUITE_P(BothSeparators, SoundBehaviourTest, BothSeparators(), S
 // «2,5» once read as 2, so the line showed 2,5 and computed with 2.
 TEST_P(SoundBehaviourTest, DecimalCommaReadAsItsWholePart) {
     press.Type("2,5", "7", "1").Solve();
-    EXPECT_EQ(press["Label6"], "D  =  7 - 4 * 2,5 * (1) = 39");
+    EXPECT_EQ(press["Label6"], press.Expected("D  =  7 - 4 * 2#5 * (1) = 39"));
     EXPECT_EQ(press["Label10"], "5");
     press.Type("1", "-3", "2,25").Solve();
     EXPECT_EQ(press["Label22"], press.Expected("X1  =  1#5,    X2  =  1#5"));
@@ -84,7 +84,7 @@ TEST_P(SoundBehaviourTest, AnswerLineForEquationsWithoutTwoRoots) {
         {"1e400", "x", "1", "b: не число"},
         {"0", "abc", "1", "b: не число"},
         {"1", "1", "√2", "c: не число"},
-        {"x", "y", "z", "a: не число"},
+        {"x", "y", "z", "a, b, c: не число"},
     };
     for (const AnswerRow& row : rows) {
         press.Type("1", "-7", "12").Solve();  // quotients and roots that must not survive
@@ -102,18 +102,18 @@ TEST_P(SoundBehaviourTest, StaleOrBorrowedDiscriminant) {
     press.Type("1e400", "7", "1").Solve();
     EXPECT_EQ(press["Label5"], "");
     EXPECT_EQ(press["Label12"], "");
-    EXPECT_EQ(press["Label6"], "D  =  7 - 4 * 1e400 * (1) = ");
+    EXPECT_EQ(press["Label6"], "D  =  7 - 4 * 1E400 * (1) = ");
     EXPECT_EQ(press["Label9"], " - 7 + ");
 
     press.Type("1", "2", "5").Solve();
     press.Type("1", "1e200", "1").Solve();  // b² overflows
     EXPECT_EQ(press["Label5"], "");
-    EXPECT_EQ(press["Label6"], "D  =  1e200 - 4 * 1 * (1) = ");
+    EXPECT_EQ(press["Label6"], "D  =  1E200 - 4 * 1 * (1) = ");
 
     press.Type("1", "-1e400", "1").Solve();
-    EXPECT_EQ(press["Label6"], "D  =  (-1e400) - 4 * 1 * (1) = ");
-    EXPECT_EQ(press["Label9"], " + ");
-    EXPECT_EQ(press["Label15"], " - ");
+    EXPECT_EQ(press["Label6"], "D  =  (-1E400) - 4 * 1 * (1) = ");
+    EXPECT_EQ(press["Label9"], "1E400 + ");
+    EXPECT_EQ(press["Label15"], "1E400 - ");
 }
 
 // On a first run with an unreadable a the denominators showed "Label10" and "Label14".
@@ -151,9 +151,9 @@ TEST_P(SoundBehaviourTest, TypedEquationSolvedAsADifferentOne) {
     };
     ExpectAnswers(press, rows);
     press.Type("1", "-1,4", "0,49").Solve();
-    EXPECT_EQ(press["Label6"], "D  =  (-1,4) - 4 * 1 * (0,49) = 0");
+    EXPECT_EQ(press["Label6"], press.Expected("D  =  (-1#4) - 4 * 1 * (0#49) = 0"));
     press.Type("3", "-45,6", "170,85").Solve();
-    EXPECT_EQ(press["Label6"], press.Expected("D  =  (-45,6) - 4 * 3 * (170,85) = 29#16"));
+    EXPECT_EQ(press["Label6"], press.Expected("D  =  (-45#6) - 4 * 3 * (170#85) = 29#16"));
 }
 
 // «−5» from a book, «- 5», «1/2», «1 000» and «-1е3» read as 0, 1 or -1, beside the typed text.
@@ -187,8 +187,13 @@ TEST_P(SoundBehaviourTest, FalseWorkingShownWithoutRoots) {
         for (const char* name : rootRows) {
             EXPECT_FALSE(press.model.Get(name).visible) << name;
         }
-        for (const char* name : {"Label7", "Label6", "Label23", "Label21", "Label22"}) {
+        for (const char* name : {"Label7", "Label21", "Label22"}) {
             EXPECT_TRUE(press.model.Get(name).visible) << name;
+        }
+        // A box that is not a number leaves no equation to write a discriminant for.
+        const bool written = std::string_view(row.answer).find("не число") == std::string::npos;
+        for (const char* name : {"Label6", "Label23"}) {
+            EXPECT_EQ(press.model.Get(name).visible, written) << name;
         }
         press.Type("1", "7", "12").Solve();
         for (const char* name : rootRows) {
