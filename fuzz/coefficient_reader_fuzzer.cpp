@@ -1,7 +1,9 @@
-// Writes a random exact number in a random one of the spellings pupils use (signs and minus
-// characters, groups of three with any blank, either separator, exponents with Latin or Cyrillic
-// letters, fractions, blanks at the ends) and checks the reader gives back exactly that number:
-// the value is built from the chosen digits, not from the text.
+// Writes a random exact number in a random one of the spellings pupils use and paste (signs and
+// minus characters, groups of three with runs of any blank on both sides of the separator, plain
+// or full-width digits, either separator, exponents with Latin or Cyrillic letters, fractions with
+// a signed denominator, one pair of brackets, blanks and line ends at the ends, invisible
+// characters anywhere between) and checks the reader gives back exactly that number: the value
+// is built from the chosen digits, not from the text.
 // Input: any bytes; FuzzedDataProvider turns them into the choices.
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -19,8 +21,12 @@ namespace {
 
 using torvilek::CoefficientReading;
 
-constexpr std::array<std::string_view, 5> kBlanks = {" ", "\t", "\u00A0", "\u202F", "\u2009"};
-constexpr std::array<std::string_view, 3> kMinus = {"-", "\u2212", "\u2013"};
+constexpr std::array<std::string_view, 11> kBlanks = {
+    " ", "\t", "\u00A0", "\u202F", "\u2009", "\u2007", "\n", "\r\n", "\r", "\u2028", "\u2029"};
+constexpr std::array<std::string_view, 9> kMinus = {
+    "-", "\u2212", "\u2013", "\u2010", "\u2011", "\u2012", "\u2014", "\uFE63", "\uFF0D"};
+constexpr std::array<std::string_view, 6> kInvisible = {"\u200B", "\u200C", "\u200D",
+                                                        "\u2060", "\uFEFF", "\u00AD"};
 constexpr std::array<std::string_view, 4> kExponents = {"e", "E", "\u0435", "\u0415"};
 
 template <std::size_t N>
@@ -34,6 +40,33 @@ std::string Digits(FuzzedDataProvider& input, std::size_t most) {
         digit = static_cast<char>('0' + input.ConsumeIntegralInRange(0, 9));
     }
     return digits;
+}
+
+// Nothing, or a character the reader does not see.
+std::string_view Invisible(FuzzedDataProvider& input) {
+    return input.ConsumeIntegralInRange(0, 3) == 0 ? Pick(input, kInvisible) : "";
+}
+
+// One blank or a run of two.
+std::string Blanks(FuzzedDataProvider& input) {
+    std::string blanks(Pick(input, kBlanks));
+    if (input.ConsumeBool()) {
+        blanks += Pick(input, kBlanks);
+    }
+    return blanks;
+}
+
+// Digits as typed: plain, or each in its full-width form.
+std::string Shown(const std::string& digits, bool fullWidth) {
+    if (!fullWidth) {
+        return digits;
+    }
+    std::string shown;
+    for (char digit : digits) {
+        shown += "\xEF\xBC";  // U+FF10 .. U+FF19
+        shown += static_cast<char>('\x90' + (digit - '0'));
+    }
+    return shown;
 }
 
 struct Spelled {
@@ -52,21 +85,30 @@ Spelled Unsigned(FuzzedDataProvider& input) {
     if (whole.empty() && fraction.empty()) {
         whole = "0";
     }
+    const bool fullWidth = input.ConsumeBool();
     std::string text;
     if (input.ConsumeBool()) {
-        // Groups of three from the right, one blank of any kind between them.
+        // Groups of three from the right, blanks of any kind between them.
         const std::size_t head = whole.size() % 3 == 0 ? 3 : whole.size() % 3;
-        text = whole.substr(0, head);
+        text = Shown(whole.substr(0, head), fullWidth);
         for (std::size_t i = head; i < whole.size(); i += 3) {
-            text += Pick(input, kBlanks);
-            text += whole.substr(i, 3);
+            text += Blanks(input);
+            text += Shown(whole.substr(i, 3), fullWidth);
         }
     } else {
-        text = whole;
+        text = Shown(whole, fullWidth);
     }
     if (separated) {
         text += input.ConsumeBool() ? "," : ".";
-        text += fraction;
+        if (input.ConsumeBool()) {
+            // Groups of three from the separator on; the last may be shorter.
+            for (std::size_t i = 0; i < fraction.size(); i += 3) {
+                text += i > 0 ? Blanks(input) : "";
+                text += Shown(fraction.substr(i, 3), fullWidth);
+            }
+        } else {
+            text += Shown(fraction, fullWidth);
+        }
     }
     long exponent = 0;
     if (input.ConsumeBool()) {
@@ -101,9 +143,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = input.ConsumeIntegralInRange<std::size_t>(0, 2); i > 0; --i) {
         text += Pick(input, kBlanks);
     }
+    text += Invisible(input);
+    const bool bracketed = input.ConsumeBool();
+    if (bracketed) {
+        text += "(";
+    }
     bool negative = false;
+    bool hasSign = true;
     switch (input.ConsumeIntegralInRange(0, 2)) {
         case 0:
+            hasSign = false;
             break;
         case 1:
             text += "+";
@@ -112,21 +161,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             text += Pick(input, kMinus);
             negative = true;
     }
-    if (text.size() > 0 && input.ConsumeBool()) {
+    if (hasSign && input.ConsumeBool()) {
         text += Pick(input, kBlanks);
     }
     const Spelled top = Unsigned(input);
     text += top.text;
+    text += Invisible(input);
     mpq_class value = negative ? mpq_class(-top.value) : top.value;
     bool zeroDenominator = false;
     if (input.ConsumeBool()) {
         text += input.ConsumeBool() ? " / " : "/";
+        bool negativeBottom = false;
+        if (input.ConsumeBool()) {
+            negativeBottom = input.ConsumeBool();
+            text += negativeBottom ? Pick(input, kMinus) : "+";
+        }
         const Spelled bottom = Unsigned(input);
         text += bottom.text;
         zeroDenominator = sgn(bottom.value) == 0;
         if (!zeroDenominator) {
-            value /= bottom.value;
+            value /= negativeBottom ? mpq_class(-bottom.value) : bottom.value;
         }
+    }
+    if (bracketed) {
+        text += ")";
     }
     for (std::size_t i = input.ConsumeIntegralInRange<std::size_t>(0, 2); i > 0; --i) {
         text += Pick(input, kBlanks);

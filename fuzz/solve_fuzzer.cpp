@@ -34,9 +34,19 @@ bool IsRootsAnswer(const WindowModel& model) {
     return !x1.empty() && !x2.empty() && answer == "X1  =  " + x1 + ",    X2  =  " + x2;
 }
 
+// The boxes that hold no number, named in order: "a: не число" to "a, b, c: не число".
+bool IsNotANumberAnswer(const std::string& answer) {
+    for (const char* boxes : {"a", "b", "c", "a, b", "a, c", "b, c", "a, b, c"}) {
+        if (answer == std::string(boxes) + ": не число") {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool IsNoRootsAnswer(const std::string& answer) {
-    return answer == "a: не число" || answer == "b: не число" || answer == "c: не число" ||
-           answer == "числа слишком велики" || answer == "a = 0: не квадратное" ||
+    return IsNotANumberAnswer(answer) || answer == "числа слишком велики" ||
+           answer == "числа слишком малы" || answer == "a = 0: не квадратное" ||
            answer == "корней нет";
 }
 
@@ -58,6 +68,13 @@ void Check(const WindowModel& model) {
     const bool roots = IsRootsAnswer(model);
     if (!roots && !IsNoRootsAnswer(model.ReadCaption("Label22"))) {
         Fail("answer of no known form", model.ReadCaption("Label22"));
+    }
+    // A box that is not a number leaves no equation to write a discriminant line for.
+    const bool line = !IsNotANumberAnswer(model.ReadCaption("Label22"));
+    for (std::string_view name : {"Label6", "Label23"}) {
+        if (model.Get(name).visible != line) {
+            Fail(line ? "discriminant line hidden" : "discriminant line of no equation", name);
+        }
     }
     // Without roots the fractions would be false working: no part of a root row shows.
     for (std::string_view row : {"Label8", "Label9", "Line1", "Label10", "Label19", "Label11",

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
 
 namespace torvilek {
@@ -75,6 +77,15 @@ struct OtherRow {
     Kind kind;
 };
 
+void ExpectKinds(std::span<const OtherRow> rows) {
+    for (const OtherRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CoefficientReading reading = ReadCoefficient(row.text);
+        EXPECT_EQ(reading.kind, row.kind);
+        EXPECT_EQ(reading.value, 0);
+    }
+}
+
 TEST(ReadCoefficient, TellsLookAlikesAndHugeNumbersApart) {
     const OtherRow rows[] = {
         {"a letter after", "2x", Kind::NotANumber},
@@ -111,12 +122,154 @@ TEST(ReadCoefficient, TellsLookAlikesAndHugeNumbersApart) {
         {"a fraction beyond a double", "1/1e-400", Kind::TooLarge},
         {"too small to build", "1e-100001", Kind::TooSmall},
     };
-    for (const OtherRow& row : rows) {
+    ExpectKinds(rows);
+}
+
+struct SpellingRow {
+    const char* name;
+    std::string text;
+    std::string value;     // exact, as GMP reads "p/q"
+    std::string spelling;  // clean, '#' for the window's separator
+};
+
+// The largest double written out in full, digit by digit.
+const std::string kLargestDouble =
+    "179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558632766878171540458953514382464234321326889464182768467546703537516986049910576551282076245490090389328944075868508455133942304583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858368";
+
+// Pasted texts, book and keyboard spellings, each read to its value and written back cleanly.
+TEST(ReadCoefficient, ReadsPastedAndBookSpellingsAndSpellsThemCleanly) {
+    const SpellingRow rows[] = {
+        {"line feed after", "-5\n", "-5", "-5"},
+        {"carriage return and line feed", "-5\r\n", "-5", "-5"},
+        {"carriage return before", "\r-5", "-5", "-5"},
+        {"line separator between groups", "1\u2028000", "1000", "1000"},
+        {"paragraph separator", "7\u2029", "7", "7"},
+        {"zero-width space", "7\u200B", "7", "7"},
+        {"zero-width non-joiner", "\u200C7", "7", "7"},
+        {"zero-width joiner inside", "1\u200D5", "15", "15"},
+        {"word joiner", "\u20607", "7", "7"},
+        {"byte-order mark", "\uFEFF7", "7", "7"},
+        {"soft hyphen", "7\u00AD", "7", "7"},
+        {"hyphen", "\u20105", "-5", "-5"},
+        {"non-breaking hyphen", "\u20115", "-5", "-5"},
+        {"figure dash", "\u20125", "-5", "-5"},
+        {"em dash", "\u20145", "-5", "-5"},
+        {"small hyphen-minus", "\uFE635", "-5", "-5"},
+        {"full-width hyphen-minus", "\uFF0D5", "-5", "-5"},
+        {"minus sign", "\u22125", "-5", "-5"},
+        {"en dash", "\u20135", "-5", "-5"},
+        {"hyphen in the exponent", "1e\u20103", "1/1000", "1E-3"},
+        {"full-width digit", "\uFF11", "1", "1"},
+        {"full-width sign and digit", "\uFF0D\uFF15", "-5", "-5"},
+        {"full-width plus", "\uFF0B\uFF17", "7", "7"},
+        {"full-width comma", "\uFF11\uFF0C\uFF15", "3/2", "1#5"},
+        {"full-width point", "\uFF11\uFF0E\uFF15", "3/2", "1#5"},
+        {"full-width fraction", "\uFF11\uFF0F\uFF12", "1/2", "1/2"},
+        {"full-width brackets", "\uFF08\uFF0D\uFF15\uFF09", "-5", "-5"},
+        {"figure space groups", "1\u2007000", "1000", "1000"},
+        {"two blanks between groups", "1  000", "1000", "1000"},
+        {"a blank and a no-break space", "1 \u00A0000", "1000", "1000"},
+        {"a first group of three", "-123 456", "-123456", "-123456"},
+        {"groups after the separator", "0,123 456", "1929/15625", "0#123456"},
+        {"a short last group", "3,141 59", "314159/100000", "3#14159"},
+        {"groups on both sides", "1 234,567 8", "6172839/5000", "1234#5678"},
+        {"minus in the denominator", "1/-2", "-1/2", "-1/2"},
+        {"plus in the denominator", "5/+2", "5/2", "5/2"},
+        {"minus on both parts", "-1/-2", "1/2", "1/2"},
+        {"a blank after the denominator's sign", "1/ - 2", "-1/2", "-1/2"},
+        {"bracketed whole number", "(-5)", "-5", "-5"},
+        {"bracketed fraction", "(1/2)", "1/2", "1/2"},
+        {"blanks inside brackets", " ( 7 ) ", "7", "7"},
+        {"bracketed exponent", "(-2,5e3)", "-2500", "-2#5E3"},
+        {"bracketed mixed number", "(1 1/2)", "3/2", "1 1/2"},
+        {"mixed number", "1 1/2", "3/2", "1 1/2"},
+        {"negative mixed number", "-2 3/4", "-11/4", "-2 3/4"},
+        {"mixed number with a minus sign", "\u22122 3/4", "-11/4", "-2 3/4"},
+        {"mixed number with wide blanks", "2  3 / 4", "11/4", "2 3/4"},
+        {"a half", "\u00BD", "1/2", "1/2"},
+        {"one and a half", "1\u00BD", "3/2", "1 1/2"},
+        {"minus one and a half", "-1\u00BD", "-3/2", "-1 1/2"},
+        {"two and three quarters, spaced", "2 \u00BE", "11/4", "2 3/4"},
+        {"seven eighths", "\u215E", "7/8", "7/8"},
+        {"a seventh", "\u2150", "1/7", "1/7"},
+        {"a tenth", "\u2152", "1/10", "1/10"},
+        {"bracketed half", "(\u00BD)", "1/2", "1/2"},
+        {"empty box", "", "0", "0"},
+        {"only invisible characters", "\u200B\u00AD", "0", "0"},
+        {"plus dropped", "+5", "5", "5"},
+        {"bare whole part", "5,", "5", "5"},
+        {"bare fraction part", ",5", "1/2", "0#5"},
+        {"Cyrillic exponent", "1,5\u04353", "1500", "1#5E3"},
+        {"exponent with plus", "1e+3", "1000", "1E+3"},
+        {"minus sign and groups", "\u22121 000,5", "-2001/2", "-1000#5"},
+        {"negative zero", "-0", "0", "-0"},
+        {"trailing zeros kept", "2,50", "5/2", "2#50"},
+        {"the largest double in full", kLargestDouble, kLargestDouble, kLargestDouble},
+    };
+    for (const SpellingRow& row : rows) {
         SCOPED_TRACE(row.name);
         const CoefficientReading reading = ReadCoefficient(row.text);
-        EXPECT_EQ(reading.kind, row.kind);
-        EXPECT_EQ(reading.value, 0);
+        ASSERT_EQ(reading.kind, Kind::Number);
+        EXPECT_EQ(reading.value, mpq_class(row.value, 10));
+        for (DecimalSeparator separator : {DecimalSeparator::Point, DecimalSeparator::Comma}) {
+            std::string spelling = row.spelling;
+            std::replace(spelling.begin(), spelling.end(), '#', SeparatorChar(separator));
+            EXPECT_EQ(Spelling(reading, separator), spelling);
+        }
     }
+}
+
+TEST(ReadCoefficient, KnowsMixedAndVulgarNumbersAsFractions) {
+    EXPECT_TRUE(ReadCoefficient("1 1/2").fraction);
+    EXPECT_TRUE(ReadCoefficient("\u00BD").fraction);
+    EXPECT_TRUE(ReadCoefficient("(1/-2)").fraction);
+    EXPECT_FALSE(ReadCoefficient("(-5)").fraction);
+    EXPECT_FALSE(ReadCoefficient("1 000").fraction);
+}
+
+// The nearest look-alikes of each spelling above, and texts that only look like numbers.
+TEST(ReadCoefficient, LookAlikesOfTheNewSpellingsStayNotANumber) {
+    const OtherRow rows[] = {
+        {"a line end between digits", "1\n2", Kind::NotANumber},
+        {"a horizontal bar", "\u20155", Kind::NotANumber},
+        {"a minus and a hyphen", "-\u20105", Kind::NotANumber},
+        {"a full-width letter", "\uFF58", Kind::NotANumber},
+        {"a full-width digit and a letter", "\uFF11x", Kind::NotANumber},
+        {"a short group first among groups after the separator", "0,12 345", Kind::NotANumber},
+        {"a group of four after the separator", "0,123 4567", Kind::NotANumber},
+        {"a blank after the separator", "0, 123", Kind::NotANumber},
+        {"a first group of four", "1234 567", Kind::NotANumber},
+        {"two signs in the denominator", "1/--2", Kind::NotANumber},
+        {"a sign alone in the denominator", "1/-", Kind::NotANumber},
+        {"text after a fraction", "1/2x", Kind::NotANumber},
+        {"a number after a fraction", "1/2 3", Kind::NotANumber},
+        {"a zero denominator in a huge fraction", "1e200000/0", Kind::NotANumber},
+        {"two pairs of brackets", "((5))", Kind::NotANumber},
+        {"an open bracket", "(5", Kind::NotANumber},
+        {"a close bracket", "5)", Kind::NotANumber},
+        {"a sign before the brackets", "-(5)", Kind::NotANumber},
+        {"empty brackets", "()", Kind::NotANumber},
+        {"brackets around part", "(1)/2", Kind::NotANumber},
+        {"an improper mixed number", "1 3/2", Kind::NotANumber},
+        {"a mixed number of a whole", "1 2/2", Kind::NotANumber},
+        {"a mixed number with no fraction", "1 0/2", Kind::NotANumber},
+        {"a decimal before a fraction", "1,5 1/2", Kind::NotANumber},
+        {"a decimal in the fraction", "1 1,5/2", Kind::NotANumber},
+        {"a sign inside a mixed number", "1 -1/2", Kind::NotANumber},
+        {"a signed denominator in a mixed number", "1 1/-2", Kind::NotANumber},
+        {"a mixed number with a zero denominator", "1 1/0", Kind::NotANumber},
+        {"two vulgar fractions", "\u00BD\u00BD", Kind::NotANumber},
+        {"a digit after a vulgar fraction", "\u00BD1", Kind::NotANumber},
+        {"a vulgar fraction over a number", "\u00BD/2", Kind::NotANumber},
+        {"a decimal before a vulgar fraction", "1,5\u00BD", Kind::NotANumber},
+        {"a superscript digit", "\u00B2", Kind::NotANumber},
+        {"the largest double in full and one more", kLargestDouble.substr(0, 308) + "9",
+         Kind::TooLarge},
+        {"too small, negative", "-1e-100001", Kind::TooSmall},
+        {"a fraction too small to build", "1/1e100001", Kind::TooSmall},
+        {"a fraction too large to build", "1/1e-100001", Kind::TooLarge},
+    };
+    ExpectKinds(rows);
 }
 
 TEST(ReadCoefficient, TheLargestDoubleIsStillANumber) {
