@@ -17,6 +17,22 @@ QColor Mixed(const QColor& from, const QColor& to, int step) {
                   mix(from.blue(), to.blue()));
 }
 
+// The colour moved from `wanted` towards white or black, whichever has more room against the
+// background, just far enough to reach `aimed`.
+QColor Readable(const QColor& wanted, const QColor& background, double aimed) {
+    const QColor white(255, 255, 255);
+    const QColor black(0, 0, 0);
+    const QColor& towards =
+        Ink::Contrast(white, background) >= Ink::Contrast(black, background) ? white : black;
+    for (int step = 1; step < 255; ++step) {
+        const QColor mixed = Mixed(wanted, towards, step);
+        if (Ink::Contrast(mixed, background) >= aimed) {
+            return mixed;
+        }
+    }
+    return towards;
+}
+
 }  // namespace
 
 double Ink::Luminance(const QColor& colour) {
@@ -34,18 +50,14 @@ QColor Ink::On(const QColor& wanted, const QColor& background) {
     if (Contrast(wanted, background) >= kLeastContrast) {
         return wanted;
     }
-    // Towards white on a dark background, towards black on a light one: the side with room.
-    const QColor white(255, 255, 255);
-    const QColor black(0, 0, 0);
-    const QColor& towards =
-        Contrast(white, background) >= Contrast(black, background) ? white : black;
-    for (int step = 1; step < 255; ++step) {
-        const QColor mixed = Mixed(wanted, towards, step);
-        if (Contrast(mixed, background) >= kAimedContrast) {
-            return mixed;
-        }
+    return Readable(wanted, background, kAimedContrast);
+}
+
+QColor Ink::Dimmed(const QColor& dimmed, const QColor& background) {
+    if (Contrast(dimmed, background) >= kLeastDimmedContrast) {
+        return dimmed;
     }
-    return towards;
+    return Readable(dimmed, background, kAimedDimmedContrast);
 }
 
 }  // namespace torvilek

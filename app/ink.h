@@ -4,6 +4,9 @@
 //   Ink::On(blue, white)          -> blue (8.6:1 already)
 //   Ink::On(blue, #353535)        -> a light blue, contrast 7:1
 //   Ink::Contrast(black, white)   -> 21
+// A dimmed ink is the scheme's dimmed text colour where it reaches kLeastDimmedContrast,
+// otherwise moved the same way until it does, a little above:
+//   Ink::Dimmed(#bebebe, #efefef) -> a mid grey, contrast 3.5:1
 #pragma once
 
 #include <QColor>
@@ -17,7 +20,12 @@ struct Ink {
     // are drawn antialiased and never reach the full ink, and they must still read at 4.5:1.
     static constexpr double kAimedContrast = 7;
 
+    // Text that is shown but no longer current still has to be read.
+    static constexpr double kLeastDimmedContrast = 3;
+    static constexpr double kAimedDimmedContrast = 3.5;
+
     static QColor On(const QColor& wanted, const QColor& background);
+    static QColor Dimmed(const QColor& dimmed, const QColor& background);
     // The contrast ratio of two colours, from 1 (the same) to 21 (black on white).
     static double Contrast(const QColor& one, const QColor& other);
     // Relative luminance of an sRGB colour, 0 for black to 1 for white.

@@ -15,7 +15,8 @@ bool Upright(const QLine& line) {
 }  // namespace
 
 LineWidget::LineWidget(const QLine& line, const QColor& colour, QWidget* parent)
-    : QWidget(parent), colour_(colour) {
+    : QWidget(parent) {
+    SetColour(colour);
     SetLine(line, 1);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -34,15 +35,14 @@ void LineWidget::SetLine(const QLine& line, int thickness) {
 }
 
 void LineWidget::SetColour(const QColor& colour) {
-    if (colour != colour_) {
-        colour_ = colour;
-        update();
-    }
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, colour);
+    setPalette(colours);
 }
 
 void LineWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(QPen(colour_, 1));
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
     // One-pixel lines side by side cover whole pixels, as a wide pen's edges would not.
     const QPoint across = Upright(line_) ? QPoint(1, 0) : QPoint(0, 1);
     for (int i = 0; i < thickness_; ++i) {

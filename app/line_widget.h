@@ -1,5 +1,6 @@
 // A straight line between two points of the window, in one colour and a whole number of pixels
-// thick; the widget covers just the box the line spans.
+// thick; the widget covers just the box the line spans. The colour is its palette's text colour,
+// as a label's is, so whatever recolours the working's texts recolours its lines alike.
 #pragma once
 
 #include <QColor>
@@ -23,7 +24,6 @@ class LineWidget : public QWidget {
   private:
     QLine line_;  // in the widget's own coordinates
     int thickness_ = 1;
-    QColor colour_;
 };
 
 }  // namespace torvilek

@@ -1,23 +1,38 @@
-// The program: builds the window model, shows the window centred and runs until it is closed.
+// The program: reads its command line, then builds the window model, shows the window centred
+// and runs until it is closed.
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
+#include <iostream>
+#include <span>
 
+#include "command_line.h"
 #include "main_window.h"
+#include "qt_russian.h"
 #include "typeface.h"
 #include "window_model.h"
 
 int main(int argc, char** argv) {
+    torvilek::WindowModel model;
+    // Before the application, which needs a display: --help and --version answer without one.
+    const std::span<const char* const> arguments(argv + 1, static_cast<std::size_t>(argc - 1));
+    if (const auto status = torvilek::CommandLine::Handle(arguments, model.GetForm().caption,
+                                                          std::cout, std::cerr)) {
+        return *status;
+    }
+
+    // The X11 window class, so that a dock matches the window to the menu entry's StartupWMClass.
+    QCoreApplication::setApplicationName(QStringLiteral(TORVILEK_APP_ID));
     QApplication application(argc, argv);
     // Lets a Wayland desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TORVILEK_APP_ID));
+    torvilek::QtRussian::Install(application);
     const QIcon icon(QStringLiteral(":/torvilek.ico"));
     QApplication::setWindowIcon(icon);
 
     const auto separator = QLocale::system().decimalPoint() == QStringLiteral(",")
                                ? torvilek::DecimalSeparator::Comma
                                : torvilek::DecimalSeparator::Point;
-    torvilek::WindowModel model;
     const torvilek::Typeface typeface = torvilek::Typeface::Installed();
     // The window's face for the whole program, so the toolkit never loads a default face too.
     QApplication::setFont(typeface.Standard());

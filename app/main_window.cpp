@@ -14,10 +14,10 @@
 #include <array>
 #include <cmath>
 
+#include "about_dialog.h"
 #include "coefficient_box.h"
 #include "copy_passer.h"
 #include "fraction_layout.h"
-#include "ink.h"
 #include "line_widget.h"
 #include "solution_menu.h"
 #include "solution_text.h"
@@ -96,6 +96,7 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
       unzoomed_{static_cast<double>(logicalDpiX()), static_cast<double>(logicalDpiY())},
       scale_(unzoomed_),
       initialSize_(scale_.X(model_.GetForm().clientWidth), scale_.Y(model_.GetForm().clientHeight)),
+      solved_(model_),
       boxStyle_(new BoxStyle(style()->name(), BoxMargins())),
       menu_(new SolutionMenu(this)) {
     boxStyle_->setParent(this);
@@ -112,8 +113,9 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
         Create(control);
         Place(control);
         Draw(control);
-        if (control.kind == ControlKind::TextBox) {
-            Widget(control.name)->installEventFilter(copyPasser);
+        if (auto* box = qobject_cast<CoefficientBox*>(Widget(control.name))) {
+            box->installEventFilter(copyPasser);
+            box->AddMenuAction(menu_->CopyText());
         }
     }
     ApplyInk();
@@ -133,6 +135,7 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
     connect(menu_->Larger(), &QAction::triggered, this, [this] { SetZoom(zoom_.Larger()); });
     connect(menu_->Smaller(), &QAction::triggered, this, [this] { SetZoom(zoom_.Smaller()); });
     connect(menu_->NormalSize(), &QAction::triggered, this, [this] { SetZoom(Zoom()); });
+    connect(menu_->About(), &QAction::triggered, this, &MainWindow::ShowAbout);
     EnableZoomActions();
 }
 
@@ -144,6 +147,8 @@ void MainWindow::ShowCentred() {
 
 void MainWindow::Solve() {
     SolveCommand(model_, separator_).Run();
+    solved_.Record();
+    FollowBoxes();
     for (const std::string& name : model_.TakeChanges()) {
         Draw(model_.Get(name));
     }
@@ -153,11 +158,40 @@ void MainWindow::Solve() {
 }
 
 void MainWindow::CopySolution() const {
-    QGuiApplication::clipboard()->setText(SolutionText::Of(model_));
+    QGuiApplication::clipboard()->setText(SolutionText::Of(model_, solved_.Coefficients()));
 }
 
 void MainWindow::CopyPicture() {
-    QGuiApplication::clipboard()->setImage(grab().toImage());
+    // Without the focus nothing draws a cursor, focus frame or selection; a box drops its
+    // selection with the focus, so it is put back by hand.
+    QWidget* focused = focusWidget();
+    auto* box = qobject_cast<QLineEdit*>(focused);
+    const int cursor = box != nullptr ? box->cursorPosition() : 0;
+    const int selectionStart = box != nullptr ? box->selectionStart() : -1;
+    const int selectionLength = box != nullptr ? box->selectionLength() : 0;
+    if (focused != nullptr) {
+        focused->clearFocus();
+    }
+    const QImage picture = grab().toImage();
+    if (focused != nullptr) {
+        focused->setFocus(Qt::OtherFocusReason);
+    }
+    if (box != nullptr && selectionStart >= 0) {
+        // The same way round: the cursor stays at the end the pupil moved.
+        const bool backwards = cursor == selectionStart;
+        box->setSelection(backwards ? selectionStart + selectionLength : selectionStart,
+                          backwards ? -selectionLength : selectionLength);
+    } else if (box != nullptr) {
+        box->setCursorPosition(cursor);
+    }
+    QGuiApplication::clipboard()->setImage(picture);
+}
+
+void MainWindow::ShowAbout() {
+    // The window's caption and credit line are the program's name and its author's credit.
+    auto* about = new AboutDialog(Q(model_.GetForm().caption), Q(model_.ReadCaption("Label24")), this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->open();
 }
 
 void MainWindow::SetZoom(Zoom zoom) {
@@ -191,20 +225,14 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::ApplyInk() {
-    const QColor background = palette().color(QPalette::Window);
-    for (const Control& control : model_.Controls()) {
-        if (!control.colour) {
-            continue;
-        }
-        const QColor ink = Ink::On(ToQColor(*control.colour), background);
-        QWidget* widget = Widget(control.name);
-        if (auto* line = qobject_cast<LineWidget*>(widget)) {
-            line->SetColour(ink);
-        } else {
-            QPalette colours = widget->palette();
-            colours.setColor(QPalette::WindowText, ink);
-            widget->setPalette(colours);
-        }
+    ink_.Apply(palette());
+}
+
+void MainWindow::FollowBoxes() {
+    const bool stale = !solved_.MatchBoxes();
+    if (stale != ink_.IsStale()) {
+        ink_.SetStale(stale);
+        ApplyInk();
     }
 }
 
@@ -252,6 +280,7 @@ void MainWindow::Create(const Control& control) {
             connect(edit, &QLineEdit::textChanged, this,
                     [this, name = control.name](const QString& text) {
                         model_.SetText(name, ToModelText(text));
+                        FollowBoxes();
                     });
             widget = edit;
             break;
@@ -275,6 +304,9 @@ void MainWindow::Create(const Control& control) {
     }
     widget->setObjectName(Q(control.name));
     widgets_.emplace(control.name, widget);
+    if (control.colour) {
+        ink_.Add(widget, ToQColor(*control.colour));
+    }
 }
 
 void MainWindow::Place(const Control& control) {

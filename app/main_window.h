@@ -1,8 +1,9 @@
 // The program's window: one widget for each control of the window model, placed at the model's
 // positions, and the button that runs the solve command. It draws the model at the zoom the
 // user chose, copies the solution, and keeps nothing of its own but the widgets and the zoom.
-// The model's colours are drawn in an ink readable on the colour scheme's background, and after
-// each press the window fits the solution on the screen.
+// The model's colours are drawn in an ink readable on the colour scheme's background, dimmed
+// once a box is edited away from the equation solved, and after each press the window fits the
+// solution on the screen.
 #pragma once
 
 #include <QFont>
@@ -14,6 +15,8 @@
 
 #include "box_style.h"
 #include "decimal_separator.h"
+#include "solution_ink.h"
+#include "solved_coefficients.h"
 #include "twip_scale.h"
 #include "typeface.h"
 #include "window_model.h"
@@ -36,9 +39,11 @@ class MainWindow : public QWidget {
     // What a press of Command1 does: one run of the solve command, then the changes drawn.
     void Solve();
 
-    // The working as text, and the window's client area as a picture, onto the clipboard.
+    // The working as text, and the window's client area as a picture, onto the clipboard; the
+    // picture as if nothing had the focus, without a text cursor, focus frame or selection.
     void CopySolution() const;
     void CopyPicture();
+    void ShowAbout();
     // Fonts, places, sizes and lines all at once; the top-left corner stays where it is unless
     // the window would leave the screen.
     void SetZoom(Zoom zoom);
@@ -55,6 +60,8 @@ class MainWindow : public QWidget {
     void Place(const Control& control);
     // Draws the controls that have a colour of their own in an ink readable on the window.
     void ApplyInk();
+    // Dims the solution while the boxes hold another equation than the one solved.
+    void FollowBoxes();
     void Draw(const Control& control);
     void PlaceExponent();
     void TypesetFractions();
@@ -78,6 +85,8 @@ class MainWindow : public QWidget {
     TwipScale scale_;    // unzoomed_ at the zoom
     QSize initialSize_;  // at the zoom
     int wheelTurn_ = 0;  // of a wheel whose notches come in parts
+    SolvedCoefficients solved_;
+    SolutionInk ink_;
     BoxStyle* boxStyle_;
     std::unordered_map<std::string, QWidget*> widgets_;
     SolutionMenu* menu_;

@@ -18,6 +18,8 @@ SolutionMenu::SolutionMenu(QWidget* window) : QMenu(window), window_(window) {
     smaller_ = Add("Smaller", QStringLiteral("Мельче"), {QKeySequence::ZoomOut});
     normalSize_ =
         Add("NormalSize", QStringLiteral("Обычный размер"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    addSeparator();
+    about_ = Add("About", QStringLiteral("О программе"), {});
     // An item pressed through assistive technology leaves the menu open otherwise.
     connect(this, &QMenu::triggered, this, &QMenu::hide);
     window_->installEventFilter(this);

@@ -1,5 +1,5 @@
 // The window's context menu and its keyboard shortcuts: copy the solution as text or as a
-// picture, and make the window larger, smaller or normal size. The actions work from the
+// picture, make the window larger, smaller or normal size, and tell about the program. The actions work from the
 // keyboard anywhere in the window, also while the menu is closed. Shift+F10 opens the menu of
 // whatever has the focus, as the Menu key does: a box's own, otherwise this one.
 #pragma once
@@ -18,6 +18,7 @@ class SolutionMenu : public QMenu {
     QAction* Larger() const { return larger_; }
     QAction* Smaller() const { return smaller_; }
     QAction* NormalSize() const { return normalSize_; }
+    QAction* About() const { return about_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,6 +32,7 @@ class SolutionMenu : public QMenu {
     QAction* larger_ = nullptr;
     QAction* smaller_ = nullptr;
     QAction* normalSize_ = nullptr;
+    QAction* about_ = nullptr;
 };
 
 }  // namespace torvilek

@@ -31,12 +31,13 @@ QString Superscript(const QString& text) {
     return raised;
 }
 
-QString Coefficients(const WindowModel& model) {
+QString Coefficients(const WindowModel& model, const SolvedCoefficients::Texts& texts) {
     QStringList pieces;
-    for (const auto& [label, box] : WorkingRows::kCoefficients) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const auto& [label, box] = WorkingRows::kCoefficients[i];
         if (Shown(model, label) && Shown(model, box)) {
             pieces.append(Caption(model, label) + " = " +
-                          QString::fromStdString(model.ReadText(box)).simplified());
+                          QString::fromStdString(texts[i]).simplified());
         }
     }
     return pieces.join(", ");
@@ -89,9 +90,9 @@ QString Answer(const WindowModel& model) {
 
 }  // namespace
 
-QString SolutionText::Of(const WindowModel& model) {
+QString SolutionText::Of(const WindowModel& model, const SolvedCoefficients::Texts& coefficients) {
     QStringList rows = {
-        Coefficients(model),
+        Coefficients(model, coefficients),
         Shown(model, WorkingRows::kHeading) ? Caption(model, WorkingRows::kHeading) : QString(),
         Discriminant(model)};
     for (const WorkingRows::Root& row : WorkingRows::kRoots) {

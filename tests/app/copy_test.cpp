@@ -39,10 +39,15 @@ class CopyTest : public QObject, public WindowUnderTest {
     void menuIsTheFocusedControls();
     void pictureIsTheClientArea_data();
     void pictureIsTheClientArea();
+    void pictureHasNoCursorFocusFrameOrSelection_data();
+    void pictureHasNoCursorFocusFrameOrSelection();
 
   private:
     void Solve(const QString& a, const QString& b, const QString& c);
     QMenu* OpenMenuOn(const char* control);
+    QImage CopiedPicture();
+    // The window as it looks with nothing focused.
+    QImage Unfocused();
 };
 
 void CopyTest::init() {
@@ -148,7 +153,7 @@ void CopyTest::contextMenuCopiesThroughAccessibility() {
         }
     }
     QCOMPARE(items, (QStringList{"Копировать решение", "Копировать как картинку", "Крупнее",
-                                 "Мельче", "Обычный размер"}));
+                                 "Мельче", "Обычный размер", "О программе"}));
     QVERIFY(copy->actionInterface() != nullptr);
     copy->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(QApplication::clipboard()->text(), kInitialSolution);
@@ -199,16 +204,73 @@ void CopyTest::pictureIsTheClientArea() {
         QTest::keyClick(window_.get(), Qt::Key_Plus, Qt::ControlModifier);
     }
     QCOMPARE(window_->size(), client);
-    QMenu* menu = OpenMenuOn("Label24");
-    QVERIFY(menu != nullptr);
-    Find<QAction>("CopyPicture")->trigger();
-    menu->close();
-
-    const QImage picture = QApplication::clipboard()->image();
+    const QImage picture = CopiedPicture();
     const qreal ratio = window_->devicePixelRatioF();
     QCOMPARE(picture.size(), client * ratio);
-    QCOMPARE(picture.convertToFormat(QImage::Format_RGB32),
-             window_->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(picture, Unfocused());
+}
+
+QImage CopyTest::CopiedPicture() {
+    QMenu* menu = OpenMenuOn("Label24");
+    if (menu == nullptr) {
+        return {};
+    }
+    // As a click on the item does: the menu goes, and the focus comes back, before the copy.
+    menu->close();
+    Find<QAction>("CopyPicture")->trigger();
+    return QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage CopyTest::Unfocused() {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused != nullptr) {
+        focused->clearFocus();
+    }
+    const QImage image = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (focused != nullptr) {
+        focused->setFocus();
+    }
+    return image;
+}
+
+void CopyTest::pictureHasNoCursorFocusFrameOrSelection_data() {
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("selected");  // characters from the start, or none
+    QTest::newRow("a box with its cursor") << "Text3" << 0;
+    QTest::newRow("a box with a selection") << "Text3" << 1;
+}
+
+void CopyTest::pictureHasNoCursorFocusFrameOrSelection() {
+    QFETCH(QString, focused);
+    QFETCH(int, selected);
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    QWidget* widget = Find(focused);
+    widget->setFocus(Qt::TabFocusReason);
+    auto* box = qobject_cast<QLineEdit*>(widget);
+    if (box != nullptr) {
+        box->setCursorPosition(1);
+        if (selected > 0) {
+            box->setSelection(0, selected);
+        }
+    }
+    const QImage live = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = CopiedPicture();
+    // The focus, cursor and selection are the pupil's as before.
+    QCOMPARE(QApplication::focusWidget(), widget);
+    if (box != nullptr) {
+        QCOMPARE(box->selectionLength(), selected);
+        QCOMPARE(box->cursorPosition(), 1);
+    }
+    // What the focus draws is there on the window, and not in the picture.
+    QVERIFY(live != picture);
+    QCOMPARE(picture, Unfocused());
+    const QRgb highlight = window_->palette().color(QPalette::Highlight).rgb() | 0xFF000000u;
+    const QRect place = widget->geometry();
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+        for (int x = place.left(); x <= place.right(); ++x) {
+            QVERIFY2(picture.pixel(x, y) != highlight, qPrintable(QString("%1,%2").arg(x).arg(y)));
+        }
+    }
 }
 
 QTEST_MAIN(CopyTest)

@@ -1,5 +1,6 @@
-// Boxes filled to their limit and a megabyte pasted through the clipboard: the box keeps what a
-// line edit keeps, and a press with it neither freezes the window nor pushes it off the screen.
+// Boxes filled to their limit and a megabyte pasted through the clipboard: a box takes no paste
+// it cannot hold whole, and a press with full boxes neither freezes the window nor pushes it off
+// the screen.
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <memory>
 
 #include "../thread_cpu_timer.h"
+#include "coefficient_box.h"
 #include "main_window.h"
 #include "typeface.h"
 #include "window_model.h"
@@ -48,9 +50,10 @@ class LongInputTest : public QObject, public WindowUnderTest {
     void fullBoxesSolveWithoutFreezing_data();
     void fullBoxesSolveWithoutFreezing();
     void typingIntoAFullBoxAddsNothing();
-    void megabytePasteIsCutAtTheLimit_data();
-    void megabytePasteIsCutAtTheLimit();
-    void cutThroughACharacterLeavesAReplacementCharacter();
+    void pasteTooLongIsRefusedWhole_data();
+    void pasteTooLongIsRefusedWhole();
+    void pasteUpToTheLimitIsTakenWhole_data();
+    void pasteUpToTheLimitIsTakenWhole();
 
   private:
     void Paste(const QString& box, const QString& text, bool replace);
@@ -151,36 +154,63 @@ void LongInputTest::typingIntoAFullBoxAddsNothing() {
     QCOMPARE(model_->ReadText("Text2"), full.toStdString());
 }
 
-void LongInputTest::megabytePasteIsCutAtTheLimit_data() {
+void LongInputTest::pasteTooLongIsRefusedWhole_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("paste");
     QTest::addColumn<bool>("replace");
-    QTest::addColumn<QString>("kept");
     const QString digits = Repeated("1234567890", kMegabyte);
-    QTest::newRow("over the selection") << "Text1" << digits << true << digits.left(kBoxLimit);
-    // Pasted at the end of «7»: the box keeps what fits after it.
-    QTest::newRow("after the text")
-        << "Text2" << digits << false << "7" + digits.left(kBoxLimit - 1);
-    // Line breaks stay in the text; the solver reads them as any other character.
-    const QString lines = Repeated("-3\n", kMegabyte);
-    QTest::newRow("many lines") << "Text3" << lines << true << lines.left(kBoxLimit);
+    QTest::newRow("a megabyte over the selection") << "Text1" << digits << true;
+    QTest::newRow("a megabyte after the text") << "Text2" << digits << false;
+    QTest::newRow("one character more than fits") << "Text1" << Repeated("1", kBoxLimit) << false;
+    QTest::newRow("many lines") << "Text3" << Repeated("-3\n", kMegabyte) << true;
+    // A limit of UTF-16 units: the last character would be cut through its middle.
+    QTest::newRow("characters outside the basic plane")
+        << "Text1" << Repeated(QString::fromUtf8("\xF0\x9F\x98\x80"), kBoxLimit + 1) << true;
+    // «-0,…01» with a hundred thousand zeros once became 0 and answered «корней нет».
+    QTest::newRow("a tiny number") << "Text3" << "-0," + QString("0").repeated(100000) + "1"
+                                   << true;
 }
 
-void LongInputTest::megabytePasteIsCutAtTheLimit() {
+void LongInputTest::pasteTooLongIsRefusedWhole() {
     QFETCH(QString, box);
     QFETCH(QString, paste);
     QFETCH(bool, replace);
-    QFETCH(QString, kept);
+    auto* edit = Find<QLineEdit>(box);
+    const QString before = edit->text();
     const ThreadCpuTimer timer;
     Paste(box, paste, replace);
     const double pasting = timer.Milliseconds();
     qInfo("paste: %.1f ms", pasting);
     QVERIFY(pasting < kFreezeMs);
-    QCOMPARE(Find<QLineEdit>(box)->text(), kept);
-    QCOMPARE(model_->ReadText(box.toStdString()), kept.toStdString());
+    QCOMPARE(edit->text(), before);
+    QCOMPARE(model_->ReadText(box.toStdString()), before.toStdString());
+    QCOMPARE(edit->toolTip(), QString(torvilek::CoefficientBox::kTooLong));
+    // The next edit takes the refusal's tooltip away.
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_0);
+    QCOMPARE(edit->text(), before + "0");
+    QCOMPARE(edit->toolTip(), QString());
+}
+
+void LongInputTest::pasteUpToTheLimitIsTakenWhole_data() {
+    QTest::addColumn<QString>("paste");
+    QTest::addColumn<QString>("kept");
+    const QString digits = Repeated("1234567890", kBoxLimit - 1);
+    QTest::newRow("filling the box after «7»") << digits << "7" + digits;
+    // Taken out before the length is measured, the line ends do not count.
+    const QString lines = Repeated("3\n", 2 * (kBoxLimit - 1));
+    QTest::newRow("lines that fit without their ends") << lines << "7" + QString(lines).remove('\n');
+    const QString faces = Repeated(QString::fromUtf8("\xF0\x9F\x98\x80"), kBoxLimit - 1);
+    QTest::newRow("characters outside the basic plane") << faces << "7" + faces;
+}
+
+void LongInputTest::pasteUpToTheLimitIsTakenWhole() {
+    QFETCH(QString, paste);
+    QFETCH(QString, kept);
+    Paste("Text2", paste, false);
+    QCOMPARE(Find<QLineEdit>("Text2")->text(), kept);
+    QCOMPARE(model_->ReadText("Text2"), kept.toStdString());
     PressAndRedraw();
-    // The long discriminant line widens the window; lines of «-3» are not a number and have none.
-    QVERIFY(window_->width() > 227 || !Find("Label6")->isVisible());
     CheckWithinScreen();
 
     // The next ordinary solution brings the window back to what it needs.
@@ -190,20 +220,6 @@ void LongInputTest::megabytePasteIsCutAtTheLimit() {
     }
     PressAndRedraw();
     QCOMPARE(window_->size(), QSize(227, 209));
-    CheckWithinScreen();
-}
-
-// The limit counts UTF-16 units, so a paste of characters outside the basic plane is cut
-// through the middle of one; the solver gets a replacement character for the half.
-void LongInputTest::cutThroughACharacterLeavesAReplacementCharacter() {
-    const QString faces = Repeated(QString::fromUtf8("\xF0\x9F\x98\x80"), kMegabyte);
-    Paste("Text1", faces, true);
-    const QString kept = Find<QLineEdit>("Text1")->text();
-    QCOMPARE(kept, faces.left(kBoxLimit));
-    QVERIFY(kept.back().isHighSurrogate());
-    const std::string text = model_->ReadText("Text1");
-    QCOMPARE(text, faces.left(kBoxLimit - 1).toStdString() + "\xEF\xBF\xBD");
-    PressAndRedraw();
     CheckWithinScreen();
 }
 
