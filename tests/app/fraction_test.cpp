@@ -65,6 +65,10 @@ void FractionTest::longTextsLengthenTheBar_data() {
     QTest::newRow("long denominator") << "1234567890.12345"
                                       << "1"
                                       << "-1";
+    // The lengthened bars push the roots right: the window is fitted to where they end up.
+    QTest::newRow("tiny b") << "1"
+                            << "0,000000000000000000001"
+                            << "-0,5";
 }
 
 void FractionTest::longTextsLengthenTheBar() {

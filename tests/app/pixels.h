@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QTextBoundaryFinder>
 #include <QWidget>
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -93,9 +94,13 @@ inline QString CutText(QLineEdit* box, const QString& text) {
         .arg(text);
 }
 
-// The device pixels a label's text inks when drawn whole, unclipped, where the label puts it.
+// The device pixels a label's text inks when drawn whole, unclipped, where the label puts it:
+// on a canvas the window's size or larger, so that ink past the window's edge is there too.
 inline QImage WholeText(const QLabel& label, QSize window, qreal ratio) {
-    QImage canvas(window * ratio, QImage::Format_ARGB32);
+    const int slack = 4 * QFontMetrics(label.font()).height();
+    const QSize size(std::max(window.width(), label.geometry().right() + 1) + slack,
+                     std::max(window.height(), label.geometry().bottom() + 1) + slack);
+    QImage canvas(size * ratio, QImage::Format_ARGB32);
     canvas.setDevicePixelRatio(ratio);
     canvas.fill(Qt::transparent);
     QPainter painter(&canvas);

@@ -74,6 +74,8 @@ class StylesTest : public QObject, public WindowUnderTest {
     void everyTextReadsWell_data();
     void everyTextReadsWell();
     void inkFollowsASchemeChange();
+    void dimmedSolutionStillReads_data();
+    void dimmedSolutionStillReads();
     void boxShowsAShortNumberWhole_data();
     void boxShowsAShortNumberWhole();
     void boxShowsTheBeginningWhenLeft_data();
@@ -166,6 +168,25 @@ void StylesTest::inkFollowsASchemeChange() {
     const pixels::Reading bar =
         pixels::Read(image, Find("Line1")->geometry().adjusted(0, -2, 0, 2));
     QVERIFY2(bar.contrast >= Ink::kLeastContrast, qPrintable(Where("Line1", bar)));
+}
+
+void StylesTest::dimmedSolutionStillReads_data() {
+    StyleRows(true);
+}
+
+// A box edited after the press dims the working to the scheme's dimmed text colour.
+void StylesTest::dimmedSolutionStillReads() {
+    OpenInScheme();
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    Find<QLineEdit>("Text1")->setText("2");
+    const QImage image = window_->grab().toImage();
+    for (const QString& name : kResultLabels + QStringList{"Line1", "Line2"}) {
+        const QRect box = Find(name)->geometry().adjusted(0, -2, 0, 2);
+        const pixels::Reading reading = pixels::Read(image, box);
+        QVERIFY2(reading.contrast >= Ink::kLeastDimmedContrast, qPrintable(Where(name, reading)));
+        // A grey, no longer the working's blue.
+        QVERIFY2(qAbs(reading.ink.blue() - reading.ink.red()) <= 8, qPrintable(Where(name, reading)));
+    }
 }
 
 void StylesTest::boxShowsAShortNumberWhole_data() {

@@ -1,13 +1,16 @@
 #!/usr/bin/python3
 """Starts the real program in a desktop session of its own and uses it as a pupil would.
+First, with no display at all: --help, --version and an unknown option answer on their own.
 Under X: clicks «Решить» with a real pointer event, reads the answer as a screen reader would,
 copies the solution through the window's context menu and reads the clipboard back, zooms with
-Ctrl and the wheel, and closes the window the way a window manager does. Under a headless Wayland compositor: the
+Ctrl and the wheel, edits a box and sees the working dim while Ctrl+C still copies the equation
+solved, and closes the window the way a window manager does. Under a headless Wayland compositor: the
 press goes through accessibility and the compositor closes the window.
 Usage: window_e2e_test.py PROGRAM
        window_e2e_test.py --wayland CLOSER_MODULE PROGRAM"""
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -105,6 +108,70 @@ def copy_and_zoom(session, window, menus):
                     lambda size=size: ds.geometry(session.env, window)[2:] == size)
 
 
+def check_command_line(program, env):
+    """--help and --version print and end with 0, an unknown option complains and ends with 2,
+    all without a display to connect to."""
+    bare = {key: value for key, value in env.items()
+            if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    expected = {
+        "--help": (0, re.compile(r"^Использование: torvilek .*--version", re.S), ""),
+        "--version": (0, re.compile(r"^Торвилек 1\.\d+\.\d+\n$"), ""),
+        "--bogus": (2, re.compile(r"^$"), "неизвестный параметр «--bogus»"),
+    }
+    for argument, (status, out, err) in expected.items():
+        done = subprocess.run([program, argument], env=bare, capture_output=True,
+                              encoding="utf-8", timeout=ds.TIMEOUT)
+        if (done.returncode != status or not out.search(done.stdout) or err not in done.stderr
+                or bool(done.stderr) != bool(err)):
+            raise Failure(f"torvilek {argument} ended with {done.returncode}, printed "
+                          f"{done.stdout!r} and complained {done.stderr!r}")
+
+
+def answer_ink(env, window):
+    """The (red, green, blue) pixels of the answer line at normal size, read from the X server."""
+    from Xlib import X, display
+    connection = display.Display(env["DISPLAY"])
+    try:
+        image = connection.create_resource_object("window", window).get_image(
+            88, 168, 130, 16, X.ZPixmap, 0xFFFFFFFF)
+    finally:
+        connection.close()
+    data = image.data
+    return [(data[i + 2], data[i + 1], data[i]) for i in range(0, len(data), 4)]
+
+
+def is_blue(pixel):
+    red, green, blue = pixel
+    return blue - max(red, green) > 150
+
+
+def is_dark(pixel):
+    return sum(pixel) < 3 * 160
+
+
+def edit_after_press(session, window):
+    """b typed anew after the press: the working dims, and Ctrl+C copies 1, 7, 12 still."""
+    if not any(is_blue(pixel) for pixel in answer_ink(session.env, window)):
+        raise Failure("the answer is not drawn in blue")
+    ds.run("xdotool", "windowfocus", "--sync", str(window), env=session.env)
+    ds.run("xdotool", "mousemove", "--window", str(window), "120", "17", "click", "1",
+           "key", "ctrl+a", "type", "3", env=session.env)
+    ds.wait_for("the answer dimmed to a grey", lambda: (
+        lambda ink: not any(is_blue(p) for p in ink) and any(is_dark(p) for p in ink))(
+            answer_ink(session.env, window)))
+    # Something else on the clipboard first, so that only this copy can put the solution there.
+    other = os.path.join(session.runtime, "other.txt")
+    with open(other, "w", encoding="utf-8") as text:
+        text.write("left from before")
+    session.start(["xclip", "-quiet", "-selection", "clipboard", other],
+                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    ds.wait_for("another text on the clipboard",
+                lambda: clipboard(session.env, "UTF8_STRING") == b"left from before")
+    ds.run("xdotool", "key", "ctrl+c", env=session.env)
+    ds.wait_for("the solved equation on the clipboard",
+                lambda: clipboard(session.env, "UTF8_STRING") == SOLUTION.encode())
+
+
 def check_start(reader, frame):
     start = reader.controls(frame)
     for name in ("a", "b", "c"):
@@ -132,6 +199,7 @@ def wait_for_exit(app):
 
 
 def test_x(program, session):
+    check_command_line(program, session.env)
     session.start_display()
     session.start_bus()
     ds.enable_accessibility(session.env)
@@ -159,11 +227,13 @@ def test_x(program, session):
            env=session.env)
     wait_for_answer(reader, frame)
     copy_and_zoom(session, window, menus)
+    edit_after_press(session, window)
 
     ds.close_like_a_window_manager(session.env, window)
     wait_for_exit(app)
-    return ("the window opened centred, solved on a click, read out its answer, copied it "
-            "through its menu, zoomed and closed")
+    return ("--help and --version answered without a display; the window opened centred, "
+            "solved on a click, read out its answer, copied it through its menu, zoomed, dimmed "
+            "its working after an edit while copying the equation solved, and closed")
 
 
 def test_wayland(program, closer, session):

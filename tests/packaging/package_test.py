@@ -54,7 +54,8 @@ def check_tree(usr, app_id, executable):
         raise x.Failure(f"desktop-file-validate: {said}")
     entry = open(desktop, encoding="utf-8").read()
     for line in ("Name=Торвилек", f"Icon={app_id}", "Categories=Education;Math;",
-                 "Terminal=false", f"Exec={executable}"):
+                 "Terminal=false", f"Exec={executable}",
+                 f"StartupWMClass={app_id}"):
         if line not in entry.splitlines():
             raise x.Failure(f"the menu entry lacks {line!r}")
 
@@ -84,7 +85,7 @@ def build_deb(build, scratch):
     if not depends:
         raise x.Failure(f"the package declares no dependencies:\n{info}")
     for needed in ("libc6", "libqt6widgets6", "libqt6gui6", "libqt6core6", "libstdc++6",
-                   "libgmp10", "libmpfr6"):
+                   "libgmp10", "libmpfr6", "qt6-translations-l10n"):
         if needed not in depends.group(1):
             raise x.Failure(f"the package does not depend on {needed}: {depends.group(1)}")
     recommends = re.search(r"^ Recommends: (.*)$", info, re.M)
@@ -121,8 +122,19 @@ def remove_deb(root):
         raise x.Failure(f"removing the package left {left}")
 
 
-def show_window(program):
-    """The installed program starts, shows its window with the icon and closes with status 0."""
+def wm_class(env, window):
+    """The window's WM_CLASS as (instance, class)."""
+    from Xlib import display
+    connection = display.Display(env["DISPLAY"])
+    try:
+        return connection.create_resource_object("window", window).get_wm_class()
+    finally:
+        connection.close()
+
+
+def show_window(program, app_id):
+    """The installed program starts, shows its window with the icon and the window class its
+    menu entry names, and closes with status 0."""
     session = x.Session()
     try:
         session.start_display()
@@ -132,6 +144,10 @@ def show_window(program):
         sizes = x.icon_sizes(session.env, window)
         if not WINDOW_ICON_SIZES <= sizes:
             raise x.Failure(f"the window's icon holds {sorted(sizes)}")
+        # A dock groups the window with the launcher whose StartupWMClass is the window's class.
+        found = wm_class(session.env, window)
+        if found is None or found[1] != app_id:
+            raise x.Failure(f"the window's WM_CLASS is {found}, the menu entry names {app_id}")
         x.close_like_a_window_manager(session.env, window)
         status = app.wait(timeout=x.TIMEOUT)
         if status != 0:
@@ -150,7 +166,7 @@ def main():
             install_from_source(build, scratch, app_id, executable)
             deb = build_deb(build, scratch)
             program = install_deb(deb, scratch, app_id, executable)
-            show_window(program)
+            show_window(program, app_id)
             remove_deb(os.path.join(scratch, "root"))
         except x.Failure as failure:
             print(f"FAIL: {failure}", file=sys.stderr)
