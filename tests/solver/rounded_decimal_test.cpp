@@ -7,11 +7,13 @@
 
 #include <string>
 
+#include "mpfr_value.h"
+
 namespace torvilek {
 namespace {
 
 // 15 digits of x by MPFR, in RoundedDecimal's layout; x is never a tie at these digits.
-RoundedDecimal Reference(const mpfr_t x) {
+RoundedDecimal Reference(mpfr_srcptr x) {
     mpfr_exp_t exponent = 0;
     char* text = mpfr_get_str(nullptr, &exponent, 10, kSignificantDigits, x, MPFR_RNDN);
     std::string digits = text;
@@ -29,7 +31,7 @@ RoundedDecimal Reference(const mpfr_t x) {
     return rounded;
 }
 
-void ExpectSameRounding(const Surd& value, const mpfr_t reference, const std::string& what) {
+void ExpectSameRounding(const Surd& value, mpfr_srcptr reference, const std::string& what) {
     const RoundedDecimal rounded = RoundSignificant(value);
     const RoundedDecimal expected = Reference(reference);
     EXPECT_EQ(rounded.negative, expected.negative) << what;
@@ -53,8 +55,7 @@ TEST(RoundSignificant, RoundsAtTheRightDigitNextToEveryPowerOfTen) {
                                  {1, -15}};
     // 1 − δ has 16 digits with no 5 in the last, so no value is a tie at 15 digits.
     const Offset rational[] = {{3, -16}, {7, -16}, {13, -16}, {49, -16}, {97, -16}};
-    mpfr_t x;
-    mpfr_init2(x, 1024);
+    MpfrValue x(1024);
     for (long k = -300; k <= 300; ++k) {
         const mpq_class power = PowerOfTen(k);
         for (const Offset& epsilon : irrational) {
@@ -80,7 +81,6 @@ TEST(RoundSignificant, RoundsAtTheRightDigitNextToEveryPowerOfTen) {
             }
         }
     }
-    mpfr_clear(x);
 }
 
 }  // namespace
