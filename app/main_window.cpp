@@ -30,8 +30,6 @@ namespace torvilek {
 
 namespace {
 
-constexpr std::array<const char*, 4> kFocusOrder = {"Text1", "Text2", "Text3", "Command1"};
-
 // Keeps the last glyph of the widest label off the window's edge.
 constexpr int kRightMargin = 2;
 // The boxes' own text margins, in twips: room for a few characters in a narrow box.
@@ -125,6 +123,7 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
             Widget(control.name)->raise();
         }
     }
+    constexpr auto kFocusOrder = WorkingRows::FocusOrder();
     for (std::size_t i = 0; i + 1 < kFocusOrder.size(); ++i) {
         setTabOrder(Widget(kFocusOrder[i]), Widget(kFocusOrder[i + 1]));
     }
@@ -342,15 +341,15 @@ void MainWindow::Draw(const Control& control) {
 }
 
 void MainWindow::PlaceExponent() {
-    const Control& control = model_.Get("Label6");
+    const Control& control = model_.Get(WorkingRows::kDiscriminant);
     if (control.exponentAfter == 0) {
         return;  // no discriminant line written yet
     }
-    const auto* line = qobject_cast<QLabel*>(Widget("Label6"));
-    QWidget* exponent = Widget("Label23");
+    const auto* line = qobject_cast<QLabel*>(Widget(WorkingRows::kDiscriminant));
+    QWidget* exponent = Widget(WorkingRows::kExponent);
     const QString through = Q(control.caption.substr(0, control.exponentAfter));
     const int x = line->x() + QFontMetrics(line->font()).horizontalAdvance(through);
-    exponent->move(x, scale_.Y(model_.Get("Label23").top));
+    exponent->move(x, scale_.Y(model_.Get(WorkingRows::kExponent).top));
 }
 
 // Only the presentation moves: the model keeps the table's positions.

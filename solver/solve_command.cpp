@@ -7,17 +7,13 @@
 #include "rounded_decimal.h"
 #include "surd.h"
 #include "utf8_text.h"
+#include "working_rows.h"
 
 namespace torvilek {
 
 namespace {
 
-constexpr std::array<const char*, 3> kBoxes = {"Text1", "Text2", "Text3"};
 constexpr std::array<const char*, 3> kCoefficientNames = {"a", "b", "c"};
-// Both root rows: caption, numerator, bar, denominator, equals sign and value.
-constexpr std::array<const char*, 12> kRootRows = {"Label8",  "Label9",  "Line1",   "Label10",
-                                                   "Label19", "Label11", "Label16", "Label15",
-                                                   "Line2",   "Label14", "Label20", "Label13"};
 
 // The coefficient as read; a box that holds no number, or one too large, fails the step.
 WorkValue Coefficient(const CoefficientReading& reading) {
@@ -74,19 +70,15 @@ void SolveCommand::Set(std::string_view label, const WorkValue& value) {
 }
 
 void SolveCommand::RevealResults() {
-    static constexpr std::array kResults{"Label7",  "Label6",  "Label8",  "Label9",  "Label10",
-                                         "Label19", "Label11", "Label16", "Label15", "Label14",
-                                         "Label20", "Label13", "Label21", "Label22", "Label23",
-                                         "Line1",   "Line2"};
-    for (const char* name : kResults) {
+    for (const char* name : WorkingRows::Results()) {
         steps_.Run([&] { model_.Show(name); });
     }
 }
 
 // Reads what the three boxes hold, once a run: nothing can be typed while the command runs.
 void SolveCommand::ReadBoxes() {
-    for (std::size_t i = 0; i < kBoxes.size(); ++i) {
-        readings_[i] = ReadCoefficient(model_.ReadText(kBoxes[i]));
+    for (std::size_t i = 0; i < readings_.size(); ++i) {
+        readings_[i] = ReadCoefficient(model_.ReadText(WorkingRows::kCoefficients[i].box));
     }
 }
 
@@ -117,8 +109,8 @@ void SolveCommand::WriteDiscriminantLine() {
     if (AnyNotANumber()) {
         // Half a line of working for an equation that was never written would be false.
         model_.SetCaption("Label6", "");
-        model_.Hide("Label6");
-        model_.Hide("Label23");
+        model_.Hide(WorkingRows::kDiscriminant);
+        model_.Hide(WorkingRows::kExponent);
         return;
     }
     steps_.Run([&] { a_ = Caption("Label1"); });
@@ -257,7 +249,7 @@ std::optional<std::string> SolveCommand::NoRootsReason() const {
 }
 
 void SolveCommand::HideRootRows() {
-    for (const char* name : kRootRows) {
+    for (const char* name : WorkingRows::RootRows()) {
         model_.Hide(name);
     }
 }

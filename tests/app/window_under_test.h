@@ -10,17 +10,28 @@
 #include <QTest>
 #include <QWidget>
 #include <QtGlobal>
+#include <algorithm>
 #include <memory>
 
 #include "main_window.h"
 #include "test_screen.h"
 #include "typeface.h"
 #include "window_model.h"
+#include "working_rows.h"
 
 // The labels a press reveals, in the model's order.
-inline const QStringList kResultLabels = {"Label7",  "Label6",  "Label8",  "Label9",  "Label10",
-                                          "Label19", "Label11", "Label16", "Label15", "Label14",
-                                          "Label20", "Label13", "Label21", "Label22", "Label23"};
+inline const QStringList kResultLabels = [] {
+    constexpr auto kResults = torvilek::WorkingRows::Results();
+    QStringList labels;
+    for (const torvilek::Control& control : torvilek::WindowModel().Controls()) {
+        const bool result =
+            std::find(kResults.begin(), kResults.end(), control.name) != kResults.end();
+        if (result && control.kind == torvilek::ControlKind::Label) {
+            labels.append(QString::fromStdString(control.name));
+        }
+    }
+    return labels;
+}();
 
 class WindowUnderTest {
   public:

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "solve_fixture.h"
+#include "working_rows.h"
 
 namespace torvilek {
 namespace {
@@ -172,8 +173,7 @@ TEST_P(SoundBehaviourTest, NumbersAsPupilsWriteThemReadAsSomethingElse) {
 
 // Without roots the fraction rows still showed √|D| over 2a, and denominators of 0.
 TEST_P(SoundBehaviourTest, FalseWorkingShownWithoutRoots) {
-    const char* rootRows[] = {"Label8",  "Label9",  "Line1", "Label10", "Label19", "Label11",
-                              "Label16", "Label15", "Line2", "Label14", "Label20", "Label13"};
+    constexpr auto rootRows = WorkingRows::RootRows();
     const AnswerRow withoutRoots[] = {
         {"1", "1", "1", "корней нет"},
         {"0", "7", "12", "a = 0: не квадратное"},

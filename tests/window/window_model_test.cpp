@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "working_rows.h"
+
 namespace torvilek {
 namespace {
 
@@ -48,8 +50,10 @@ TEST(WindowModel, RegistersLieOutsideTheClientAreaAndResultsAreBlue) {
 // Each bar lies between its numerator and denominator and spans both as the window starts.
 TEST(WindowModel, FractionBarsSpanTheirNumeratorsAndDenominators) {
     const WindowModel model;
-    const char* fractions[][3] = {{"Line1", "Label9", "Label10"}, {"Line2", "Label15", "Label14"}};
-    for (const auto& [barName, numeratorName, denominatorName] : fractions) {
+    for (const WorkingRows::Root& row : WorkingRows::kRoots) {
+        const char* barName = row.bar;
+        const char* numeratorName = row.numerator;
+        const char* denominatorName = row.denominator;
         SCOPED_TRACE(barName);
         const Control& bar = model.Get(barName);
         EXPECT_EQ(bar.height, 0);  // level
