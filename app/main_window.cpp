@@ -92,8 +92,8 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
       separator_(separator),
       typeface_(typeface),
       unzoomed_{static_cast<double>(logicalDpiX()), static_cast<double>(logicalDpiY())},
-      scale_(unzoomed_),
-      initialSize_(scale_.X(model_.GetForm().clientWidth), scale_.Y(model_.GetForm().clientHeight)),
+      scale_(ScaleAt(zoom_)),
+      initialSize_(ClientSize(scale_)),
       solved_(model_),
       boxStyle_(new BoxStyle(style()->name(), BoxMargins())),
       menu_(new SolutionMenu(this)) {
@@ -198,9 +198,8 @@ void MainWindow::SetZoom(Zoom zoom) {
         return;
     }
     zoom_ = zoom;
-    scale_ = {unzoomed_.dpiX * zoom_.Factor(), unzoomed_.dpiY * zoom_.Factor()};
-    const Form& form = model_.GetForm();
-    initialSize_ = QSize(scale_.X(form.clientWidth), scale_.Y(form.clientHeight));
+    scale_ = ScaleAt(zoom_);
+    initialSize_ = ClientSize(scale_);
     setMinimumSize(0, 0);
     setFont(Zoomed(typeface_.Standard()));
     boxStyle_->SetMargins(BoxMargins());
@@ -408,12 +407,20 @@ void MainWindow::FitToSolution() {
 
 // A zoom that would make the window's normal size larger than the screen is not taken.
 bool MainWindow::Fits(const Zoom& zoom) const {
-    const TwipScale scale{unzoomed_.dpiX * zoom.Factor(), unzoomed_.dpiY * zoom.Factor()};
-    const Form& form = model_.GetForm();
+    const QSize client = ClientSize(ScaleAt(zoom));
     const QSize frame = frameGeometry().size() - size();
     const QSize area = AvailableArea().size();
-    return scale.X(form.clientWidth) + frame.width() <= area.width() &&
-           scale.Y(form.clientHeight) + frame.height() <= area.height();
+    return client.width() + frame.width() <= area.width() &&
+           client.height() + frame.height() <= area.height();
+}
+
+TwipScale MainWindow::ScaleAt(const Zoom& zoom) const {
+    return {unzoomed_.dpiX * zoom.Factor(), unzoomed_.dpiY * zoom.Factor()};
+}
+
+QSize MainWindow::ClientSize(const TwipScale& scale) const {
+    const Form& form = model_.GetForm();
+    return QSize(scale.X(form.clientWidth), scale.Y(form.clientHeight));
 }
 
 void MainWindow::EnableZoomActions() {

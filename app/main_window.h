@@ -67,6 +67,9 @@ class MainWindow : public QWidget {
     void TypesetFractions();
     void FitToSolution();
     bool Fits(const Zoom& zoom) const;
+    // The twip scale at a zoom, and the window's normal client size at a scale.
+    TwipScale ScaleAt(const Zoom& zoom) const;
+    QSize ClientSize(const TwipScale& scale) const;
     void EnableZoomActions();
     QFont Zoomed(QFont font) const;
     QMargins BoxMargins() const;
