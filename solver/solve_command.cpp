@@ -135,9 +135,7 @@ void SolveCommand::TakeSquareRoot() {
             [&] { Set("Label5", WorkValue(Substring(Caption("Label5"), 2, {}, separator_))); });
     }
     steps_.Run([&] { a_ = Caption("Label5"); });
-    const HeronRoot heron = IterateHeron(a_, steps_);
-    y_ = heron.root;
-    squareRootPasses_ = heron.passes;
+    y_ = IterateHeron(a_, steps_).root;
     // Heron's doubles stop a unit or so off, and not at all below the smallest double: the root
     // shown is settled exactly from the exact discriminant.
     steps_.Run([&] { y_ = WorkValue(RoundSignificant(Surd(0, 1, abs(d_.Exact()), 1)).Value()); });
@@ -170,7 +168,6 @@ void SolveCommand::WriteFractions() {
         // b typed with a minus sign: the numerators start from b as read, without the minus.
         const WorkValue magnitude(Utf8Substring(Spelled(1), 2));
         steps_.Run([&] { b_ = WorkValue(Substring(b_, 2, {}, separator_)); });
-        steps_.Run([&] { model_.SetLeft("Label23", 1180.0f); });
         steps_.Run([&] { Set("Label9", Add(Add(magnitude, plus), Caption("Label12"))); });
         WriteDenominator("Label10");
         steps_.Run([&] {
@@ -185,7 +182,6 @@ void SolveCommand::WriteFractions() {
         });
         WriteQuotient("Label13", "Label14");
     } else {
-        steps_.Run([&] { model_.SetLeft("Label23", bracketed_ ? 1180.0f : 1000.0f); });
         steps_.Run([&] {
             model_.SetCaption("Label9",
                               " - " + Spelled(1) + " + " + model_.ReadCaption("Label12"));

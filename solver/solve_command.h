@@ -30,9 +30,6 @@ class SolveCommand {
 
     void Run();
 
-    // How many passes the square root took in the last run.
-    int SquareRootPasses() const { return squareRootPasses_; }
-
   private:
     void RevealResults();
     void WriteDiscriminantLine();
@@ -61,7 +58,6 @@ class SolveCommand {
     WorkValue a_, b_, c_, d_, y_, x1_, x2_;
     std::array<CoefficientReading, 3> readings_;
     bool bracketed_ = false;  // b shown in parentheses in the discriminant line
-    int squareRootPasses_ = 0;
 };
 
 }  // namespace torvilek

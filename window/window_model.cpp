@@ -1,6 +1,5 @@
 #include "window_model.h"
 
-#include <cmath>
 #include <stdexcept>
 
 #include "control_table.h"
@@ -74,14 +73,6 @@ void WindowModel::Hide(std::string_view name) {
     }
 }
 
-void WindowModel::SetLeft(std::string_view name, float twips) {
-    const std::size_t index = IndexOf(name);
-    const int left = static_cast<int>(std::lround(twips));
-    if (controls_[index].left != left) {
-        Changed(index).left = left;
-    }
-}
-
 void WindowModel::SetExponentAfter(std::string_view label, std::size_t bytes) {
     const std::size_t index = IndexOf(label);
     Expect(controls_[index], ControlKind::Label, "SetExponentAfter");
@@ -108,10 +99,9 @@ std::vector<std::string> WindowModel::TakeChanges() {
         const Control& now = controls_[i];
         Control& drawn = drawn_[i];
         if (now.caption != drawn.caption || now.visible != drawn.visible ||
-            now.left != drawn.left || now.exponentAfter != drawn.exponentAfter) {
+            now.exponentAfter != drawn.exponentAfter) {
             drawn.caption = now.caption;
             drawn.visible = now.visible;
-            drawn.left = now.left;
             drawn.exponentAfter = now.exponentAfter;
             names.push_back(now.name);
         }

@@ -1,7 +1,8 @@
 // The state of the program's one window: the form and its thirty controls by name.
-// The solver reads boxes and captions and writes captions, visibility, one left position and
-// where the discriminant line's exponent follows its base;
-// the presentation draws it and asks, after each run, which controls changed.
+// The solver reads boxes and captions and writes captions, visibility and where the
+// discriminant line's exponent follows its base (the one layout fact it owns: the presentation
+// places the exponent there, in its own font); the presentation draws it and asks, after each
+// run, which controls changed.
 //
 //   WindowModel model;
 //   model.ReadText("Text2")          -> "7"
@@ -37,7 +38,6 @@ class WindowModel {
     void SetCaption(std::string_view label, std::string caption);
     void Show(std::string_view name);
     void Hide(std::string_view name);
-    void SetLeft(std::string_view name, float twips);
     // Where in its caption the label's exponent follows its base, in bytes.
     void SetExponentAfter(std::string_view label, std::size_t bytes);
 
@@ -45,8 +45,8 @@ class WindowModel {
     // "7\uFFFD"); not reported as a change, the box already shows it.
     void SetText(std::string_view box, std::string text);
 
-    // Names of the controls whose caption, visibility, left or exponent place differ from the
-    // last call's.
+    // Names of the controls whose caption, visibility or exponent place differ from the last
+    // call's.
     std::vector<std::string> TakeChanges();
 
   private:

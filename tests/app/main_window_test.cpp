@@ -342,28 +342,25 @@ void MainWindowTest::noLabelHidesTheTextOfAnother() {
 void MainWindowTest::exponentFollowsB_data() {
     QTest::addColumn<QString>("b");
     QTest::addColumn<QString>("drawnB");
-    QTest::addColumn<int>("modelLeft");
     QTest::newRow("7") << "7"
-                       << "D  =  7" << 1000;
+                       << "D  =  7";
     QTest::newRow("-7") << "-7"
-                        << "D  =  (-7)" << 1180;
+                        << "D  =  (-7)";
     QTest::newRow("12") << "12"
-                        << "D  =  12" << 1000;
+                        << "D  =  12";
     QTest::newRow("-12") << "-12"
-                         << "D  =  (-12)" << 1180;
+                         << "D  =  (-12)";
     QTest::newRow("blanks at the ends") << " 7 "
-                                        << "D  =  7" << 1000;
+                                        << "D  =  7";
     QTest::newRow("fraction") << "1/2"
-                              << "D  =  (1/2)" << 1180;
+                              << "D  =  (1/2)";
 }
 
 void MainWindowTest::exponentFollowsB() {
     QFETCH(QString, b);
     QFETCH(QString, drawnB);
-    QFETCH(int, modelLeft);
     Type("Text2", b);
     Press();
-    QCOMPARE(model_->Get("Label23").left, modelLeft);
 
     const auto* line = Find<QLabel>("Label6");
     const auto* exponent = Find<QLabel>("Label23");

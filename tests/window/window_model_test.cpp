@@ -72,13 +72,13 @@ TEST(WindowModel, ReportsEachChangedControlOnceInDrawingOrder) {
     WindowModel model;
     model.SetCaption("Label5", "1");
     model.Show("Label6");
-    model.SetLeft("Label23", 1180.0f);
+    model.Show("Label23");
     model.SetCaption("Label5", "2");
     model.SetCaption("Label11", "");  // already empty: nothing to redraw
     model.Show("Command1");           // already shown
     EXPECT_EQ(model.TakeChanges(), (std::vector<std::string>{"Label6", "Label23", "Label5"}));
     EXPECT_TRUE(model.TakeChanges().empty());
-    EXPECT_EQ(model.Get("Label23").left, 1180);
+    EXPECT_TRUE(model.Get("Label23").visible);
     EXPECT_TRUE(model.Get("Label6").visible);
 }
 
@@ -86,8 +86,8 @@ TEST(WindowModel, DoesNotReportACaptionThatEndsWhereItStarted) {
     WindowModel model;
     model.SetCaption("Label11", "6");
     model.SetCaption("Label11", "");
-    model.SetLeft("Label23", 1180.0f);
-    model.SetLeft("Label23", 960.0f);
+    model.SetExponentAfter("Label6", 7);
+    model.SetExponentAfter("Label6", 0);
     EXPECT_TRUE(model.TakeChanges().empty());
 }
 
