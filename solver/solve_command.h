@@ -55,6 +55,10 @@ class SolveCommand {
     WindowModel& model_;
     DecimalSeparator separator_;
     StepRunner steps_;
+    // a_ is also the scratch register the sign tests and the square root read Label1, Label18 and
+    // Label5 into: it holds a only from TakeCoefficients(), when a was read, to the next such read.
+    // Add() joins two texts but adds as numbers once either side is not a text (b_ is a text
+    // after its minus is stripped), while captions built with std::string's + only ever join.
     WorkValue a_, b_, c_, d_, y_, x1_, x2_;
     std::array<CoefficientReading, 3> readings_;
     bool bracketed_ = false;  // b shown in parentheses in the discriminant line
