@@ -37,6 +37,7 @@ TEST_P(SolveCommandTest, RevealsTheResultsAndLeavesTheRegistersHidden) {
 }
 
 struct DiscriminantRow {
+    const char* name;
     const char *a, *b, *c;
     const char* label1;
     const char* label6;
@@ -44,33 +45,42 @@ struct DiscriminantRow {
     const char* label12;
 };
 
-TEST_P(SolveCommandTest, WritesTheDiscriminantLineAsRead) {
-    const DiscriminantRow rows[] = {
-        {"1", "-7", "12", "-", "D  =  (-7) - 4 * 1 * (12) = 1", "1", "1"},
-        {"1", "2", "5", "2", "D  =  2 - 4 * 1 * (5) = -16", "16", "4"},
-        {"0", "7", "12", "7", "D  =  7 - 4 * 0 * (12) = 49", "49", "7"},
-        {"1", " -7 ", "12", "-", "D  =  (-7) - 4 * 1 * (12) = 1", "1", "1"},
-        {"", "", "", "0", "D  =  0 - 4 * 0 * (0) = 0", "0", "0"},
-        {"1", "-7abc", "12", "", "", "", ""},
-        {"1", "-2", "4.25", "-", "D  =  (-2) - 4 * 1 * (4#25) = -13", "13", "3#60555127546399"},
-        {"1", "0", "-0,5", "0", "D  =  0 - 4 * 1 * (-0#5) = 2", "2", "1#4142135623731"},
-        {"1", "-3", "2,25", "-", "D  =  (-3) - 4 * 1 * (2#25) = 0", "0", "0"},
-        {"1", "ж7", "1", "", "", "", ""},
-        {"1", "😀-3", "1", "", "", "", ""},
-        {"1", "− 7", "12", "-", "D  =  (-7) - 4 * 1 * (12) = 1", "1", "1"},
-        {"1", "1/2", "-3", "1", "D  =  (1/2) - 4 * 1 * (-3) = 12#25", "12#25", "3#5"},
-        {" 1 000 ", "	-1,4", "0,49 ", "-", "D  =  (-1#4) - 4 * 1000 * (0#49) = -1958#04",
-         "1958#04", "44#2497457619815"},
-        {"0,5", "1", "0,5", "1", "D  =  1 - 4 * 0#5 * (0#5) = 0", "0", "0"},
-    };
-    for (const DiscriminantRow& row : rows) {
-        press.Type(row.a, row.b, row.c).Solve();
-        SCOPED_TRACE(std::string(row.a) + "|" + row.b + "|" + row.c);
-        EXPECT_EQ(press["Label1"], row.label1);
-        EXPECT_EQ(press["Label6"], press.Expected(row.label6));
-        EXPECT_EQ(press["Label5"], press.Expected(row.label5));
-        EXPECT_EQ(press["Label12"], press.Expected(row.label12));
-    }
+const DiscriminantRow kDiscriminantRows[] = {
+    {"negative b", "1", "-7", "12", "-", "D  =  (-7) - 4 * 1 * (12) = 1", "1", "1"},
+    {"negative discriminant", "1", "2", "5", "2", "D  =  2 - 4 * 1 * (5) = -16", "16", "4"},
+    {"zero a", "0", "7", "12", "7", "D  =  7 - 4 * 0 * (12) = 49", "49", "7"},
+    {"blanks around b", "1", " -7 ", "12", "-", "D  =  (-7) - 4 * 1 * (12) = 1", "1", "1"},
+    {"empty boxes", "", "", "", "0", "D  =  0 - 4 * 0 * (0) = 0", "0", "0"},
+    {"b not a number", "1", "-7abc", "12", "", "", "", ""},
+    {"decimal point in c", "1", "-2", "4.25", "-", "D  =  (-2) - 4 * 1 * (4#25) = -13", "13",
+     "3#60555127546399"},
+    {"decimal comma in c", "1", "0", "-0,5", "0", "D  =  0 - 4 * 1 * (-0#5) = 2", "2",
+     "1#4142135623731"},
+    {"zero discriminant", "1", "-3", "2,25", "-", "D  =  (-3) - 4 * 1 * (2#25) = 0", "0", "0"},
+    {"Cyrillic letter before b", "1", "ж7", "1", "", "", "", ""},
+    {"emoji before b", "1", "😀-3", "1", "", "", "", ""},
+    {"minus sign and a blank", "1", "− 7", "12", "-", "D  =  (-7) - 4 * 1 * (12) = 1", "1", "1"},
+    {"fraction b", "1", "1/2", "-3", "1", "D  =  (1/2) - 4 * 1 * (-3) = 12#25", "12#25", "3#5"},
+    {"digit groups, a tab and blanks", " 1 000 ", "	-1,4", "0,49 ", "-",
+     "D  =  (-1#4) - 4 * 1000 * (0#49) = -1958#04", "1958#04", "44#2497457619815"},
+    {"fractional a and c", "0,5", "1", "0,5", "1", "D  =  1 - 4 * 0#5 * (0#5) = 0", "0", "0"},
+};
+
+void PrintTo(const DiscriminantRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class DiscriminantLineTest : public PressRowTest<DiscriminantRow> {};
+
+INSTANTIATE_TEST_SUITE_P(Rows, DiscriminantLineTest, RowsWithBothSeparators(kDiscriminantRows),
+                         RowAndSeparatorName<DiscriminantRow>);
+
+TEST_P(DiscriminantLineTest, WritesTheDiscriminantLineAsRead) {
+    press.Type(row.a, row.b, row.c).Solve();
+    EXPECT_EQ(press["Label1"], row.label1);
+    EXPECT_EQ(press["Label6"], press.Expected(row.label6));
+    EXPECT_EQ(press["Label5"], press.Expected(row.label5));
+    EXPECT_EQ(press["Label12"], press.Expected(row.label12));
 }
 
 TEST_P(SolveCommandTest, MarksANegativeDiscriminantInTheRegister) {
@@ -81,44 +91,56 @@ TEST_P(SolveCommandTest, MarksANegativeDiscriminantInTheRegister) {
 }
 
 struct FractionRow {
+    const char* name;
     const char *a, *b, *c;
     const char *label9, *label10, *label15, *label14, *label11, *label13, *label22;
 };
 
 // The exercise-book examples; where a root is missing the answer line says why.
-TEST_P(SolveCommandTest, WritesTheRootFractionsAndTheAnswer) {
-    const FractionRow rows[] = {
-        {"1", "7", "12", " - 7 + 1", "2", " - 7 - 1", "2", "-3", "-4", "X1  =  -3,    X2  =  -4"},
-        {"1", "-7", "12", "7 + 1", "2", "7 - 1", "2", "4", "3", "X1  =  4,    X2  =  3"},
-        {"1", "-12", "35", "12 + 2", "2", "12 - 2", "2", "7", "5", "X1  =  7,    X2  =  5"},
-        {"1", "-2", "5", "2 + 4", "2", "2 - 4", "2", "", "", "корней нет"},
-        {"1", "-4", "4", "4 + 0", "2", "4 - 0", "2", "2", "2", "X1  =  2,    X2  =  2"},
-        {"2", "-7", "3", "7 + 5", "4", "7 - 5", "4", "3", "0#5", "X1  =  3,    X2  =  0#5"},
-        {"0", "7", "12", " - 7 + 7", "0", " - 7 - 7", "0", "", "", "a = 0: не квадратное"},
-        {"1", "2", "5", " - 2 + 4", "2", " - 2 - 4", "2", "", "", "корней нет"},
-        {"1", "-0.5", "-1", "0#5 + 2#06155281280883", "2", "0#5 - 2#06155281280883", "2",
-         "1#28077640640442", "-0#780776406404415",
-         "X1  =  1#28077640640442,    X2  =  -0#780776406404415"},
-        {"1", "-0", "-4", "0 + 4", "2", "0 - 4", "2", "2", "-2", "X1  =  2,    X2  =  -2"},
-        {"1", "-1,4", "0,49", "1#4 + 0", "2", "1#4 - 0", "2", "0#7", "0#7",
-         "X1  =  0#7,    X2  =  0#7"},
-        {"1/3", "-1", "2/3", "1 + 0#333333333333333", "0#666666666666667", "1 - 0#333333333333333",
-         "0#666666666666667", "2", "1", "X1  =  2,    X2  =  1"},
-        {"2,5", "-5", "2,5", "5 + 0", "5", "5 - 0", "5", "1", "1", "X1  =  1,    X2  =  1"},
-        {"-1", "0", "4", " - 0 + 4", "-2", " - 0 - 4", "-2", "-2", "2", "X1  =  -2,    X2  =  2"},
+const FractionRow kFractionRows[] = {
+    {"initial texts", "1", "7", "12", " - 7 + 1", "2", " - 7 - 1", "2", "-3", "-4",
+     "X1  =  -3,    X2  =  -4"},
+    {"negative b", "1", "-7", "12", "7 + 1", "2", "7 - 1", "2", "4", "3", "X1  =  4,    X2  =  3"},
+    {"negative b of two digits", "1", "-12", "35", "12 + 2", "2", "12 - 2", "2", "7", "5",
+     "X1  =  7,    X2  =  5"},
+    {"no roots with negative b", "1", "-2", "5", "2 + 4", "2", "2 - 4", "2", "", "", "корней нет"},
+    {"double root", "1", "-4", "4", "4 + 0", "2", "4 - 0", "2", "2", "2", "X1  =  2,    X2  =  2"},
+    {"a of two", "2", "-7", "3", "7 + 5", "4", "7 - 5", "4", "3", "0#5", "X1  =  3,    X2  =  0#5"},
+    {"zero a", "0", "7", "12", " - 7 + 7", "0", " - 7 - 7", "0", "", "", "a = 0: не квадратное"},
+    {"no roots", "1", "2", "5", " - 2 + 4", "2", " - 2 - 4", "2", "", "", "корней нет"},
+    {"irrational roots", "1", "-0.5", "-1", "0#5 + 2#06155281280883", "2", "0#5 - 2#06155281280883",
+     "2", "1#28077640640442", "-0#780776406404415",
+     "X1  =  1#28077640640442,    X2  =  -0#780776406404415"},
+    {"negative zero b", "1", "-0", "-4", "0 + 4", "2", "0 - 4", "2", "2", "-2",
+     "X1  =  2,    X2  =  -2"},
+    {"double decimal root", "1", "-1,4", "0,49", "1#4 + 0", "2", "1#4 - 0", "2", "0#7", "0#7",
+     "X1  =  0#7,    X2  =  0#7"},
+    {"fraction coefficients", "1/3", "-1", "2/3", "1 + 0#333333333333333", "0#666666666666667",
+     "1 - 0#333333333333333", "0#666666666666667", "2", "1", "X1  =  2,    X2  =  1"},
+    {"decimal a and c", "2,5", "-5", "2,5", "5 + 0", "5", "5 - 0", "5", "1", "1",
+     "X1  =  1,    X2  =  1"},
+    {"negative a", "-1", "0", "4", " - 0 + 4", "-2", " - 0 - 4", "-2", "-2", "2",
+     "X1  =  -2,    X2  =  2"},
+};
 
-    };
-    for (const FractionRow& row : rows) {
-        press.Type(row.a, row.b, row.c).Solve();
-        SCOPED_TRACE(std::string(row.a) + "|" + row.b + "|" + row.c);
-        EXPECT_EQ(press["Label9"], press.Expected(row.label9));
-        EXPECT_EQ(press["Label10"], press.Expected(row.label10));
-        EXPECT_EQ(press["Label15"], press.Expected(row.label15));
-        EXPECT_EQ(press["Label14"], press.Expected(row.label14));
-        EXPECT_EQ(press["Label11"], press.Expected(row.label11));
-        EXPECT_EQ(press["Label13"], press.Expected(row.label13));
-        EXPECT_EQ(press["Label22"], press.Expected(row.label22));
-    }
+void PrintTo(const FractionRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class RootFractionsTest : public PressRowTest<FractionRow> {};
+
+INSTANTIATE_TEST_SUITE_P(Rows, RootFractionsTest, RowsWithBothSeparators(kFractionRows),
+                         RowAndSeparatorName<FractionRow>);
+
+TEST_P(RootFractionsTest, WritesTheRootFractionsAndTheAnswer) {
+    press.Type(row.a, row.b, row.c).Solve();
+    EXPECT_EQ(press["Label9"], press.Expected(row.label9));
+    EXPECT_EQ(press["Label10"], press.Expected(row.label10));
+    EXPECT_EQ(press["Label15"], press.Expected(row.label15));
+    EXPECT_EQ(press["Label14"], press.Expected(row.label14));
+    EXPECT_EQ(press["Label11"], press.Expected(row.label11));
+    EXPECT_EQ(press["Label13"], press.Expected(row.label13));
+    EXPECT_EQ(press["Label22"], press.Expected(row.label22));
 }
 
 TEST_P(SolveCommandTest, StatesWhereBEndsInTheDiscriminantLine) {

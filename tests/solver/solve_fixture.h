@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <tuple>
 
+#include "../row_name.h"
 #include "solve_command.h"
 #include "window_model.h"
 
@@ -20,9 +23,17 @@ inline std::string WithSeparator(std::string text, DecimalSeparator separator) {
     return text;
 }
 
+inline std::string SeparatorWord(DecimalSeparator separator) {
+    return separator == DecimalSeparator::Point ? "Point" : "Comma";
+}
+
+inline void PrintTo(DecimalSeparator separator, std::ostream* out) {
+    *out << SeparatorWord(separator);
+}
+
 // Names the runs of a test suite instantiated over both separators.
 inline std::string SeparatorName(const ::testing::TestParamInfo<DecimalSeparator>& run) {
-    return run.param == DecimalSeparator::Point ? "Point" : "Comma";
+    return SeparatorWord(run.param);
 }
 
 // The values a suite of presses runs with: once with each separator.
@@ -55,5 +66,27 @@ class PressTest : public ::testing::TestWithParam<DecimalSeparator> {
   protected:
     Press press{GetParam()};
 };
+
+// A table of presses, one test for each row (a struct with a `name`) and separator, on a fresh
+// window each:
+//   INSTANTIATE_TEST_SUITE_P(Rows, Suite, RowsWithBothSeparators(kRows), RowAndSeparatorName<Row>);
+template <typename Row>
+class PressRowTest : public ::testing::TestWithParam<std::tuple<Row, DecimalSeparator>> {
+  protected:
+    const Row& row = std::get<0>(this->GetParam());
+    Press press{std::get<1>(this->GetParam())};
+};
+
+template <typename Rows>
+auto RowsWithBothSeparators(const Rows& rows) {
+    return ::testing::Combine(::testing::ValuesIn(rows), BothSeparators());
+}
+
+// "negative b" with the comma -> "negative_b_Comma"
+template <typename Row>
+std::string RowAndSeparatorName(
+    const ::testing::TestParamInfo<std::tuple<Row, DecimalSeparator>>& run) {
+    return RowName(std::get<0>(run.param).name) + "_" + SeparatorWord(std::get<1>(run.param));
+}
 
 }  // namespace torvilek

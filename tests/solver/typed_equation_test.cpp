@@ -1,4 +1,5 @@
-// Regression tests, one per fault that a faithful reading of the working would show.
+// Regression tests: the working and the answer are those of the equation typed, one test for
+// each fault that once showed another equation's, stale values or working that does not hold.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -9,12 +10,12 @@
 namespace torvilek {
 namespace {
 
-class SoundBehaviourTest : public PressTest {};
+class TypedEquationTest : public PressTest {};
 
-INSTANTIATE_TEST_SUITE_P(BothSeparators, SoundBehaviourTest, BothSeparators(), SeparatorName);
+INSTANTIATE_TEST_SUITE_P(BothSeparators, TypedEquationTest, BothSeparators(), SeparatorName);
 
 // «2,5» once read as 2, so the line showed 2,5 and computed with 2.
-TEST_P(SoundBehaviourTest, DecimalCommaReadAsItsWholePart) {
+TEST_P(TypedEquationTest, DecimalCommaReadAsItsWholePart) {
     press.Type("2,5", "7", "1").Solve();
     EXPECT_EQ(press["Label6"], press.Expected("D  =  7 - 4 * 2#5 * (1) = 39"));
     EXPECT_EQ(press["Label10"], "5");
@@ -41,7 +42,7 @@ void ExpectAnswers(Press& press, std::span<const AnswerRow> rows) {
 }
 
 // D = 0 once skipped the roots and showed stale or preliminary values.
-TEST_P(SoundBehaviourTest, ZeroDiscriminantLeftWithoutRoots) {
+TEST_P(TypedEquationTest, ZeroDiscriminantLeftWithoutRoots) {
     const AnswerRow rows[] = {
         {"1", "2", "1", "X1  =  -1,    X2  =  -1"},
         {"1", "-3", "2,25", "X1  =  1#5,    X2  =  1#5"},
@@ -54,7 +55,7 @@ TEST_P(SoundBehaviourTest, ZeroDiscriminantLeftWithoutRoots) {
 }
 
 // The textbook formula gave -7.45e-9 for the small root of x² + 10⁸x + 1.
-TEST_P(SoundBehaviourTest, SmallRootLostToCancellation) {
+TEST_P(TypedEquationTest, SmallRootLostToCancellation) {
     press.Type("1", "100000000", "1").Solve();
     EXPECT_EQ(press["Label11"], "-1E-8");
     EXPECT_EQ(press["Label13"], "-100000000");
@@ -65,40 +66,52 @@ TEST_P(SoundBehaviourTest, SmallRootLostToCancellation) {
     EXPECT_EQ(press["Label13"], press.Expected("1#000000001E-6"));
 }
 
+struct NoRootsRow {
+    const char* name;
+    const char *a, *b, *c, *answer;
+};
+
+void PrintTo(const NoRootsRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const NoRootsRow kNoRootsRows[] = {
+    {"a beyond doubles", "1e400", "7", "1", "числа слишком велики"},
+    {"b beyond doubles", "1", "1e400", "1", "числа слишком велики"},
+    {"negative b beyond doubles", "1", "-1e400", "1", "числа слишком велики"},
+    {"c beyond doubles", "1", "1", "-1e400", "числа слишком велики"},
+    {"b squared beyond doubles", "1", "1e200", "1", "числа слишком велики"},
+    {"a root beyond doubles", "1e-300", "1e10", "1", "числа слишком велики"},
+    {"zero a and a vast b", "0", "1e200", "1", "числа слишком велики"},
+    {"zero a", "0", "7", "12", "a = 0: не квадратное"},
+    {"empty boxes", "", "", "", "a = 0: не квадратное"},
+    {"zero a and b", "0", "0", "-1", "a = 0: не квадратное"},
+    {"no real roots", "1", "2", "5", "корней нет"},
+    {"no real roots with negative b", "1", "-2", "5", "корней нет"},
+    {"no real roots with a decimal c", "1", "-2", "4.25", "корней нет"},
+    {"a not a number before a vast b", "2x", "1e400", "1", "a: не число"},
+    {"b not a number after a vast a", "1e400", "x", "1", "b: не число"},
+    {"b not a number with zero a", "0", "abc", "1", "b: не число"},
+    {"c with a root sign", "1", "1", "√2", "c: не число"},
+    {"no box a number", "x", "y", "z", "a, b, c: не число"},
+};
+
+class NoRootsTest : public PressRowTest<NoRootsRow> {};
+
+INSTANTIATE_TEST_SUITE_P(Rows, NoRootsTest, RowsWithBothSeparators(kNoRootsRows),
+                         RowAndSeparatorName<NoRootsRow>);
+
 // Without two real roots the answer line once showed leftovers as if they were roots.
-TEST_P(SoundBehaviourTest, AnswerLineForEquationsWithoutTwoRoots) {
-    const AnswerRow rows[] = {
-        {"1e400", "7", "1", "числа слишком велики"},
-        {"1", "1e400", "1", "числа слишком велики"},
-        {"1", "-1e400", "1", "числа слишком велики"},
-        {"1", "1", "-1e400", "числа слишком велики"},
-        {"1", "1e200", "1", "числа слишком велики"},
-        {"1e-300", "1e10", "1", "числа слишком велики"},
-        {"0", "1e200", "1", "числа слишком велики"},
-        {"0", "7", "12", "a = 0: не квадратное"},
-        {"", "", "", "a = 0: не квадратное"},
-        {"0", "0", "-1", "a = 0: не квадратное"},
-        {"1", "2", "5", "корней нет"},
-        {"1", "-2", "5", "корней нет"},
-        {"1", "-2", "4.25", "корней нет"},
-        {"2x", "1e400", "1", "a: не число"},
-        {"1e400", "x", "1", "b: не число"},
-        {"0", "abc", "1", "b: не число"},
-        {"1", "1", "√2", "c: не число"},
-        {"x", "y", "z", "a, b, c: не число"},
-    };
-    for (const AnswerRow& row : rows) {
-        press.Type("1", "-7", "12").Solve();  // quotients and roots that must not survive
-        press.Type(row.a, row.b, row.c).Solve();
-        SCOPED_TRACE(std::string(row.a) + "|" + row.b + "|" + row.c);
-        EXPECT_EQ(press["Label22"], row.answer);
-        EXPECT_EQ(press["Label11"], "");
-        EXPECT_EQ(press["Label13"], "");
-    }
+TEST_P(NoRootsTest, AnswerLineForEquationsWithoutTwoRoots) {
+    press.Type("1", "-7", "12").Solve();  // quotients and roots that must not survive
+    press.Type(row.a, row.b, row.c).Solve();
+    EXPECT_EQ(press["Label22"], row.answer);
+    EXPECT_EQ(press["Label11"], "");
+    EXPECT_EQ(press["Label13"], "");
 }
 
 // An unreadable a once left b's first digit standing in for it, and a failed D the last run's.
-TEST_P(SoundBehaviourTest, StaleOrBorrowedDiscriminant) {
+TEST_P(TypedEquationTest, StaleOrBorrowedDiscriminant) {
     press.Type("1", "7", "12").Solve();
     press.Type("1e400", "7", "1").Solve();
     EXPECT_EQ(press["Label5"], "");
@@ -118,7 +131,7 @@ TEST_P(SoundBehaviourTest, StaleOrBorrowedDiscriminant) {
 }
 
 // On a first run with an unreadable a the denominators showed "Label10" and "Label14".
-TEST_P(SoundBehaviourTest, PlaceholderDenominators) {
+TEST_P(TypedEquationTest, PlaceholderDenominators) {
     press.Type("1e400", "7", "1").Solve();
     EXPECT_EQ(press["Label10"], "");
     EXPECT_EQ(press["Label14"], "");
@@ -128,7 +141,7 @@ TEST_P(SoundBehaviourTest, PlaceholderDenominators) {
 
 // Coefficients all far below 1 underflowed b² and 4ac to nothing: «1e-200», «1e-200»,
 // «-1e-200» answered 2 and -0.5, and the same with c positive gave roots where there are none.
-TEST_P(SoundBehaviourTest, TinyCoefficientsLostTheDiscriminantToUnderflow) {
+TEST_P(TypedEquationTest, TinyCoefficientsLostTheDiscriminantToUnderflow) {
     const AnswerRow rows[] = {
         {"1e-200", "1e-200", "-1e-200", "X1  =  0#618033988749895,    X2  =  -1#61803398874989"},
         {"1e-200", "1e-200", "1e-200", "корней нет"},
@@ -141,7 +154,7 @@ TEST_P(SoundBehaviourTest, TinyCoefficientsLostTheDiscriminantToUnderflow) {
 
 // Coefficients went through binary doubles first: (x − 0,7)² gave D = -2,2E-16 and no roots,
 // roots in tenths came out as 8,50000000000001, and ±√2 with different last digits.
-TEST_P(SoundBehaviourTest, TypedEquationSolvedAsADifferentOne) {
+TEST_P(TypedEquationTest, TypedEquationSolvedAsADifferentOne) {
     const AnswerRow rows[] = {
         {"1", "-1,4", "0,49", "X1  =  0#7,    X2  =  0#7"},
         {"3", "-45.6", "170.85", "X1  =  8#5,    X2  =  6#7"},
@@ -158,7 +171,7 @@ TEST_P(SoundBehaviourTest, TypedEquationSolvedAsADifferentOne) {
 }
 
 // «−5» from a book, «- 5», «1/2», «1 000» and «-1е3» read as 0, 1 or -1, beside the typed text.
-TEST_P(SoundBehaviourTest, NumbersAsPupilsWriteThemReadAsSomethingElse) {
+TEST_P(TypedEquationTest, NumbersAsPupilsWriteThemReadAsSomethingElse) {
     const AnswerRow rows[] = {
         {"1", "\u22125", "6", "X1  =  3,    X2  =  2"},
         {"1", "\u2013 5", "6", "X1  =  3,    X2  =  2"},
@@ -172,7 +185,7 @@ TEST_P(SoundBehaviourTest, NumbersAsPupilsWriteThemReadAsSomethingElse) {
 }
 
 // Without roots the fraction rows still showed √|D| over 2a, and denominators of 0.
-TEST_P(SoundBehaviourTest, FalseWorkingShownWithoutRoots) {
+TEST_P(TypedEquationTest, FalseWorkingShownWithoutRoots) {
     constexpr auto rootRows = WorkingRows::RootRows();
     const AnswerRow withoutRoots[] = {
         {"1", "1", "1", "корней нет"},
