@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <span>
 #include <string>
+
+#include "../row_name.h"
 
 namespace torvilek {
 namespace {
@@ -17,51 +20,58 @@ struct NumberRow {
     std::string value;  // exact, as GMP reads "p/q"
 };
 
-TEST(ReadCoefficient, ReadsEverySpellingOfANumberExactly) {
-    const NumberRow rows[] = {
-        {"decimal comma", "0,49", "49/100"},
-        {"decimal point", "0.49", "49/100"},
-        {"minus sign", "\u22125", "-5"},
-        {"en dash and a blank", "\u2013 5", "-5"},
-        {"hyphen and a blank", "- 5", "-5"},
-        {"plus", "+7", "7"},
-        {"plus and a blank", "+ 7", "7"},
-        {"groups", "1 000", "1000"},
-        {"groups after a sign", "-1 000 000", "-1000000"},
-        {"groups and a comma", "12 345,5", "24691/2"},
-        {"groups and a point", "12 345.5", "24691/2"},
-        {"no-break space groups", "1\u00A0000", "1000"},
-        {"narrow no-break space groups", "1\u202F000", "1000"},
-        {"thin space groups", "1\u2009000", "1000"},
-        {"ungrouped long", "1234567", "1234567"},
-        {"leading separator", ",5", "1/2"},
-        {"trailing comma", "5,", "5"},
-        {"trailing point", "5.", "5"},
-        {"Cyrillic exponent", "-1\u04353", "-1000"},
-        {"Cyrillic capital exponent", "1\u0415-3", "1/1000"},
-        {"exponent with plus", "1,5e+2", "150"},
-        {"exponent with minus sign", "25E\u22122", "1/4"},
-        {"fraction", "1/2", "1/2"},
-        {"negative fraction", "-3/4", "-3/4"},
-        {"minus-sign fraction", "\u22121/3", "-1/3"},
-        {"fraction with blanks", "2,5 / 0,5", "5"},
-        {"fraction of groups", "1 000/4", "250"},
-        {"fraction with exponents", "1e400/1e399", "10"},
-        {"blanks at the ends", " \u00A0 7 \t\u2009", "7"},
-        {"empty", "", "0"},
-        {"blanks only", " \u202F ", "0"},
-        {"zero with a vast exponent", "0e999999999999999999", "0"},
-        {"tiny", "1e-400", "1/" + std::string("1") + std::string(400, '0')},
-        {"zeros after the separator count", "0." + std::string(400, '0') + "1e400", "1/10"},
-        {"long fraction digits", "0." + std::string(32000, '0') + "5e32001", "5"},
-        {"leading zeros", std::string(5000, '0') + "3", "3"},
-    };
-    for (const NumberRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        const CoefficientReading reading = ReadCoefficient(row.text);
-        ASSERT_EQ(reading.kind, Kind::Number);
-        EXPECT_EQ(reading.value, mpq_class(row.value));
-    }
+const NumberRow kReadCoefficientNumbersRows[] = {
+    {"decimal comma", "0,49", "49/100"},
+    {"decimal point", "0.49", "49/100"},
+    {"minus sign", "\u22125", "-5"},
+    {"en dash and a blank", "\u2013 5", "-5"},
+    {"hyphen and a blank", "- 5", "-5"},
+    {"plus", "+7", "7"},
+    {"plus and a blank", "+ 7", "7"},
+    {"groups", "1 000", "1000"},
+    {"groups after a sign", "-1 000 000", "-1000000"},
+    {"groups and a comma", "12 345,5", "24691/2"},
+    {"groups and a point", "12 345.5", "24691/2"},
+    {"no-break space groups", "1\u00A0000", "1000"},
+    {"narrow no-break space groups", "1\u202F000", "1000"},
+    {"thin space groups", "1\u2009000", "1000"},
+    {"ungrouped long", "1234567", "1234567"},
+    {"leading separator", ",5", "1/2"},
+    {"trailing comma", "5,", "5"},
+    {"trailing point", "5.", "5"},
+    {"Cyrillic exponent", "-1\u04353", "-1000"},
+    {"Cyrillic capital exponent", "1\u0415-3", "1/1000"},
+    {"exponent with plus", "1,5e+2", "150"},
+    {"exponent with minus sign", "25E\u22122", "1/4"},
+    {"fraction", "1/2", "1/2"},
+    {"negative fraction", "-3/4", "-3/4"},
+    {"minus-sign fraction", "\u22121/3", "-1/3"},
+    {"fraction with blanks", "2,5 / 0,5", "5"},
+    {"fraction of groups", "1 000/4", "250"},
+    {"fraction with exponents", "1e400/1e399", "10"},
+    {"blanks at the ends", " \u00A0 7 \t\u2009", "7"},
+    {"empty", "", "0"},
+    {"blanks only", " \u202F ", "0"},
+    {"zero with a vast exponent", "0e999999999999999999", "0"},
+    {"tiny", "1e-400", "1/" + std::string("1") + std::string(400, '0')},
+    {"zeros after the separator count", "0." + std::string(400, '0') + "1e400", "1/10"},
+    {"long fraction digits", "0." + std::string(32000, '0') + "5e32001", "5"},
+    {"leading zeros", std::string(5000, '0') + "3", "3"},
+};
+
+void PrintTo(const NumberRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ReadCoefficientNumbers : public ::testing::TestWithParam<NumberRow> {};
+
+INSTANTIATE_TEST_SUITE_P(Rows, ReadCoefficientNumbers, ::testing::ValuesIn(kReadCoefficientNumbersRows), NamedRow<NumberRow>);
+
+TEST_P(ReadCoefficientNumbers, ReadsEverySpellingOfANumberExactly) {
+    const NumberRow& row = GetParam();
+    const CoefficientReading reading = ReadCoefficient(row.text);
+    ASSERT_EQ(reading.kind, Kind::Number);
+    EXPECT_EQ(reading.value, mpq_class(row.value));
 }
 
 TEST(ReadCoefficient, KnowsWhatIsWrittenAsAFraction) {
@@ -137,85 +147,92 @@ const std::string kLargestDouble =
     "179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558632766878171540458953514382464234321326889464182768467546703537516986049910576551282076245490090389328944075868508455133942304583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858368";
 
 // Pasted texts, book and keyboard spellings, each read to its value and written back cleanly.
-TEST(ReadCoefficient, ReadsPastedAndBookSpellingsAndSpellsThemCleanly) {
-    const SpellingRow rows[] = {
-        {"line feed after", "-5\n", "-5", "-5"},
-        {"carriage return and line feed", "-5\r\n", "-5", "-5"},
-        {"carriage return before", "\r-5", "-5", "-5"},
-        {"line separator between groups", "1\u2028000", "1000", "1000"},
-        {"paragraph separator", "7\u2029", "7", "7"},
-        {"zero-width space", "7\u200B", "7", "7"},
-        {"zero-width non-joiner", "\u200C7", "7", "7"},
-        {"zero-width joiner inside", "1\u200D5", "15", "15"},
-        {"word joiner", "\u20607", "7", "7"},
-        {"byte-order mark", "\uFEFF7", "7", "7"},
-        {"soft hyphen", "7\u00AD", "7", "7"},
-        {"hyphen", "\u20105", "-5", "-5"},
-        {"non-breaking hyphen", "\u20115", "-5", "-5"},
-        {"figure dash", "\u20125", "-5", "-5"},
-        {"em dash", "\u20145", "-5", "-5"},
-        {"small hyphen-minus", "\uFE635", "-5", "-5"},
-        {"full-width hyphen-minus", "\uFF0D5", "-5", "-5"},
-        {"minus sign", "\u22125", "-5", "-5"},
-        {"en dash", "\u20135", "-5", "-5"},
-        {"hyphen in the exponent", "1e\u20103", "1/1000", "1E-3"},
-        {"full-width digit", "\uFF11", "1", "1"},
-        {"full-width sign and digit", "\uFF0D\uFF15", "-5", "-5"},
-        {"full-width plus", "\uFF0B\uFF17", "7", "7"},
-        {"full-width comma", "\uFF11\uFF0C\uFF15", "3/2", "1#5"},
-        {"full-width point", "\uFF11\uFF0E\uFF15", "3/2", "1#5"},
-        {"full-width fraction", "\uFF11\uFF0F\uFF12", "1/2", "1/2"},
-        {"full-width brackets", "\uFF08\uFF0D\uFF15\uFF09", "-5", "-5"},
-        {"figure space groups", "1\u2007000", "1000", "1000"},
-        {"two blanks between groups", "1  000", "1000", "1000"},
-        {"a blank and a no-break space", "1 \u00A0000", "1000", "1000"},
-        {"a first group of three", "-123 456", "-123456", "-123456"},
-        {"groups after the separator", "0,123 456", "1929/15625", "0#123456"},
-        {"a short last group", "3,141 59", "314159/100000", "3#14159"},
-        {"groups on both sides", "1 234,567 8", "6172839/5000", "1234#5678"},
-        {"minus in the denominator", "1/-2", "-1/2", "-1/2"},
-        {"plus in the denominator", "5/+2", "5/2", "5/2"},
-        {"minus on both parts", "-1/-2", "1/2", "1/2"},
-        {"a blank after the denominator's sign", "1/ - 2", "-1/2", "-1/2"},
-        {"bracketed whole number", "(-5)", "-5", "-5"},
-        {"bracketed fraction", "(1/2)", "1/2", "1/2"},
-        {"blanks inside brackets", " ( 7 ) ", "7", "7"},
-        {"bracketed exponent", "(-2,5e3)", "-2500", "-2#5E3"},
-        {"bracketed mixed number", "(1 1/2)", "3/2", "1 1/2"},
-        {"mixed number", "1 1/2", "3/2", "1 1/2"},
-        {"negative mixed number", "-2 3/4", "-11/4", "-2 3/4"},
-        {"mixed number with a minus sign", "\u22122 3/4", "-11/4", "-2 3/4"},
-        {"mixed number with wide blanks", "2  3 / 4", "11/4", "2 3/4"},
-        {"a half", "\u00BD", "1/2", "1/2"},
-        {"one and a half", "1\u00BD", "3/2", "1 1/2"},
-        {"minus one and a half", "-1\u00BD", "-3/2", "-1 1/2"},
-        {"two and three quarters, spaced", "2 \u00BE", "11/4", "2 3/4"},
-        {"seven eighths", "\u215E", "7/8", "7/8"},
-        {"a seventh", "\u2150", "1/7", "1/7"},
-        {"a tenth", "\u2152", "1/10", "1/10"},
-        {"bracketed half", "(\u00BD)", "1/2", "1/2"},
-        {"empty box", "", "0", "0"},
-        {"only invisible characters", "\u200B\u00AD", "0", "0"},
-        {"plus dropped", "+5", "5", "5"},
-        {"bare whole part", "5,", "5", "5"},
-        {"bare fraction part", ",5", "1/2", "0#5"},
-        {"Cyrillic exponent", "1,5\u04353", "1500", "1#5E3"},
-        {"exponent with plus", "1e+3", "1000", "1E+3"},
-        {"minus sign and groups", "\u22121 000,5", "-2001/2", "-1000#5"},
-        {"negative zero", "-0", "0", "-0"},
-        {"trailing zeros kept", "2,50", "5/2", "2#50"},
-        {"the largest double in full", kLargestDouble, kLargestDouble, kLargestDouble},
-    };
-    for (const SpellingRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        const CoefficientReading reading = ReadCoefficient(row.text);
-        ASSERT_EQ(reading.kind, Kind::Number);
-        EXPECT_EQ(reading.value, mpq_class(row.value, 10));
-        for (DecimalSeparator separator : {DecimalSeparator::Point, DecimalSeparator::Comma}) {
-            std::string spelling = row.spelling;
-            std::replace(spelling.begin(), spelling.end(), '#', SeparatorChar(separator));
-            EXPECT_EQ(Spelling(reading, separator), spelling);
-        }
+const SpellingRow kReadCoefficientSpellingsRows[] = {
+    {"line feed after", "-5\n", "-5", "-5"},
+    {"carriage return and line feed", "-5\r\n", "-5", "-5"},
+    {"carriage return before", "\r-5", "-5", "-5"},
+    {"line separator between groups", "1\u2028000", "1000", "1000"},
+    {"paragraph separator", "7\u2029", "7", "7"},
+    {"zero-width space", "7\u200B", "7", "7"},
+    {"zero-width non-joiner", "\u200C7", "7", "7"},
+    {"zero-width joiner inside", "1\u200D5", "15", "15"},
+    {"word joiner", "\u20607", "7", "7"},
+    {"byte-order mark", "\uFEFF7", "7", "7"},
+    {"soft hyphen", "7\u00AD", "7", "7"},
+    {"hyphen", "\u20105", "-5", "-5"},
+    {"non-breaking hyphen", "\u20115", "-5", "-5"},
+    {"figure dash", "\u20125", "-5", "-5"},
+    {"em dash", "\u20145", "-5", "-5"},
+    {"small hyphen-minus", "\uFE635", "-5", "-5"},
+    {"full-width hyphen-minus", "\uFF0D5", "-5", "-5"},
+    {"minus sign", "\u22125", "-5", "-5"},
+    {"en dash", "\u20135", "-5", "-5"},
+    {"hyphen in the exponent", "1e\u20103", "1/1000", "1E-3"},
+    {"full-width digit", "\uFF11", "1", "1"},
+    {"full-width sign and digit", "\uFF0D\uFF15", "-5", "-5"},
+    {"full-width plus", "\uFF0B\uFF17", "7", "7"},
+    {"full-width comma", "\uFF11\uFF0C\uFF15", "3/2", "1#5"},
+    {"full-width point", "\uFF11\uFF0E\uFF15", "3/2", "1#5"},
+    {"full-width fraction", "\uFF11\uFF0F\uFF12", "1/2", "1/2"},
+    {"full-width brackets", "\uFF08\uFF0D\uFF15\uFF09", "-5", "-5"},
+    {"figure space groups", "1\u2007000", "1000", "1000"},
+    {"two blanks between groups", "1  000", "1000", "1000"},
+    {"a blank and a no-break space", "1 \u00A0000", "1000", "1000"},
+    {"a first group of three", "-123 456", "-123456", "-123456"},
+    {"groups after the separator", "0,123 456", "1929/15625", "0#123456"},
+    {"a short last group", "3,141 59", "314159/100000", "3#14159"},
+    {"groups on both sides", "1 234,567 8", "6172839/5000", "1234#5678"},
+    {"minus in the denominator", "1/-2", "-1/2", "-1/2"},
+    {"plus in the denominator", "5/+2", "5/2", "5/2"},
+    {"minus on both parts", "-1/-2", "1/2", "1/2"},
+    {"a blank after the denominator's sign", "1/ - 2", "-1/2", "-1/2"},
+    {"bracketed whole number", "(-5)", "-5", "-5"},
+    {"bracketed fraction", "(1/2)", "1/2", "1/2"},
+    {"blanks inside brackets", " ( 7 ) ", "7", "7"},
+    {"bracketed exponent", "(-2,5e3)", "-2500", "-2#5E3"},
+    {"bracketed mixed number", "(1 1/2)", "3/2", "1 1/2"},
+    {"mixed number", "1 1/2", "3/2", "1 1/2"},
+    {"negative mixed number", "-2 3/4", "-11/4", "-2 3/4"},
+    {"mixed number with a minus sign", "\u22122 3/4", "-11/4", "-2 3/4"},
+    {"mixed number with wide blanks", "2  3 / 4", "11/4", "2 3/4"},
+    {"a half", "\u00BD", "1/2", "1/2"},
+    {"one and a half", "1\u00BD", "3/2", "1 1/2"},
+    {"minus one and a half", "-1\u00BD", "-3/2", "-1 1/2"},
+    {"two and three quarters, spaced", "2 \u00BE", "11/4", "2 3/4"},
+    {"seven eighths", "\u215E", "7/8", "7/8"},
+    {"a seventh", "\u2150", "1/7", "1/7"},
+    {"a tenth", "\u2152", "1/10", "1/10"},
+    {"bracketed half", "(\u00BD)", "1/2", "1/2"},
+    {"empty box", "", "0", "0"},
+    {"only invisible characters", "\u200B\u00AD", "0", "0"},
+    {"plus dropped", "+5", "5", "5"},
+    {"bare whole part", "5,", "5", "5"},
+    {"bare fraction part", ",5", "1/2", "0#5"},
+    {"Cyrillic exponent", "1,5\u04353", "1500", "1#5E3"},
+    {"exponent with plus", "1e+3", "1000", "1E+3"},
+    {"minus sign and groups", "\u22121 000,5", "-2001/2", "-1000#5"},
+    {"negative zero", "-0", "0", "-0"},
+    {"trailing zeros kept", "2,50", "5/2", "2#50"},
+    {"the largest double in full", kLargestDouble, kLargestDouble, kLargestDouble},
+};
+
+void PrintTo(const SpellingRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ReadCoefficientSpellings : public ::testing::TestWithParam<SpellingRow> {};
+
+INSTANTIATE_TEST_SUITE_P(Rows, ReadCoefficientSpellings, ::testing::ValuesIn(kReadCoefficientSpellingsRows), NamedRow<SpellingRow>);
+
+TEST_P(ReadCoefficientSpellings, ReadsPastedAndBookSpellingsAndSpellsThemCleanly) {
+    const SpellingRow& row = GetParam();
+    const CoefficientReading reading = ReadCoefficient(row.text);
+    ASSERT_EQ(reading.kind, Kind::Number);
+    EXPECT_EQ(reading.value, mpq_class(row.value, 10));
+    for (DecimalSeparator separator : {DecimalSeparator::Point, DecimalSeparator::Comma}) {
+        std::string spelling = row.spelling;
+        std::replace(spelling.begin(), spelling.end(), '#', SeparatorChar(separator));
+        EXPECT_EQ(Spelling(reading, separator), spelling);
     }
 }
 
