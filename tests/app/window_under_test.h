@@ -22,8 +22,9 @@
 // The labels a press reveals, in the model's order.
 inline const QStringList kResultLabels = [] {
     constexpr auto kResults = torvilek::WorkingRows::Results();
+    const torvilek::WindowModel model;
     QStringList labels;
-    for (const torvilek::Control& control : torvilek::WindowModel().Controls()) {
+    for (const torvilek::Control& control : model.Controls()) {
         const bool result =
             std::find(kResults.begin(), kResults.end(), control.name) != kResults.end();
         if (result && control.kind == torvilek::ControlKind::Label) {
