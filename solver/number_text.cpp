@@ -178,7 +178,11 @@ std::string FormatNumber(double value, DecimalSeparator separator) {
 }
 
 std::string FormatNumber(const mpq_class& value, DecimalSeparator separator) {
-    const RoundedDecimal rounded = RoundSignificant(Surd(value));
+    return FormatNumber(Surd(value), separator);
+}
+
+std::string FormatNumber(const Surd& value, DecimalSeparator separator) {
+    const RoundedDecimal rounded = RoundSignificant(value);
     return Layout(rounded.negative, rounded.digits, rounded.exponent, separator);
 }
 

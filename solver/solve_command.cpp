@@ -49,6 +49,7 @@ void SolveCommand::Run() {
     WriteFractions();
     WriteRoots();
     WriteAnswer();
+    StateExactAnswer();
 }
 
 std::string SolveCommand::Spelled(std::size_t box) const {
@@ -263,6 +264,17 @@ void SolveCommand::WriteAnswer() {
         model_.SetCaption("Label22", "X1  =  " + model_.ReadCaption("Label11") + ",    " +
                                          "X2  =  " + model_.ReadCaption("Label13"));
     });
+}
+
+void SolveCommand::StateExactAnswer() {
+    exactAnswer_ = {};
+    for (const CoefficientReading& reading : readings_) {
+        if (reading.kind != CoefficientReading::Kind::Number) {
+            return;
+        }
+    }
+    exactAnswer_ = AnswerExactly(readings_[0].value, readings_[1].value, readings_[2].value,
+                                 separator_);
 }
 
 }  // namespace torvilek

@@ -17,6 +17,7 @@
 
 #include "coefficient_reader.h"
 #include "decimal_separator.h"
+#include "exact_answer.h"
 #include "step_runner.h"
 #include "window_model.h"
 #include "work_value.h"
@@ -30,6 +31,9 @@ class SolveCommand {
 
     void Run();
 
+    // The textbook answer from the numbers the last run read; empty when one was not a number.
+    const ExactAnswer& Exact() const { return exactAnswer_; }
+
   private:
     void RevealResults();
     void WriteDiscriminantLine();
@@ -37,6 +41,7 @@ class SolveCommand {
     void WriteFractions();
     void WriteRoots();
     void WriteAnswer();
+    void StateExactAnswer();
 
     void ReadBoxes();
     void TakeCoefficients();
@@ -62,6 +67,7 @@ class SolveCommand {
     WorkValue a_, b_, c_, d_, y_, x1_, x2_;
     std::array<CoefficientReading, 3> readings_;
     bool bracketed_ = false;  // b shown in parentheses in the discriminant line
+    ExactAnswer exactAnswer_;
 };
 
 }  // namespace torvilek

@@ -1,0 +1,201 @@
+#include "school_form.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "number_text.h"
+#include "surd.h"
+
+namespace torvilek {
+
+namespace {
+
+// Digits of |n| at most, cheaply: GMP's count is exact or one too many.
+std::size_t DigitsAtMost(const mpz_class& n) {
+    return mpz_sizeinbase(n.get_mpz_t(), 10);
+}
+
+bool TooLong(std::size_t characters) {
+    return characters > kExactTextLimit;
+}
+
+// Digit counts past which no text needs building: it would be too long whatever the signs.
+bool SurelyTooLong(std::size_t digits) {
+    return digits > 2 * kExactTextLimit;
+}
+
+// n / 2^i5^j as a decimal with max(i, j) places; none when the denominator has other factors.
+std::optional<std::string> Decimal(const mpq_class& value, DecimalSeparator separator) {
+    mpz_class rest = value.get_den();
+    const mp_bitcnt_t twos = mpz_scan1(rest.get_mpz_t(), 0);
+    rest >>= twos;
+    const mpz_class five(5);
+    const mp_bitcnt_t fives = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), five.get_mpz_t());
+    if (rest != 1) {
+        return std::nullopt;
+    }
+    const mp_bitcnt_t places = std::max(twos, fives);
+    if (SurelyTooLong(DigitsAtMost(value.get_num()) + places)) {
+        return std::string(kExactTextLimit + 1, '0');  // too long to build: Fitted rounds it
+    }
+    mpz_class scale;
+    mpz_ui_pow_ui(scale.get_mpz_t(), 10, places);
+    const mpz_class scaled = abs(value.get_num()) * scale / value.get_den();
+    std::string digits = scaled.get_str();
+    if (digits.size() <= places) {
+        digits.insert(0, places + 1 - digits.size(), '0');
+    }
+    digits.insert(digits.size() - places, 1, SeparatorChar(separator));
+    return (sgn(value) < 0 ? "-" : "") + digits;
+}
+
+Written Fitted(std::string text, const Surd& value, DecimalSeparator separator) {
+    if (TooLong(CharacterCount(text))) {
+        return {FormatNumber(value, separator), false};
+    }
+    return {std::move(text), true};
+}
+
+std::string Whole(const mpz_class& n) {
+    return n.get_str();
+}
+
+// |q|·√m with the coefficient 1 left out; i for the square root of -1.
+std::string RootPart(const mpz_class& q, const mpz_class& radicand) {
+    const mpz_class magnitude = abs(q);
+    const std::string times = magnitude == 1 ? "" : Whole(magnitude);
+    if (sgn(radicand) > 0) {
+        return times + "√" + Whole(radicand);
+    }
+    const mpz_class under = -radicand;
+    return times + "i" + (under == 1 ? "" : "√" + Whole(under));
+}
+
+// The complex number's 15-digit parts, «-0,5 + 0,866025403784439i».
+std::string ApproximateComplex(const QuadraticSurd& value, DecimalSeparator separator) {
+    const mpq_class square = value.coefficient * value.coefficient * mpq_class(-value.radicand);
+    const std::string real = FormatNumber(value.rational, separator);
+    const std::string imaginary = FormatNumber(Surd(0, 1, square, 1), separator) + "i";
+    const char* sign = sgn(value.coefficient) < 0 ? "-" : "+";
+    if (sgn(value.rational) == 0) {
+        return (sgn(value.coefficient) < 0 ? "-" : "") + imaginary;
+    }
+    return real + " " + sign + " " + imaginary;
+}
+
+// x's coefficient as a polynomial shows it: 1 left out, fractions in parentheses.
+std::string TermCoefficient(const Written& magnitude) {
+    if (magnitude.exact && magnitude.text == "1") {
+        return "";
+    }
+    if (magnitude.exact && magnitude.text.find('/') != std::string::npos) {
+        return "(" + magnitude.text + ")";
+    }
+    return magnitude.text;
+}
+
+}  // namespace
+
+SchoolStyle SchoolStyle::For(const mpq_class& a, const mpq_class& b, const mpq_class& c,
+                             DecimalSeparator separator) {
+    SchoolStyle style{separator, false};
+    for (const mpq_class* x : {&a, &b, &c}) {
+        if (x->get_den() != 1 && Decimal(*x, separator)) {
+            style.decimals = true;
+        }
+    }
+    return style;
+}
+
+std::size_t CharacterCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+Written WriteNumber(const mpq_class& value, const SchoolStyle& style) {
+    const Surd surd(value);
+    // A decimal is never shorter than its fraction, so this settles both.
+    if (SurelyTooLong(DigitsAtMost(value.get_num()) + DigitsAtMost(value.get_den()))) {
+        return {FormatNumber(surd, style.separator), false};
+    }
+    if (value.get_den() == 1) {
+        return Fitted(Whole(value.get_num()), surd, style.separator);
+    }
+    if (style.decimals) {
+        if (std::optional<std::string> decimal = Decimal(value, style.separator)) {
+            return Fitted(*decimal, surd, style.separator);
+        }
+    }
+    return Fitted(Whole(value.get_num()) + "/" + Whole(value.get_den()), surd, style.separator);
+}
+
+Written WriteSurd(const QuadraticSurd& value, const SchoolStyle& style) {
+    if (value.IsRational()) {
+        return WriteNumber(value.rational, style);
+    }
+    // Over the common denominator: (P ± Q√m) / R in lowest terms.
+    mpz_class denominator;
+    mpz_lcm(denominator.get_mpz_t(), value.rational.get_den().get_mpz_t(),
+            value.coefficient.get_den().get_mpz_t());
+    const Surd estimate(value.rational, sgn(value.coefficient),
+                        value.coefficient * value.coefficient * mpq_class(value.radicand), 1);
+    const auto approximate = [&]() -> Written {
+        if (value.IsComplex()) {
+            return {ApproximateComplex(value, style.separator), false};
+        }
+        return {FormatNumber(estimate, style.separator), false};
+    };
+    if (SurelyTooLong(DigitsAtMost(value.rational.get_num()) +
+                      DigitsAtMost(value.coefficient.get_num()) + DigitsAtMost(value.radicand) +
+                      DigitsAtMost(denominator))) {
+        return approximate();
+    }
+    const mpz_class p = value.rational.get_num() * (denominator / value.rational.get_den());
+    const mpz_class q = value.coefficient.get_num() * (denominator / value.coefficient.get_den());
+    std::string text;
+    if (sgn(p) == 0) {
+        text = (sgn(q) < 0 ? "-" : "") + RootPart(q, value.radicand);
+    } else {
+        text = Whole(p) + (sgn(q) < 0 ? " - " : " + ") + RootPart(q, value.radicand);
+        if (denominator != 1) {
+            text = "(" + text + ")";
+        }
+    }
+    if (denominator != 1) {
+        text += "/" + Whole(denominator);
+    }
+    if (TooLong(CharacterCount(text))) {
+        return approximate();
+    }
+    return {std::move(text), true};
+}
+
+Written WritePolynomial(const mpq_class& a, const mpq_class& b, const mpq_class& c,
+                        const SchoolStyle& style) {
+    Written polynomial{"", true};
+    const auto term = [&](const mpq_class& coefficient, const char* power) {
+        if (sgn(coefficient) == 0) {
+            return;
+        }
+        const Written magnitude = WriteNumber(abs(coefficient), style);
+        polynomial.exact = polynomial.exact && magnitude.exact;
+        const bool negative = sgn(coefficient) < 0;
+        if (polynomial.text.empty()) {
+            polynomial.text = negative ? "-" : "";
+        } else {
+            polynomial.text += negative ? " - " : " + ";
+        }
+        polynomial.text += *power == '\0' ? magnitude.text
+                                          : TermCoefficient(magnitude) + power;
+    };
+    term(a, "x²");
+    term(b, "x");
+    term(c, "");
+    if (polynomial.text.empty()) {
+        polynomial.text = "0";
+    }
+    return polynomial;
+}
+
+}  // namespace torvilek

@@ -1,0 +1,51 @@
+// Numbers and polynomials written the way a school exercise book writes them: whole numbers as
+// they are, a fraction reduced («4/3», «-1/7»), a root simplified and over one denominator in
+// lowest terms with one sign in front («(-1 + √5)/2», «-1 + √2», «2√3», «(-1 + i√3)/2»).
+// Terminating decimals are written as decimals («0,2», «2,5») when the equation itself has
+// decimal coefficients, as fractions («3/2») otherwise. A form longer than kExactTextLimit
+// characters is written instead as its value rounded to 15 significant digits, not exact.
+//   4/3 -> «4/3»    (fractions) 3/2 -> «3/2»    (decimals) 3/2 -> «1,5»    -5 -> «-5»
+//   {-1/2, 1/2, 5} -> «(-1 + √5)/2»    {-1, -2, -1} -> «-1 - 2i»    {0, 1/2, 5} -> «√5/2»
+//   1/3 + 10^-50 -> «0,333333333333333», not exact
+// A polynomial drops zero terms and the coefficient 1, writes -1 as a bare minus, merges signs
+// and puts fractional coefficients in parentheses:
+//   (1, -5, 6) -> «x² - 5x + 6»    (-1, 2, 8) -> «-x² + 2x + 8»    (2, 7, 0) -> «2x² + 7x»
+//   (1/5, -1, 6/5) -> «0,2x² - x + 1,2»    (1/3, -4/3, 1) -> «(1/3)x² - (4/3)x + 1»    0 -> «0»
+#pragma once
+
+#include <gmpxx.h>
+
+#include <cstddef>
+#include <string>
+
+#include "decimal_separator.h"
+#include "quadratic_surd.h"
+
+namespace torvilek {
+
+inline constexpr std::size_t kExactTextLimit = 40;
+
+struct SchoolStyle {
+    DecimalSeparator separator = DecimalSeparator::Comma;
+    bool decimals = false;  // terminating fractions as decimals
+
+    // Decimals when one of the coefficients is a terminating decimal that is not whole.
+    static SchoolStyle For(const mpq_class& a, const mpq_class& b, const mpq_class& c,
+                           DecimalSeparator separator);
+};
+
+struct Written {
+    std::string text;
+    bool exact = true;  // false: the 15-digit value of a form too long to show
+};
+
+Written WriteNumber(const mpq_class& value, const SchoolStyle& style);
+Written WriteSurd(const QuadraticSurd& value, const SchoolStyle& style);
+// a·x² + b·x + c; `exact` is false when a coefficient had to be rounded.
+Written WritePolynomial(const mpq_class& a, const mpq_class& b, const mpq_class& c,
+                        const SchoolStyle& style);
+
+// Characters, not bytes: «√» and «²» count one each.
+std::size_t CharacterCount(const std::string& text);
+
+}  // namespace torvilek

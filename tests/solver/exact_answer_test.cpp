@@ -1,0 +1,196 @@
+// The textbook answer the solve command states after a press, for every form it writes: each
+// expected line is compared with the answer's line of the same heading. '#' stands for the
+// separator of the run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "exact_answer.h"
+#include "solve_fixture.h"
+#include "square_part.h"
+
+namespace torvilek {
+namespace {
+
+struct AnswerCase {
+    const char* name;
+    const char* a;
+    const char* b;
+    const char* c;
+    std::vector<const char*> lines;
+};
+
+std::string Heading(const std::string& line) {
+    return line.substr(0, line.find(':'));
+}
+
+class ExactAnswerTest : public ::testing::TestWithParam<std::tuple<AnswerCase, DecimalSeparator>> {};
+
+TEST_P(ExactAnswerTest, WritesTheTextbookForm) {
+    const auto& [row, separator] = GetParam();
+    Press press(separator);
+    press.Type(row.a, row.b, row.c);
+    SolveCommand command(press.model, separator);
+    command.Run();
+    const std::vector<std::string>& lines = command.Exact().lines;
+    for (const char* expected : row.lines) {
+        const std::string want = WithSeparator(expected, separator);
+        bool found = false;
+        for (const std::string& line : lines) {
+            if (Heading(line) == Heading(want)) {
+                EXPECT_EQ(line, want);
+                found = true;
+            }
+        }
+        EXPECT_TRUE(found) << "no line «" << Heading(want) << "»";
+    }
+}
+
+const AnswerCase kAnswers[] = {
+    {"Rational", "3", "-7", "4",
+     {"Точный ответ: X1 = 4/3;  X2 = 1",
+      "Разложение: 3x² - 7x + 4 = 3(x - 4/3)(x - 1) = (3x - 4)(x - 1)",
+      "Проверка по теореме Виета: X1 + X2 = 7/3 = -b/a;  X1 · X2 = 4/3 = c/a",
+      "Вершина параболы: (7/6; -1/12), ось симметрии x = 7/6"}},
+    {"RationalBothFractions", "6", "1", "-2",
+     {"Точный ответ: X1 = 1/2;  X2 = -2/3",
+      "Разложение: 6x² + x - 2 = 6(x - 1/2)(x + 2/3) = (2x - 1)(3x + 2)"}},
+    {"WholeRoots", "1", "7", "12",
+     {"Точный ответ: X1 = -3;  X2 = -4", "Разложение: x² + 7x + 12 = (x + 3)(x + 4)",
+      "Вершина параболы: (-7/2; -1/4), ось симметрии x = -7/2"}},
+    {"ReducedRadical", "1", "1", "-1",
+     {"Точный ответ: X1 = (-1 + √5)/2;  X2 = (-1 - √5)/2",
+      "Разложение: x² + x - 1 = (x - (-1 + √5)/2)(x - (-1 - √5)/2)",
+      "Проверка по теореме Виета: X1 + X2 = -1 = -b/a;  X1 · X2 = -1 = c/a"}},
+    {"RadicalReducedToLowestTerms", "2", "-2", "-1",
+     {"Точный ответ: X1 = (1 + √3)/2;  X2 = (1 - √3)/2"}},
+    {"SimplifiedRadical", "1", "0", "-12",
+     {"Точный ответ: X1 = 2√3;  X2 = -2√3", "Разложение: x² - 12 = (x - 2√3)(x + 2√3)"}},
+    {"DenominatorOne", "1", "2", "-1",
+     {"Точный ответ: X1 = -1 + √2;  X2 = -1 - √2",
+      "Разложение: x² + 2x - 1 = (x + 1 - √2)(x + 1 + √2)"}},
+    {"RadicalOverDenominator", "4", "0", "-5", {"Точный ответ: X1 = √5/2;  X2 = -√5/2"}},
+    {"NegativeA", "-1", "2", "8",
+     {"Точный ответ: X1 = -2;  X2 = 4", "Разложение: -x² + 2x + 8 = -(x + 2)(x - 4)",
+      "Вершина параболы: (1; 9), ось симметрии x = 1"}},
+    {"NegativeAWholeForm", "-6", "-1", "2",
+     {"Разложение: -6x² - x + 2 = -6(x + 2/3)(x - 1/2) = -(3x + 2)(2x - 1)"}},
+    {"BZero", "1", "0", "-16",
+     {"Точный ответ: X1 = 4;  X2 = -4", "Разложение: x² - 16 = (x - 4)(x + 4)",
+      "Проверка по теореме Виета: X1 + X2 = 0 = -b/a;  X1 · X2 = -16 = c/a"}},
+    {"CZero", "2", "7", "0",
+     {"Точный ответ: X1 = 0;  X2 = -7/2", "Разложение: 2x² + 7x = 2x(x + 7/2) = x(2x + 7)"}},
+    {"DoubleRoot", "4", "-12", "9",
+     {"Точный ответ: X1 = X2 = 3/2", "Разложение: 4x² - 12x + 9 = 4(x - 3/2)² = (2x - 3)²",
+      "Проверка по теореме Виета: X1 + X2 = 3 = -b/a;  X1 · X2 = 9/4 = c/a"}},
+    {"DoubleRootWholeFactor", "8", "-24", "18",
+     {"Разложение: 8x² - 24x + 18 = 8(x - 3/2)² = 2(2x - 3)²"}},
+    {"Complex", "1", "2", "5",
+     {"Точный ответ: действительных корней нет; комплексные: X1 = -1 + 2i;  X2 = -1 - 2i",
+      "Разложение: не раскладывается на множители с действительными коэффициентами",
+      "Проверка по теореме Виета: X1 + X2 = -2 = -b/a;  X1 · X2 = 5 = c/a",
+      "Вершина параболы: (-1; 4), ось симметрии x = -1"}},
+    {"ComplexWithRadical", "1", "1", "1",
+     {"Точный ответ: действительных корней нет; комплексные: X1 = (-1 + i√3)/2;  X2 = (-1 - "
+      "i√3)/2",
+      "Проверка по теореме Виета: X1 + X2 = -1 = -b/a;  X1 · X2 = 1 = c/a"}},
+    {"PurelyImaginary", "1", "0", "4",
+     {"Точный ответ: действительных корней нет; комплексные: X1 = 2i;  X2 = -2i"}},
+    {"ImaginaryRadical", "2", "0", "3",
+     {"Точный ответ: действительных корней нет; комплексные: X1 = i√6/2;  X2 = -i√6/2"}},
+    {"Linear", "0", "7", "12", {"Уравнение линейное: 7x + 12 = 0, x = -12/7"}},
+    {"LinearEveryNumber", "0", "0", "0", {"Уравнение линейное: 0 · x = 0, любое число — корень"}},
+    {"LinearNoRoot", "0", "0", "5", {"Уравнение линейное: 0 · x = -5, корней нет"}},
+    {"LinearDecimal", "0", "-0,5", "1", {"Уравнение линейное: -0#5x + 1 = 0, x = 2"}},
+    {"FractionsTyped", "1/3", "-4/3", "1",
+     {"Точный ответ: X1 = 3;  X2 = 1",
+      "Разложение: (1/3)x² - (4/3)x + 1 = (1/3)(x - 3)(x - 1)",
+      "Вершина параболы: (2; -1/3), ось симметрии x = 2"}},
+    {"SquareRootOfAFraction", "9", "0", "-4", {"Точный ответ: X1 = 2/3;  X2 = -2/3"}},
+    {"DecimalsTyped", "0,2", "-1", "1,2",
+     {"Точный ответ: X1 = 3;  X2 = 2", "Разложение: 0#2x² - x + 1#2 = 0#2(x - 3)(x - 2)",
+      "Проверка по теореме Виета: X1 + X2 = 5 = -b/a;  X1 · X2 = 6 = c/a",
+      "Вершина параболы: (2#5; -0#05), ось симметрии x = 2#5"}},
+    {"TerminatingRootsOfDecimals", "1", "-1,4", "0,49", {"Точный ответ: X1 = X2 = 0#7"}},
+    {"DecimalsWithRadicals", "1", "1", "-1,25",
+     {"Точный ответ: X1 = (-1 + √6)/2;  X2 = (-1 - √6)/2"}},
+    {"ScaledEquation", "1e-30", "0", "-2e-30", {"Точный ответ: X1 = √2;  X2 = -√2"}},
+    {"ApproximateBeyondFortyCharacters", "1", "1e20", "1",
+     {"Точный ответ: X1 ≈ -1E-20;  X2 ≈ -1E+20",
+      "Разложение: x² + 100000000000000000000x + 1 ≈ (x + 1E-20)(x + 1E+20)"}},
+    {"ApproximateIrrational", "1", "0", "-2e-50",
+     {"Вершина параболы: (0; ≈ -2E-50), ось симметрии x = 0",
+      "Проверка по теореме Виета: X1 + X2 = 0 = -b/a;  X1 · X2 = c/a ≈ -2E-50"}},
+    {"ApproximateComplex", "1", "1", "1e40",
+     {"Точный ответ: действительных корней нет; комплексные: X1 ≈ -0#5 + 1E+20i;  X2 ≈ -0#5 - "
+      "1E+20i"}},
+    {"FortyCharactersStayExactFortyOneDoNot", "1", "0", "-340282366920938463463374607431768211297",
+     {"Точный ответ: X1 = √340282366920938463463374607431768211297;  X2 ≈ -1#84467440737096E+19"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, ExactAnswerTest,
+                         ::testing::Combine(::testing::ValuesIn(kAnswers), BothSeparators()),
+                         [](const auto& run) {
+                             return std::string(std::get<0>(run.param).name) +
+                                    SeparatorName({std::get<1>(run.param), run.index});
+                         });
+
+TEST(ExactAnswer, NoneWhenACoefficientIsNotANumberOrTheNumbersAreTooLarge) {
+    for (const auto& [a, b, c] : {std::tuple{"2x", "1", "1"}, std::tuple{"1", "1e400", "1"},
+                                  std::tuple{"1", "1e200", "1"}, std::tuple{"1", "", "√2"}}) {
+        Press press(DecimalSeparator::Comma);
+        press.Type(a, b, c);
+        SolveCommand command(press.model, DecimalSeparator::Comma);
+        command.Run();
+        EXPECT_TRUE(command.Exact().Empty()) << a << ", " << b << ", " << c;
+    }
+}
+
+TEST(ExactAnswer, ALaterPressStatesItsOwnAnswer) {
+    Press press(DecimalSeparator::Comma);
+    SolveCommand command(press.model, DecimalSeparator::Comma);
+    press.Type("1", "2", "5");
+    command.Run();
+    press.Type("x", "2", "5");
+    command.Run();
+    EXPECT_TRUE(command.Exact().Empty());
+}
+
+struct SplitCase {
+    const char* name;
+    mpz_class n, outside, inside;
+};
+
+class SplitSquareTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitSquareTest, TakesOutTheSquare) {
+    const SquarePart part = SplitSquare(GetParam().n);
+    EXPECT_EQ(part.outside, GetParam().outside);
+    EXPECT_EQ(part.inside, GetParam().inside);
+}
+
+const mpz_class kBigPrime("1000000007");
+const mpz_class kLargestPrimeBelowAMillion("999983");
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, SplitSquareTest,
+    ::testing::Values(
+        SplitCase{"One", 1, 1, 1}, SplitCase{"Twelve", 12, 2, 3}, SplitCase{"Square", 49, 7, 1},
+        SplitCase{"PowerOfTwo", mpz_class(1) << 61, mpz_class(1) << 30, 2},
+        SplitCase{"LargestTrialPrime", 2 * kLargestPrimeBelowAMillion * kLargestPrimeBelowAMillion,
+                  kLargestPrimeBelowAMillion, 2},
+        SplitCase{"SquareOfAPrimeBeyondTrials", 3 * kBigPrime * kBigPrime, kBigPrime, 3},
+        SplitCase{"PrimeBelowTenToEighteen", mpz_class("999999999999999989"), 1,
+                  mpz_class("999999999999999989")},
+        SplitCase{"TwoLargePrimes", kBigPrime * mpz_class("1000000009"), 1,
+                  kBigPrime * mpz_class("1000000009")},
+        SplitCase{"BeyondTenToEighteenSmallPrimesOut",
+                  mpz_class("999999999999999989") * 9 * 49, 21, mpz_class("999999999999999989")},
+        SplitCase{"BeyondTwoToTheSixtyFourSquare", mpz_class("340282366920938463463374607431768211297") * 4,
+                  2, mpz_class("340282366920938463463374607431768211297")},
+        SplitCase{"Huge", (mpz_class(1) << 300) * 75, (mpz_class(1) << 150) * 5, 3}),
+    [](const auto& run) { return std::string(run.param.name); });
+
+}  // namespace
+}  // namespace torvilek
