@@ -114,8 +114,8 @@ std::string RootsLine(const Roots& roots, const SchoolStyle& style) {
         return "Точный ответ: X1 = X2" + std::string(Relation(x1.exact)) + x1.text;
     }
     const Written x2 = WriteSurd(roots.x2, style);
-    const std::string both = "X1" + std::string(Relation(x1.exact)) + x1.text + ";  X2" +
-                             Relation(x2.exact) + x2.text;
+    const std::string both =
+        "X1" + std::string(Relation(x1.exact)) + x1.text + ";  X2" + Relation(x2.exact) + x2.text;
     if (roots.x1.IsComplex()) {
         return "Точный ответ: действительных корней нет; комплексные: " + both;
     }
@@ -252,8 +252,8 @@ std::string VertexLine(const Equation& equation) {
     const mpq_class y = (equation.a * x + equation.b) * x + equation.c;
     const Written wx = WriteNumber(x, equation.style);
     const Written wy = WriteNumber(y, equation.style);
-    return "Вершина параболы: (" + Coordinate(wx) + "; " + Coordinate(wy) +
-           "), ось симметрии x" + Relation(wx.exact) + wx.text;
+    return "Вершина параболы: (" + Coordinate(wx) + "; " + Coordinate(wy) + "), ось симметрии x" +
+           Relation(wx.exact) + wx.text;
 }
 
 }  // namespace

@@ -186,8 +186,7 @@ Written WritePolynomial(const mpq_class& a, const mpq_class& b, const mpq_class&
         } else {
             polynomial.text += negative ? " - " : " + ";
         }
-        polynomial.text += *power == '\0' ? magnitude.text
-                                          : TermCoefficient(magnitude) + power;
+        polynomial.text += *power == '\0' ? magnitude.text : TermCoefficient(magnitude) + power;
     };
     term(a, "x²");
     term(b, "x");

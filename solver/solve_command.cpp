@@ -273,8 +273,8 @@ void SolveCommand::StateExactAnswer() {
             return;
         }
     }
-    exactAnswer_ = AnswerExactly(readings_[0].value, readings_[1].value, readings_[2].value,
-                                 separator_);
+    exactAnswer_ =
+        AnswerExactly(readings_[0].value, readings_[1].value, readings_[2].value, separator_);
 }
 
 }  // namespace torvilek

@@ -17,19 +17,40 @@ static_assert(std::size(kOddPrimes) == std::size(kInverses));
 
 __extension__ using Wide = unsigned __int128;
 
-std::uint64_t High(std::uint64_t x, std::uint64_t y) {
+// The trial loops are plain arithmetic over a constant table. Instrumented for the fuzzer, each
+// pass would cost forty times what it costs in the program and hide the time a press takes.
+#if defined(__clang__)
+#define TORVILEK_PLAIN_ARITHMETIC __attribute__((no_sanitize("coverage", "address", "undefined")))
+#else
+#define TORVILEK_PLAIN_ARITHMETIC
+#endif
+
+TORVILEK_PLAIN_ARITHMETIC std::uint64_t High(std::uint64_t x, std::uint64_t y) {
     return static_cast<std::uint64_t>((Wide{x} * y) >> 64);
 }
 
 // p | n, tested by multiplying with p's inverse: the quotient is exact only when it fits.
-bool Divides(std::size_t prime, std::uint64_t n) {
+TORVILEK_PLAIN_ARITHMETIC bool Divides(std::size_t prime, std::uint64_t n) {
     return High(n * kInverses[prime], kOddPrimes[prime]) == 0;
 }
 
 // The same for hi·2^64 + lo: the low quotient limb first, then what it leaves of the high limb.
-bool Divides(std::size_t prime, std::uint64_t hi, std::uint64_t lo) {
+TORVILEK_PLAIN_ARITHMETIC bool Divides(std::size_t prime, std::uint64_t hi, std::uint64_t lo) {
     const std::uint64_t carry = High(lo * kInverses[prime], kOddPrimes[prime]);
     return hi >= carry && Divides(prime, hi - carry);
+}
+
+// The first odd prime from `from` on, before `end`, that divides hi·2^64 + lo; end if none.
+TORVILEK_PLAIN_ARITHMETIC std::size_t FirstDivisor(std::uint64_t hi, std::uint64_t lo,
+                                                   std::size_t from, std::size_t end) {
+    if (hi == 0) {
+        for (; from < end && !Divides(from, lo); ++from) {
+        }
+    } else {
+        for (; from < end && !Divides(from, hi, lo); ++from) {
+        }
+    }
+    return from;
 }
 
 std::uint64_t SquareRootFloor(std::uint64_t n) {
@@ -62,20 +83,18 @@ std::size_t PrimesToCubeRoot(std::uint64_t n) {
     while ((root + 1) * (root + 1) * (root + 1) <= n) {
         ++root;
     }
-    return static_cast<std::size_t>(std::upper_bound(std::begin(kOddPrimes), std::end(kOddPrimes),
-                                                     root) -
-                                    std::begin(kOddPrimes));
+    return static_cast<std::size_t>(
+        std::upper_bound(std::begin(kOddPrimes), std::end(kOddPrimes), root) -
+        std::begin(kOddPrimes));
 }
 
 // Once the primes up to the cube root are out, what is left has at most two prime factors, so
 // it is a square or square-free. n < 10^18, and the odd primes before `from` are out already.
 void SplitSmall(std::uint64_t n, std::size_t from, SquarePart& part) {
     TakeOut(2, n, part);
-    for (std::size_t i = from, end = PrimesToCubeRoot(n); i < end; ++i) {
-        if (Divides(i, n)) {
-            TakeOut(kOddPrimes[i], n, part);
-            end = PrimesToCubeRoot(n);
-        }
+    for (std::size_t i = FirstDivisor(0, n, from, PrimesToCubeRoot(n)); i < PrimesToCubeRoot(n);
+         i = FirstDivisor(0, n, i + 1, PrimesToCubeRoot(n))) {
+        TakeOut(kOddPrimes[i], n, part);
     }
     const std::uint64_t root = SquareRootFloor(n);
     if (root * root == n) {
@@ -129,17 +148,16 @@ SquarePart SplitSquare(const mpz_class& n) {
     }
     TakeOut(2ul, rest, part);
     if (mpz_sizeinbase(rest.get_mpz_t(), 2) <= 128) {
-        std::uint64_t hi = Limb(rest, 1);
-        std::uint64_t lo = Limb(rest, 0);
         for (std::size_t i = 0; i < std::size(kOddPrimes); ++i) {
+            const std::uint64_t hi = Limb(rest, 1);
+            const std::uint64_t lo = Limb(rest, 0);
             if (hi == 0 && lo < kCompletely) {
                 SplitSmall(lo, i, part);
                 return part;
             }
-            if (hi == 0 ? Divides(i, lo) : Divides(i, hi, lo)) {
+            i = FirstDivisor(hi, lo, i, std::size(kOddPrimes));
+            if (i < std::size(kOddPrimes)) {
                 TakeOut(kOddPrimes[i], rest, part);
-                hi = Limb(rest, 1);
-                lo = Limb(rest, 0);
             }
         }
     } else {

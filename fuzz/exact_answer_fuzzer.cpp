@@ -1,0 +1,102 @@
+// Types three arbitrary byte strings into the boxes, presses «Решить» and checks the textbook
+// answer the press states: it never takes more than a millisecond of CPU time, and when there
+// is one, every text in it reads back as the true value (the checks of the property test).
+// Input: text1 \| text2 \| text3 <flags>, the escapes of FuzzedDataProvider; flags bit 0 picks
+// the comma.
+#include <fuzzer/FuzzedDataProvider.h>
+#include <gtest/gtest-spi.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "answer_check.h"
+#include "coefficient_reader.h"
+#include "exact_answer.h"
+#include "solve_command.h"
+#include "window_model.h"
+
+namespace {
+
+using torvilek::CoefficientReading;
+using torvilek::DecimalSeparator;
+
+constexpr double kMillisecond = 1e-3;
+
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The fastest of three tries, so that a page fault or a preemption is not taken for the answer.
+double AnswerSeconds(const std::array<CoefficientReading, 3>& read, DecimalSeparator separator) {
+    double fastest = 1e9;
+    for (int i = 0; i < 3 && fastest > kMillisecond; ++i) {
+        const double start = CpuSeconds();
+        const torvilek::ExactAnswer answer =
+            torvilek::AnswerExactly(read[0].value, read[1].value, read[2].value, separator);
+        fastest = std::min(fastest, CpuSeconds() - start);
+    }
+    return fastest;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    const auto flags = input.ConsumeIntegral<std::uint8_t>();  // taken from the end
+    const DecimalSeparator separator =
+        (flags & 1) != 0 ? DecimalSeparator::Comma : DecimalSeparator::Point;
+    const std::array<std::string, 3> texts = {input.ConsumeRandomLengthString(),
+                                              input.ConsumeRandomLengthString(),
+                                              input.ConsumeRemainingBytesAsString()};
+    torvilek::WindowModel model;
+    model.SetText("Text1", texts[0]);
+    model.SetText("Text2", texts[1]);
+    model.SetText("Text3", texts[2]);
+    torvilek::SolveCommand command(model, separator);
+    command.Run();
+    const torvilek::ExactAnswer& answer = command.Exact();
+
+    std::array<CoefficientReading, 3> read;
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        read[i] = torvilek::ReadCoefficient(texts[i]);
+        if (read[i].kind != CoefficientReading::Kind::Number) {
+            if (!answer.Empty()) {
+                std::fprintf(stderr, "an answer beside a coefficient that is not a number\n");
+                std::abort();
+            }
+            return 0;
+        }
+    }
+    const double seconds = AnswerSeconds(read, separator);
+    if (seconds > kMillisecond) {
+        std::fprintf(stderr, "the answer took %.0f µs\n", seconds * 1e6);
+        std::abort();
+    }
+    if (answer.Empty()) {
+        return 0;
+    }
+    ::testing::TestPartResultArray failures;
+    {
+        const ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        torvilek::answer_check::Checked checked;
+        torvilek::answer_check::CheckAnswer(answer, read[0].value, read[1].value, read[2].value,
+                                            torvilek::SeparatorChar(separator), checked);
+    }
+    if (failures.size() > 0) {
+        for (int i = 0; i < failures.size(); ++i) {
+            std::fprintf(stderr, "%s\n", failures.GetTestPartResult(i).message());
+        }
+        for (const std::string& line : answer.lines) {
+            std::fprintf(stderr, "  %s\n", line.c_str());
+        }
+        std::abort();
+    }
+    return 0;
+}
