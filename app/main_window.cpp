@@ -17,6 +17,7 @@
 #include "about_dialog.h"
 #include "coefficient_box.h"
 #include "copy_passer.h"
+#include "detail_section.h"
 #include "fraction_layout.h"
 #include "line_widget.h"
 #include "solution_menu.h"
@@ -35,6 +36,8 @@ constexpr int kRightMargin = 2;
 // The boxes' own text margins, in twips: room for a few characters in a narrow box.
 constexpr int kBoxMarginX = 30;
 constexpr int kBoxMarginY = 15;
+// Above the section under the window's own controls, and below it, in twips.
+constexpr int kDetailsGap = 120;
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -96,7 +99,9 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
       initialSize_(ClientSize(scale_)),
       solved_(model_),
       boxStyle_(new BoxStyle(style()->name(), BoxMargins())),
-      menu_(new SolutionMenu(this)) {
+      menu_(new SolutionMenu(this)),
+      details_(new DetailSection(
+          ink_, ToQColor(model_.Get(WorkingRows::kAnswer).colour.value_or(kBlue)), this)) {
     boxStyle_->setParent(this);
     const Form& form = model_.GetForm();
     setObjectName(Q(form.name));
@@ -116,6 +121,7 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
             box->AddMenuAction(menu_->CopyText());
         }
     }
+    PlaceDetails();
     ApplyInk();
     // Transparent labels go on top: they hide nothing, and an opaque neighbour cannot hide them.
     for (const Control& control : model_.Controls()) {
@@ -135,6 +141,7 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
     connect(menu_->Smaller(), &QAction::triggered, this, [this] { SetZoom(zoom_.Smaller()); });
     connect(menu_->NormalSize(), &QAction::triggered, this, [this] { SetZoom(Zoom()); });
     connect(menu_->About(), &QAction::triggered, this, &MainWindow::ShowAbout);
+    connect(menu_->Details(), &QAction::toggled, this, &MainWindow::ShowDetails);
     EnableZoomActions();
 }
 
@@ -145,7 +152,8 @@ void MainWindow::ShowCentred() {
 }
 
 void MainWindow::Solve() {
-    SolveCommand(model_, separator_).Run();
+    SolveCommand command(model_, separator_);
+    command.Run();
     solved_.Record();
     FollowBoxes();
     for (const std::string& name : model_.TakeChanges()) {
@@ -153,11 +161,15 @@ void MainWindow::Solve() {
     }
     PlaceExponent();
     TypesetFractions();
-    FitToSolution();
+    if (details_->SetAnswer(command.Exact())) {
+        ApplyInk();
+    }
+    ShowDetails();
 }
 
 void MainWindow::CopySolution() const {
-    QGuiApplication::clipboard()->setText(SolutionText::Of(model_, solved_.Coefficients()));
+    QGuiApplication::clipboard()->setText(SolutionText::Of(
+        model_, solved_.Coefficients(), details_->IsVisible() ? details_->Lines() : QStringList()));
 }
 
 void MainWindow::CopyPicture() {
@@ -209,6 +221,7 @@ void MainWindow::SetZoom(Zoom zoom) {
     }
     PlaceExponent();
     TypesetFractions();
+    PlaceDetails();
     resize(initialSize_);
     setMinimumSize(initialSize_);
     FitToSolution();
@@ -384,6 +397,21 @@ void MainWindow::TypesetFractions() {
     }
 }
 
+// In the fonts of «Ответ:» and of the answer, lined up with the headings, and under everything
+// the window's table places: the credit line fills the client area's last row.
+void MainWindow::PlaceDetails() {
+    const Control& heading = model_.Get(WorkingRows::kAnswerHeading);
+    const Control& answer = model_.Get(WorkingRows::kAnswer);
+    details_->Place(Zoomed(typeface_.For(heading.font)), Zoomed(typeface_.For(answer.font)),
+                    QPoint(scale_.X(heading.left),
+                           scale_.Y(model_.GetForm().clientHeight + kDetailsGap)));
+}
+
+void MainWindow::ShowDetails() {
+    details_->SetVisible(menu_->Details()->isChecked());
+    FitToSolution();
+}
+
 void MainWindow::FitToSolution() {
     int needed = 0;
     for (const Control& control : model_.Controls()) {
@@ -392,9 +420,16 @@ void MainWindow::FitToSolution() {
             needed = std::max(needed, TextRight(*label, control) + kRightMargin);
         }
     }
+    int neededHeight = 0;
+    if (details_->IsVisible()) {
+        const QRect section = details_->Geometry();
+        needed = std::max(needed, section.right() + 1 + kRightMargin);
+        neededHeight = section.bottom() + 1 + scale_.Y(kDetailsGap);
+    }
     const QRect area = AvailableArea();
-    const int frame = frameGeometry().width() - width();
-    resize(WindowFit::Width(needed, initialSize_.width(), area.width() - frame), height());
+    const QSize frame = frameGeometry().size() - size();
+    resize(WindowFit::Width(needed, initialSize_.width(), area.width() - frame.width()),
+           WindowFit::Width(neededHeight, initialSize_.height(), area.height() - frame.height()));
     // On a desktop that places windows itself (Wayland) the move is only a wish it may ignore.
     const QRect outer = frameGeometry();
     // Up as well, for a zoom that made the window taller.

@@ -3,7 +3,7 @@
 // user chose, copies the solution, and keeps nothing of its own but the widgets and the zoom.
 // The model's colours are drawn in an ink readable on the colour scheme's background, dimmed
 // once a box is edited away from the equation solved, and after each press the window fits the
-// solution on the screen.
+// solution on the screen, with the section of the textbook answer under the working.
 #pragma once
 
 #include <QFont>
@@ -26,6 +26,7 @@ class QLabel;
 
 namespace torvilek {
 
+class DetailSection;
 class SolutionMenu;
 
 class MainWindow : public QWidget {
@@ -65,6 +66,9 @@ class MainWindow : public QWidget {
     void Draw(const Control& control);
     void PlaceExponent();
     void TypesetFractions();
+    void PlaceDetails();
+    // The section is shown while the menu's item is checked and the last press gave it lines.
+    void ShowDetails();
     void FitToSolution();
     bool Fits(const Zoom& zoom) const;
     // The twip scale at a zoom, and the window's normal client size at a scale.
@@ -93,6 +97,7 @@ class MainWindow : public QWidget {
     BoxStyle* boxStyle_;
     std::unordered_map<std::string, QWidget*> widgets_;
     SolutionMenu* menu_;
+    DetailSection* details_;
 };
 
 }  // namespace torvilek

@@ -19,6 +19,9 @@ SolutionMenu::SolutionMenu(QWidget* window) : QMenu(window), window_(window) {
     normalSize_ =
         Add("NormalSize", QStringLiteral("Обычный размер"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
     addSeparator();
+    details_ = Add("Details", QStringLiteral("Подробнее"), {});
+    details_->setCheckable(true);
+    details_->setChecked(true);
     about_ = Add("About", QStringLiteral("О программе"), {});
     // An item pressed through assistive technology leaves the menu open otherwise.
     connect(this, &QMenu::triggered, this, &QMenu::hide);

@@ -1,5 +1,6 @@
 // The window's context menu and its keyboard shortcuts: copy the solution as text or as a
-// picture, make the window larger, smaller or normal size, and tell about the program. The actions work from the
+// picture, make the window larger, smaller or normal size, show or hide the section with the
+// textbook answer, and tell about the program. The actions work from the
 // keyboard anywhere in the window, also while the menu is closed. Shift+F10 opens the menu of
 // whatever has the focus, as the Menu key does: a box's own, otherwise this one.
 #pragma once
@@ -18,6 +19,8 @@ class SolutionMenu : public QMenu {
     QAction* Larger() const { return larger_; }
     QAction* Smaller() const { return smaller_; }
     QAction* NormalSize() const { return normalSize_; }
+    // Checked while the section under the working is shown; on at start, and never saved.
+    QAction* Details() const { return details_; }
     QAction* About() const { return about_; }
 
   protected:
@@ -32,6 +35,7 @@ class SolutionMenu : public QMenu {
     QAction* larger_ = nullptr;
     QAction* smaller_ = nullptr;
     QAction* normalSize_ = nullptr;
+    QAction* details_ = nullptr;
     QAction* about_ = nullptr;
 };
 

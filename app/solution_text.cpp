@@ -90,7 +90,8 @@ QString Answer(const WindowModel& model) {
 
 }  // namespace
 
-QString SolutionText::Of(const WindowModel& model, const SolvedCoefficients::Texts& coefficients) {
+QString SolutionText::Of(const WindowModel& model, const SolvedCoefficients::Texts& coefficients,
+                         const QStringList& details) {
     QStringList rows = {
         Coefficients(model, coefficients),
         Shown(model, WorkingRows::kHeading) ? Caption(model, WorkingRows::kHeading) : QString(),
@@ -99,6 +100,7 @@ QString SolutionText::Of(const WindowModel& model, const SolvedCoefficients::Tex
         rows.append(Root(model, row));
     }
     rows.append(Answer(model));
+    rows.append(details);
 
     QStringList lines;
     for (const QString& row : rows) {

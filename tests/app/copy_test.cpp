@@ -153,7 +153,7 @@ void CopyTest::contextMenuCopiesThroughAccessibility() {
         }
     }
     QCOMPARE(items, (QStringList{"Копировать решение", "Копировать как картинку", "Крупнее",
-                                 "Мельче", "Обычный размер", "О программе"}));
+                                 "Мельче", "Обычный размер", "Подробнее", "О программе"}));
     QVERIFY(copy->actionInterface() != nullptr);
     copy->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(QApplication::clipboard()->text(), kInitialSolution);

@@ -2,7 +2,8 @@
 """Starts the real program in a desktop session of its own and uses it as a pupil would.
 First, with no display at all: --help, --version and an unknown option answer on their own.
 Under X: clicks «Решить» with a real pointer event, reads the answer as a screen reader would,
-copies the solution through the window's context menu and reads the clipboard back, zooms with
+copies the solution and the section under it through the window's context menu and reads the
+clipboard back, switches the section off from the menu, zooms with
 Ctrl and the wheel, edits a box and sees the working dim while Ctrl+C still copies the equation
 solved, and closes the window the way a window manager does. Under a headless Wayland compositor: the
 press goes through accessibility and the compositor closes the window.
@@ -26,6 +27,14 @@ SOLUTION = "\n".join([
     "X1 = (- 7 + 1) / 2 = -3",
     "X2 = (- 7 - 1) / 2 = -4",
     "Ответ: X1 = -3, X2 = -4",
+])
+# The section under the working, on at start, copied after the answer.
+DETAILS = "\n".join([
+    "Подробнее:",
+    "Точный ответ: X1 = -3; X2 = -4",
+    "Разложение: x² + 7x + 12 = (x + 3)(x + 4)",
+    "Проверка по теореме Виета: X1 + X2 = -7 = -b/a; X1 · X2 = 12 = c/a",
+    "Вершина параболы: (-7/2; -1/4), ось симметрии x = -7/2",
 ])
 Failure = ds.Failure
 
@@ -88,8 +97,16 @@ def copy_and_zoom(session, window, menus):
         menus.atspi.CoordType.SCREEN)
     ds.run("xdotool", "mousemove", str(extents.x + extents.width // 2),
            str(extents.y + extents.height // 2), "click", "1", env=session.env)
-    ds.wait_for("the solution on the clipboard",
-                lambda: clipboard(session.env, "UTF8_STRING") == SOLUTION.encode())
+    ds.wait_for("the solution and its section on the clipboard",
+                lambda: clipboard(session.env, "UTF8_STRING") == (SOLUTION + "\n" + DETAILS).encode())
+
+    # The section off as a screen reader's user does it: the window is the working's alone.
+    ds.run("xdotool", "windowfocus", "--sync", str(window), env=session.env)
+    ds.run("xdotool", "key", "shift+F10", env=session.env)
+    if not menus.wait_for_item("Подробнее").do_action(0):
+        raise Failure("«Подробнее» refused its action")
+    ds.wait_for("the window back at 227 x 209",
+                lambda: ds.geometry(session.env, window)[2:] == (227, 209))
 
     # Shift+F10 with the button focused, and the item pressed as a screen reader does. There is
     # no window manager to hand the keyboard back to the window once the menu has closed.

@@ -4,6 +4,7 @@
 // fail the test function that opened the window.
 #pragma once
 
+#include <QAction>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -40,12 +41,17 @@ class WindowUnderTest {
     static void initMain() { UseTestScreen(); }
 
   protected:
+    // The section under the working grows the window after a press; most suites are about the
+    // window's own controls and switch it off through the menu, as a pupil can.
+    enum class Details { Off, On };
+
     // False when the window never became active.
-    bool OpenWindow() {
+    bool OpenWindow(Details details = Details::Off) {
         QTest::failOnWarning(QRegularExpression("^Q(Widget|Object)::"));
         model_ = std::make_unique<torvilek::WindowModel>();
         window_ = std::make_unique<torvilek::MainWindow>(*model_, torvilek::DecimalSeparator::Point,
                                                          torvilek::Typeface::Installed());
+        window_->findChild<QAction*>("Details")->setChecked(details == Details::On);
         window_->ShowCentred();
         return QTest::qWaitForWindowActive(window_.get());
     }

@@ -1,0 +1,140 @@
+#include "detail_section.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QWidget>
+#include <algorithm>
+
+#include "exact_answer.h"
+#include "solution_ink.h"
+
+namespace torvilek {
+
+namespace {
+
+// Wide enough for the ink as well as the advance, so no glyph's overhang is cut off; a line
+// holds a few hundred characters at most, so it is measured whole.
+QSize TextSize(const QFontMetrics& metrics, const QString& text) {
+    const int wide = text.isEmpty() ? 0
+                                    : std::max(metrics.horizontalAdvance(text),
+                                               metrics.boundingRect(text).right() + 1);
+    return {wide, metrics.height()};
+}
+
+}  // namespace
+
+DetailSection::DetailSection(SolutionInk& ink, const QColor& colour, QWidget* window)
+    : QObject(window), ink_(ink), colour_(colour), window_(window) {
+    setObjectName(QStringLiteral("DetailSection"));
+}
+
+QLabel* DetailSection::MakeLabel(const QString& name, const QFont& font) {
+    auto* label = new QLabel(window_);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(font);
+    label->hide();
+    ink_.Add(label, colour_);
+    return label;
+}
+
+bool DetailSection::SetAnswer(const ExactAnswer& answer) {
+    bool made = false;
+    if (heading_ == nullptr && !answer.Empty()) {
+        heading_ = MakeLabel(QStringLiteral("DetailHeading"), headingFont_);
+        heading_->setText(QStringLiteral("Подробнее:"));
+        heading_->setAccessibleName(heading_->text());
+        made = true;
+    }
+    while (lines_.size() < answer.lines.size()) {
+        lines_.push_back(
+            MakeLabel(QStringLiteral("DetailLine%1").arg(lines_.size() + 1), linesFont_));
+        made = true;
+    }
+    shown_ = answer.lines.size();
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const QString text = i < shown_ ? QString::fromStdString(answer.lines[i]) : QString();
+        lines_[i]->setText(text);
+        lines_[i]->setAccessibleName(text);
+    }
+    Layout();
+    return made;
+}
+
+void DetailSection::Place(const QFont& heading, const QFont& lines, QPoint at) {
+    headingFont_ = heading;
+    linesFont_ = lines;
+    at_ = at;
+    if (heading_ != nullptr) {
+        heading_->setFont(heading);
+    }
+    for (QLabel* label : lines_) {
+        label->setFont(lines);
+    }
+    Layout();
+}
+
+void DetailSection::SetVisible(bool visible) {
+    visible_ = visible;
+    Layout();
+}
+
+// One row under another, each as large as its text, the heading's row as tall as its font.
+void DetailSection::Layout() {
+    const bool shown = IsVisible();
+    int y = at_.y();
+    const auto put = [&](QLabel* label) {
+        label->setGeometry(QRect(QPoint(at_.x(), y), TextSize(QFontMetrics(label->font()),
+                                                              label->text())));
+        y += QFontMetrics(label->font()).lineSpacing();
+    };
+    if (heading_ != nullptr) {
+        put(heading_);
+        heading_->setVisible(shown);
+    }
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (i < shown_) {
+            put(lines_[i]);
+        }
+        lines_[i]->setVisible(shown && i < shown_);
+    }
+    for (QWidget* widget : below_) {
+        widget->move(at_.x(), y);
+        widget->setVisible(shown);
+        y += widget->height();
+    }
+}
+
+QRect DetailSection::Geometry() const {
+    if (!IsVisible()) {
+        return {};
+    }
+    QRect covered = heading_->geometry();
+    for (std::size_t i = 0; i < shown_; ++i) {
+        covered |= lines_[i]->geometry();
+    }
+    for (const QWidget* widget : below_) {
+        covered |= widget->geometry();
+    }
+    return covered;
+}
+
+QStringList DetailSection::Lines() const {
+    if (shown_ == 0) {
+        return {};
+    }
+    QStringList lines = {heading_->text()};
+    for (std::size_t i = 0; i < shown_; ++i) {
+        lines.append(lines_[i]->text());
+    }
+    return lines;
+}
+
+void DetailSection::AddBelow(QWidget* widget) {
+    widget->setParent(window_);
+    below_.append(widget);
+    Layout();
+}
+
+}  // namespace torvilek
