@@ -80,14 +80,15 @@ void DetailSection::SetVisible(bool visible) {
     Layout();
 }
 
-// One row under another, each as large as its text, the heading's row as tall as its font.
+// One row under another, each as large as its text, a quarter of a line apart: closer, the
+// rows of fractions and radicals run together.
 void DetailSection::Layout() {
     const bool shown = IsVisible();
     int y = at_.y();
     const auto put = [&](QLabel* label) {
         label->setGeometry(QRect(QPoint(at_.x(), y), TextSize(QFontMetrics(label->font()),
                                                               label->text())));
-        y += QFontMetrics(label->font()).lineSpacing();
+        y += QFontMetrics(label->font()).lineSpacing() * 5 / 4;
     };
     if (heading_ != nullptr) {
         put(heading_);

@@ -423,7 +423,8 @@ void MainWindow::FitToSolution() {
     int neededHeight = 0;
     if (details_->IsVisible()) {
         const QRect section = details_->Geometry();
-        needed = std::max(needed, section.right() + 1 + kRightMargin);
+        // As far from the right edge as from the credit line: its lines are long.
+        needed = std::max(needed, section.right() + 1 + scale_.X(kDetailsGap));
         neededHeight = section.bottom() + 1 + scale_.Y(kDetailsGap);
     }
     const QRect area = AvailableArea();

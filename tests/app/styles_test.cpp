@@ -1,6 +1,7 @@
 // The window under every installed widget style and in light, dark and high-contrast colour
-// schemes: the working reads well against what it is drawn on, the boxes, button and credit
-// line follow the scheme, and each box shows a short number whole and a long one's beginning.
+// schemes: the working and the section under it read well against what they are drawn on,
+// dimmed or not, the boxes, button and credit line follow the scheme, and each box shows a
+// short number whole and a long one's beginning.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,10 @@ using torvilek::Ink;
 namespace {
 
 const QStringList kBoxes = {"Text1", "Text2", "Text3"};
+
+// The section under the working after a press with 1, 7, 12: the heading and four lines.
+const QStringList kSectionLabels = {"DetailHeading", "DetailLine1", "DetailLine2", "DetailLine3",
+                                    "DetailLine4"};
 
 // Debian's own styles, which the package list installs: none of them may be missing.
 const QStringList kShippedStyles = {"Fusion", "Windows", "Adwaita", "Adwaita-Dark",
@@ -119,7 +124,7 @@ void StylesTest::OpenInScheme() {
     QFETCH(QPalette, palette);
     QApplication::setStyle(style);
     QApplication::setPalette(palette);
-    QVERIFY(OpenWindow());
+    QVERIFY(OpenWindow(Details::On));
 }
 
 void StylesTest::everyTextReadsWell_data() {
@@ -132,7 +137,7 @@ void StylesTest::everyTextReadsWell() {
     const QImage image = window_->grab().toImage();
     const bool light = Ink::Luminance(window_->palette().color(QPalette::Window)) > 0.5;
     int strongest = 0;
-    for (const QString& name : kResultLabels + QStringList{"Line1", "Line2"}) {
+    for (const QString& name : kResultLabels + kSectionLabels + QStringList{"Line1", "Line2"}) {
         // A bar is one pixel high: the rows beside it show what it is drawn on.
         const QRect box = Find(name)->geometry().adjusted(0, -2, 0, 2);
         const pixels::Reading reading = pixels::Read(image, box);
@@ -180,7 +185,7 @@ void StylesTest::dimmedSolutionStillReads() {
     QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
     Find<QLineEdit>("Text1")->setText("2");
     const QImage image = window_->grab().toImage();
-    for (const QString& name : kResultLabels + QStringList{"Line1", "Line2"}) {
+    for (const QString& name : kResultLabels + kSectionLabels + QStringList{"Line1", "Line2"}) {
         const QRect box = Find(name)->geometry().adjusted(0, -2, 0, 2);
         const pixels::Reading reading = pixels::Read(image, box);
         QVERIFY2(reading.contrast >= Ink::kLeastDimmedContrast, qPrintable(Where(name, reading)));
