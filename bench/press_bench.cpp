@@ -67,6 +67,14 @@ void BM_PressTyped(benchmark::State& state, const char* a, const char* b, const 
 BENCHMARK_CAPTURE(BM_PressTyped, DecimalRoots, "3", "-45,6", "170,85");
 BENCHMARK_CAPTURE(BM_PressTyped, IrrationalRoots, "1", "1", "-1");
 BENCHMARK_CAPTURE(BM_PressTyped, Fractions, "1/3", "-1", "2/3");
+// The textbook answer's own cases: a fraction and the whole-number factorisation, complex roots
+// with a radical, the linear equation, and the square factors of a prime just under 10^18 found
+// by trial division, the slowest a radical gets.
+BENCHMARK_CAPTURE(BM_PressTyped, RationalRoots, "3", "-7", "4");
+BENCHMARK_CAPTURE(BM_PressTyped, ComplexRoots, "1", "1", "1");
+BENCHMARK_CAPTURE(BM_PressTyped, Linear, "0", "7", "12");
+BENCHMARK_CAPTURE(BM_PressTyped, PrimeUnderTheRoot, "1", "0", "-999999999999999989")
+    ->Unit(benchmark::kMicrosecond);
 
 // Heron's iteration at its worst among normal magnitudes: the largest double, 517 passes.
 void BM_HeronLargestDouble(benchmark::State& state) {
