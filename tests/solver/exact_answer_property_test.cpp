@@ -13,12 +13,10 @@
 namespace torvilek {
 namespace {
 
-// Fewer under the sanitizers, which slow every GMP call by much.
-#ifdef TORVILEK_SANITIZED
-constexpr int kEquations = 20000;
-#else
-constexpr int kEquations = 100000;
-#endif
+// 100,000 equations in four shards of their own seeds, which CTest runs side by side: under the
+// sanitizers, which slow every GMP call by much, one shard takes as long as the slowest tests.
+constexpr int kShards = 4;
+constexpr int kEquations = 100000 / kShards;
 
 // Coefficients as pupils meet them, and some far from it.
 class Coefficients {
@@ -65,8 +63,10 @@ class Coefficients {
     std::mt19937_64 random_;
 };
 
-TEST(ExactAnswerProperty, EveryTextReadsBackAsTheTrueValue) {
-    Coefficients next(20261222u);
+class ExactAnswerProperty : public ::testing::TestWithParam<int> {};
+
+TEST_P(ExactAnswerProperty, EveryTextReadsBackAsTheTrueValue) {
+    Coefficients next(20261222u + static_cast<std::uint64_t>(GetParam()));
     answer_check::Checked checked;
     for (int i = 0; i < kEquations; ++i) {
         const DecimalSeparator separator =
@@ -99,6 +99,8 @@ TEST(ExactAnswerProperty, EveryTextReadsBackAsTheTrueValue) {
     EXPECT_GT(checked.complexRoots, kEquations / 10);
     EXPECT_GT(checked.approximations, kEquations / 100);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, ExactAnswerProperty, ::testing::Range(0, kShards));
 
 }  // namespace
 }  // namespace torvilek
