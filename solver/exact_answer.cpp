@@ -131,6 +131,14 @@ Written Factor(const QuadraticSurd& root, const SchoolStyle& style) {
     if (written.exact && written.text.front() == '(') {
         return {"x - " + written.text, true};
     }
+    if (!written.exact) {
+        // Rounded half away from zero, the opposite has the same digits: no second rounding,
+        // which for long numbers costs more than the rest of the line.
+        if (written.text.front() == '-') {
+            return {"x + " + written.text.substr(1), false};
+        }
+        return {"x - " + written.text, false};
+    }
     const Written opposite = WriteSurd(-root, style);
     if (opposite.text.front() == '-') {
         return {"x - " + opposite.text.substr(1), opposite.exact};
@@ -260,6 +268,12 @@ std::string VertexLine(const Equation& equation) {
 
 ExactAnswer AnswerExactly(const mpq_class& a, const mpq_class& b, const mpq_class& c,
                           DecimalSeparator separator) {
+    for (const mpq_class* x : {&a, &b, &c}) {
+        if (mpz_sizeinbase(x->get_num().get_mpz_t(), 2) > kLongestExactCoefficient ||
+            mpz_sizeinbase(x->get_den().get_mpz_t(), 2) > kLongestExactCoefficient) {
+            return {};
+        }
+    }
     const Equation equation{a, b, c, SchoolStyle::For(a, b, c, separator)};
     const mpq_class d = b * b - 4 * a * c;
     if (BeyondDoubles(equation, d)) {

@@ -9,18 +9,25 @@
 //   (1, 2, 5)  -> «Точный ответ: действительных корней нет; комплексные: X1 = -1 + 2i;  X2 = -1 -
 //   2i» (0, 7, 12) -> «Уравнение линейное: 7x + 12 = 0, x = -12/7»
 // No lines when the discriminant or a real root is beyond the largest double, as the window then
-// shows no roots either. Whatever the input, finding the answer takes well under a millisecond:
-// every text longer than kExactTextLimit is never built in full.
+// shows no roots either, nor when a coefficient's numerator or denominator is longer than
+// kLongestExactCoefficient bits (every double, and tenths to 10^-600, are shorter): such a number
+// has no exact form short enough to show, and working with it would cost many milliseconds.
+//   (1e-700, 1, 1) -> no lines      (1e-300, 1, 1) -> lines with «≈»
+// Whatever the input, finding the answer takes well under a millisecond: every text longer than
+// kExactTextLimit is never built in full.
 #pragma once
 
 #include <gmpxx.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "decimal_separator.h"
 
 namespace torvilek {
+
+inline constexpr std::size_t kLongestExactCoefficient = 2048;
 
 struct ExactAnswer {
     std::vector<std::string> lines;

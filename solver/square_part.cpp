@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 
 #include "odd_primes.inc"
 
@@ -148,22 +149,46 @@ SquarePart SplitSquare(const mpz_class& n) {
     }
     TakeOut(2ul, rest, part);
     if (mpz_sizeinbase(rest.get_mpz_t(), 2) <= 128) {
-        for (std::size_t i = 0; i < std::size(kOddPrimes); ++i) {
+        // Past the primes below 10^4, a rest that is prime has no square in it: most numbers
+        // end so, long before the 78,498 primes below 10^6 have all been tried.
+        const std::size_t few = static_cast<std::size_t>(
+            std::lower_bound(std::begin(kOddPrimes), std::end(kOddPrimes), kLargeTrialPrimesBelow) -
+            std::begin(kOddPrimes));
+        for (std::size_t i = 0; i < std::size(kOddPrimes);) {
             const std::uint64_t hi = Limb(rest, 1);
             const std::uint64_t lo = Limb(rest, 0);
             if (hi == 0 && lo < kCompletely) {
                 SplitSmall(lo, i, part);
                 return part;
             }
-            i = FirstDivisor(hi, lo, i, std::size(kOddPrimes));
-            if (i < std::size(kOddPrimes)) {
+            if (i >= few && mpz_probab_prime_p(rest.get_mpz_t(), 25) != 0) {
+                part.inside *= rest;
+                return part;
+            }
+            const std::size_t end = i < few ? few : std::size(kOddPrimes);
+            i = FirstDivisor(hi, lo, i, end);
+            if (i < end) {
                 TakeOut(kOddPrimes[i], rest, part);
+                ++i;
             }
         }
     } else {
-        for (std::size_t i = 0; kOddPrimes[i] < kLargeTrialPrimesBelow; ++i) {
-            if (mpz_divisible_ui_p(rest.get_mpz_t(), kOddPrimes[i]) != 0) {
-                TakeOut(kOddPrimes[i], rest, part);
+        // One remainder of the long number for each run of primes whose product fits a word,
+        // then each prime of the run against that remainder: taking one prime out leaves the
+        // others' divisibility as it was.
+        for (std::size_t i = 0; kOddPrimes[i] < kLargeTrialPrimesBelow;) {
+            unsigned long product = 1;
+            std::size_t end = i;
+            for (; kOddPrimes[end] < kLargeTrialPrimesBelow &&
+                   product <= std::numeric_limits<unsigned long>::max() / kOddPrimes[end];
+                 ++end) {
+                product *= kOddPrimes[end];
+            }
+            const unsigned long remainder = mpz_fdiv_ui(rest.get_mpz_t(), product);
+            for (; i < end; ++i) {
+                if (remainder % kOddPrimes[i] == 0) {
+                    TakeOut(kOddPrimes[i], rest, part);
+                }
             }
         }
     }

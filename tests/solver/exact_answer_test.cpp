@@ -210,14 +210,26 @@ INSTANTIATE_TEST_SUITE_P(Forms, ExactAnswerTest,
                          });
 
 TEST(ExactAnswer, NoneWhenACoefficientIsNotANumberOrTheNumbersAreTooLarge) {
-    for (const auto& [a, b, c] : {std::tuple{"2x", "1", "1"}, std::tuple{"1", "1e400", "1"},
-                                  std::tuple{"1", "1e200", "1"}, std::tuple{"1", "", "√2"}}) {
+    // 1e-700 and 1/3^1300 are too long to work with exactly within a press (a tiny b once took
+    // 34 ms); 1e-600 is not.
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 3, 1300);
+    const std::string tinyFraction = "1/" + power.get_str();
+    for (const auto& [a, b, c] :
+         {std::tuple<std::string, std::string, std::string>{"2x", "1", "1"},
+          {"1", "1e400", "1"}, {"1", "1e200", "1"}, {"1", "", "√2"}, {"1", "1e-700", "1"},
+          {tinyFraction, "1", "1"}}) {
         Press press(DecimalSeparator::Comma);
         press.Type(a, b, c);
         SolveCommand command(press.model, DecimalSeparator::Comma);
         command.Run();
         EXPECT_TRUE(command.Exact().Empty()) << a << ", " << b << ", " << c;
     }
+    Press press(DecimalSeparator::Comma);
+    press.Type("1", "1e-600", "1");
+    SolveCommand command(press.model, DecimalSeparator::Comma);
+    command.Run();
+    EXPECT_FALSE(command.Exact().Empty());
 }
 
 TEST(ExactAnswer, ALaterPressStatesItsOwnAnswer) {
@@ -258,6 +270,11 @@ INSTANTIATE_TEST_SUITE_P(
                   mpz_class("999999999999999989")},
         SplitCase{"TwoLargePrimes", kBigPrime* mpz_class("1000000009"), 1,
                   kBigPrime* mpz_class("1000000009")},
+        // 2^61 - 1 is prime: once the largest trial prime is out, what is left is seen to be.
+        SplitCase{"PrimeLeftAfterTheLargestTrialPrime",
+                  kLargestPrimeBelowAMillion* kLargestPrimeBelowAMillion* mpz_class(
+                      "2305843009213693951"),
+                  kLargestPrimeBelowAMillion, mpz_class("2305843009213693951")},
         SplitCase{"BeyondTenToEighteenSmallPrimesOut", mpz_class("999999999999999989") * 9 * 49, 21,
                   mpz_class("999999999999999989")},
         SplitCase{"BeyondTwoToTheSixtyFourSquare",
