@@ -46,6 +46,14 @@ double AnswerSeconds(const std::array<CoefficientReading, 3>& read, DecimalSepar
 
 }  // namespace
 
+// The time of the answer is what this target checks, and most of it, instrumented, went into
+// recording a stack for each of GMP's many small allocations: three times the answer's own time
+// on the inputs closest to the limit. A report still shows where a bad access was made; run
+// with ASAN_OPTIONS=malloc_context_size=30 to see where its memory was allocated and freed.
+extern "C" const char* __asan_default_options() {
+    return "malloc_context_size=0";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     const auto flags = input.ConsumeIntegral<std::uint8_t>();  // taken from the end

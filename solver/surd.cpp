@@ -6,29 +6,29 @@ namespace torvilek {
 
 namespace {
 
-int SignOf(const mpq_class& x) {
-    return sgn(x);
-}
-
-// The sign of (s·√d − r).
-int CompareRoot(int s, const mpq_class& d, const mpq_class& r) {
-    if (s == 0 || SignOf(d) == 0) {
-        return -SignOf(r);
+// The sign of (s·√d − rn/rd), rd > 0. Unreduced: for a sign, the products cost less than the
+// greatest common divisors that reducing takes.
+int CompareRoot(int s, const mpq_class& d, const mpz_class& rn, const mpz_class& rd) {
+    if (s == 0 || sgn(d) == 0) {
+        return -sgn(rn);
     }
     if (s < 0) {
-        return -CompareRoot(1, d, -r);
+        return -CompareRoot(1, d, mpz_class(-rn), rd);
     }
-    if (SignOf(r) < 0) {
+    if (sgn(rn) < 0) {
         return 1;
     }
-    return SignOf(mpq_class(d - r * r));
+    return sgn(mpz_class(d.get_num() * rd * rd - rn * rn * d.get_den()));
 }
 
 }  // namespace
 
 int Surd::Compare(const mpq_class& t) const {
     // (p + s√d)/q − t has the sign of q times that of s√d − (tq − p).
-    return SignOf(q) * CompareRoot(s, d, mpq_class(t * q - p));
+    const mpz_class rn =
+        t.get_num() * q.get_num() * p.get_den() - p.get_num() * t.get_den() * q.get_den();
+    const mpz_class rd = t.get_den() * q.get_den() * p.get_den();
+    return sgn(q) * CompareRoot(s, d, rn, rd);
 }
 
 void Surd::Estimate(mpfr_t out) const {
