@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QWheelEvent>
@@ -20,7 +21,9 @@
 #include "detail_section.h"
 #include "fraction_layout.h"
 #include "line_widget.h"
+#include "parabola_graph.h"
 #include "solution_menu.h"
+#include "solution_printer.h"
 #include "solution_text.h"
 #include "solve_command.h"
 #include "stacked_caption_button.h"
@@ -38,6 +41,8 @@ constexpr int kBoxMarginX = 30;
 constexpr int kBoxMarginY = 15;
 // Above the section under the window's own controls, and below it, in twips.
 constexpr int kDetailsGap = 120;
+// Where the section lies beside the working: level with the heading «Решение:».
+constexpr int kDetailsBesideTop = 480;
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -101,7 +106,8 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
       boxStyle_(new BoxStyle(style()->name(), BoxMargins())),
       menu_(new SolutionMenu(this)),
       details_(new DetailSection(
-          ink_, ToQColor(model_.Get(WorkingRows::kAnswer).colour.value_or(kBlue)), this)) {
+          ink_, ToQColor(model_.Get(WorkingRows::kAnswer).colour.value_or(kBlue)), this)),
+      graph_(new ParabolaGraph(this)) {
     boxStyle_->setParent(this);
     const Form& form = model_.GetForm();
     setObjectName(Q(form.name));
@@ -121,7 +127,10 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
             box->AddMenuAction(menu_->CopyText());
         }
     }
-    PlaceDetails();
+    // The graph ends the section, its curve in the working's ink: it dims with the rest.
+    details_->AddBelow(graph_);
+    ink_.Add(graph_, ToQColor(model_.Get(WorkingRows::kAnswer).colour.value_or(kBlue)));
+    PlaceDetails(false);
     ApplyInk();
     // Transparent labels go on top: they hide nothing, and an opaque neighbour cannot hide them.
     for (const Control& control : model_.Controls()) {
@@ -137,6 +146,7 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
 
     connect(menu_->CopyText(), &QAction::triggered, this, &MainWindow::CopySolution);
     connect(menu_->CopyPicture(), &QAction::triggered, this, &MainWindow::CopyPicture);
+    connect(menu_->Print(), &QAction::triggered, this, &MainWindow::Print);
     connect(menu_->Larger(), &QAction::triggered, this, [this] { SetZoom(zoom_.Larger()); });
     connect(menu_->Smaller(), &QAction::triggered, this, [this] { SetZoom(zoom_.Smaller()); });
     connect(menu_->NormalSize(), &QAction::triggered, this, [this] { SetZoom(Zoom()); });
@@ -159,8 +169,10 @@ void MainWindow::Solve() {
     for (const std::string& name : model_.TakeChanges()) {
         Draw(model_.Get(name));
     }
+    answerBreak_ = command.AnswerBreak();
     PlaceExponent();
     TypesetFractions();
+    graph_->SetPlot(command.Plot());
     if (details_->SetAnswer(command.Exact())) {
         ApplyInk();
     }
@@ -205,14 +217,23 @@ void MainWindow::ShowAbout() {
     about->open();
 }
 
+void MainWindow::Print() {
+    SolutionPrinter(*this, zoom_.Factor()).Print();
+}
+
 void MainWindow::SetZoom(Zoom zoom) {
     if (zoom == zoom_ || (zoom.Percent() > zoom_.Percent() && !Fits(zoom))) {
         return;
     }
+    wanted_ = zoom;
+    ApplyZoom(zoom);
+    FitToSolution();
+}
+
+void MainWindow::ApplyZoom(const Zoom& zoom) {
     zoom_ = zoom;
     scale_ = ScaleAt(zoom_);
     initialSize_ = ClientSize(scale_);
-    setMinimumSize(0, 0);
     setFont(Zoomed(typeface_.Standard()));
     boxStyle_->SetMargins(BoxMargins());
     for (const Control& control : model_.Controls()) {
@@ -221,17 +242,36 @@ void MainWindow::SetZoom(Zoom zoom) {
     }
     PlaceExponent();
     TypesetFractions();
-    PlaceDetails();
-    resize(initialSize_);
-    setMinimumSize(initialSize_);
-    FitToSolution();
-    EnableZoomActions();
+    graph_->SetZoom(zoom_.Factor());
+    PlaceDetails(false);
 }
 
 void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {
         ApplyInk();
+    }
+    if (event->type() == QEvent::WindowStateChange) {
+        const bool was = static_cast<QWindowStateChangeEvent*>(event)->oldState() &
+                         Qt::WindowMaximized;
+        if (isMaximized() && !was) {
+            // As large as the maximised window holds; the fit steps down from the largest.
+            unmaximised_ = wanted_;
+            wanted_ = Zoom::Largest();
+            FitToSolution();
+        } else if (!isMaximized() && was) {
+            wanted_ = unmaximised_;
+            ApplyZoom(wanted_);
+            FitToSolution();
+        }
+    }
+}
+
+// A maximised window learns its size after the change of state.
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (isMaximized() && !fitting_) {
+        FitToSolution();
     }
 }
 
@@ -398,13 +438,20 @@ void MainWindow::TypesetFractions() {
 }
 
 // In the fonts of «Ответ:» and of the answer, lined up with the headings, and under everything
-// the window's table places: the credit line fills the client area's last row.
-void MainWindow::PlaceDetails() {
+// the window's table places: the credit line fills the client area's last row (a line lower
+// when the answer takes two). Beside the working, level with «Решение:».
+void MainWindow::PlaceDetails(bool beside) {
     const Control& heading = model_.Get(WorkingRows::kAnswerHeading);
     const Control& answer = model_.Get(WorkingRows::kAnswer);
-    details_->Place(Zoomed(typeface_.For(heading.font)), Zoomed(typeface_.For(answer.font)),
-                    QPoint(scale_.X(heading.left),
-                           scale_.Y(model_.GetForm().clientHeight + kDetailsGap)));
+    const Control& credit = model_.Get("Label24");
+    const int lower = Widget("Label24")->y() - scale_.Y(credit.top);
+    const QPoint at = beside ? QPoint(std::max(LabelsRight(), initialSize_.width()) +
+                                          scale_.X(kDetailsGap),
+                                      scale_.Y(kDetailsBesideTop))
+                             : QPoint(scale_.X(heading.left),
+                                      scale_.Y(model_.GetForm().clientHeight + kDetailsGap) +
+                                          lower);
+    details_->Place(Zoomed(typeface_.For(heading.font)), Zoomed(typeface_.For(answer.font)), at);
 }
 
 void MainWindow::ShowDetails() {
@@ -413,25 +460,26 @@ void MainWindow::ShowDetails() {
 }
 
 void MainWindow::FitToSolution() {
-    int needed = 0;
-    for (const Control& control : model_.Controls()) {
-        const auto* label = qobject_cast<const QLabel*>(Widget(control.name));
-        if (label != nullptr && control.visible) {
-            needed = std::max(needed, TextRight(*label, control) + kRightMargin);
-        }
+    fitting_ = true;
+    if (zoom_ != wanted_) {
+        ApplyZoom(wanted_);  // a shorter solution may fit the step it was taken down from
     }
-    int neededHeight = 0;
-    if (details_->IsVisible()) {
-        const QRect section = details_->Geometry();
-        // As far from the right edge as from the credit line: its lines are long.
-        needed = std::max(needed, section.right() + 1 + scale_.X(kDetailsGap));
-        neededHeight = section.bottom() + 1 + scale_.Y(kDetailsGap);
+    while (!Arrange() && !zoom_.IsSmallest()) {
+        ApplyZoom(zoom_.Smaller());
     }
-    const QRect area = AvailableArea();
-    const QSize frame = frameGeometry().size() - size();
-    resize(WindowFit::Width(needed, initialSize_.width(), area.width() - frame.width()),
-           WindowFit::Width(neededHeight, initialSize_.height(), area.height() - frame.height()));
+    EnableZoomActions();
+    if (isMaximized()) {
+        fitting_ = false;
+        return;
+    }
+    const QSize needed = Needed();
+    const QSize room = Room();
+    setMinimumSize(initialSize_);
+    resize(WindowFit::Width(needed.width(), initialSize_.width(), room.width()),
+           WindowFit::Width(needed.height(), initialSize_.height(), room.height()));
+    fitting_ = false;
     // On a desktop that places windows itself (Wayland) the move is only a wish it may ignore.
+    const QRect area = AvailableArea();
     const QRect outer = frameGeometry();
     // Up as well, for a zoom that made the window taller.
     const QPoint at(WindowFit::Left(outer.x(), outer.width(), area.x(), area.width()),
@@ -441,13 +489,102 @@ void MainWindow::FitToSolution() {
     }
 }
 
-// A zoom that would make the window's normal size larger than the screen is not taken.
-bool MainWindow::Fits(const Zoom& zoom) const {
+// Each way of laying out is tried in turn, from the one the window's table gives: the answer on
+// one line and the section under the working; the section beside it on a screen wider than
+// tall; the answer broken after its first root, with the section under and then beside.
+bool MainWindow::Arrange() {
+    const QSize room = Room();
+    const bool besideToo = details_->IsVisible() && room.width() > room.height();
+    for (const bool broken : {false, true}) {
+        if (broken && answerBreak_ == 0) {
+            break;
+        }
+        BreakAnswer(broken);
+        for (const bool beside : {false, true}) {
+            if (beside && !besideToo) {
+                break;
+            }
+            PlaceDetails(beside);
+            const QSize needed = Needed();
+            if (needed.width() <= room.width() && needed.height() <= room.height()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The answer line in two, the second under the first; the credit line below them moves down
+// by that line.
+void MainWindow::BreakAnswer(bool broken) {
+    auto* answer = qobject_cast<QLabel*>(Widget(WorkingRows::kAnswer));
+    const Control& control = model_.Get(WorkingRows::kAnswer);
+    if (answer->text().contains(QLatin1Char('\n'))) {
+        Draw(control);
+    }
+    QWidget* credit = Widget("Label24");
+    const Control& creditControl = model_.Get("Label24");
+    credit->move(scale_.X(creditControl.left), scale_.Y(creditControl.top));
+    if (!broken || answerBreak_ == 0 || control.caption.size() <= answerBreak_) {
+        return;
+    }
+    const QString first = Q(control.caption.substr(0, answerBreak_));
+    const QString second = Q(control.caption.substr(answerBreak_)).trimmed();
+    const QFontMetrics metrics(answer->font());
+    const int wide = std::max(TextWidth(metrics, first, ScreenWidth()),
+                              TextWidth(metrics, second, ScreenWidth()));
+    answer->setText(first + QLatin1Char('\n') + second);
+    answer->resize(wide, 2 * metrics.height());
+    credit->move(credit->x(), credit->y() + metrics.height());
+}
+
+int MainWindow::LabelsRight() const {
+    int right = 0;
+    for (const Control& control : model_.Controls()) {
+        const auto* label = qobject_cast<const QLabel*>(Widget(control.name));
+        if (label != nullptr && control.visible) {
+            right = std::max(right, TextRight(*label, control) + kRightMargin);
+        }
+    }
+    return right;
+}
+
+QSize MainWindow::Needed() const {
+    int width = std::max(LabelsRight(), initialSize_.width());
+    int height = std::max(initialSize_.height(), Widget("Label24")->geometry().bottom() + 1);
+    if (details_->IsVisible()) {
+        const QRect section = details_->Geometry();
+        // As far from the right edge as from the credit line: its lines are long.
+        width = std::max(width, section.right() + 1 + scale_.X(kDetailsGap));
+        height = std::max(height, section.bottom() + 1 + scale_.Y(kDetailsGap));
+    }
+    return {width, height};
+}
+
+QSize MainWindow::Room() const {
+    if (isMaximized()) {
+        return size();
+    }
+    return AvailableArea().size() - (frameGeometry().size() - size());
+}
+
+// The step is taken and undone; nothing is drawn in between, as drawing waits for the event loop.
+bool MainWindow::Fits(const Zoom& zoom) {
+    // The table's own size first: nothing larger can fit, and before a press nothing else shows.
     const QSize client = ClientSize(ScaleAt(zoom));
-    const QSize frame = frameGeometry().size() - size();
-    const QSize area = AvailableArea().size();
-    return client.width() + frame.width() <= area.width() &&
-           client.height() + frame.height() <= area.height();
+    const QSize room = Room();
+    if (client.width() > room.width() || client.height() > room.height()) {
+        return false;
+    }
+    if (!Widget(WorkingRows::kAnswer)->isVisibleTo(this)) {
+        return true;
+    }
+    const Zoom shown = zoom_;
+    ApplyZoom(zoom);
+    const bool fits = Arrange();
+    ApplyZoom(shown);
+    Arrange();
+    return fits;
 }
 
 TwipScale MainWindow::ScaleAt(const Zoom& zoom) const {
@@ -460,7 +597,7 @@ QSize MainWindow::ClientSize(const TwipScale& scale) const {
 }
 
 void MainWindow::EnableZoomActions() {
-    menu_->Larger()->setEnabled(!zoom_.IsLargest() && Fits(zoom_.Larger()));
+    menu_->Larger()->setEnabled(!zoom_.IsLargest() && zoom_ == wanted_ && Fits(zoom_.Larger()));
     menu_->Smaller()->setEnabled(!zoom_.IsSmallest());
     menu_->NormalSize()->setEnabled(zoom_ != Zoom());
 }

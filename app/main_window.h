@@ -3,7 +3,10 @@
 // user chose, copies the solution, and keeps nothing of its own but the widgets and the zoom.
 // The model's colours are drawn in an ink readable on the colour scheme's background, dimmed
 // once a box is edited away from the equation solved, and after each press the window fits the
-// solution on the screen, with the section of the textbook answer under the working.
+// solution on the screen, with the section of the textbook answer and the graph under the
+// working or, on a screen wider than tall, beside it, the answer broken after its first root
+// where it is too wide, and at the largest zoom step up to the one chosen at which nothing is
+// cut.
 #pragma once
 
 #include <QFont>
@@ -27,6 +30,7 @@ class QLabel;
 namespace torvilek {
 
 class DetailSection;
+class ParabolaGraph;
 class SolutionMenu;
 
 class MainWindow : public QWidget {
@@ -45,13 +49,16 @@ class MainWindow : public QWidget {
     void CopySolution() const;
     void CopyPicture();
     void ShowAbout();
+    // The print dialog, then the solution on one page.
+    void Print();
     // Fonts, places, sizes and lines all at once; the top-left corner stays where it is unless
-    // the window would leave the screen.
+    // the window would leave the screen. A step larger than the solution fits is not taken.
     void SetZoom(Zoom zoom);
     const Zoom& GetZoom() const { return zoom_; }
 
   protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
@@ -66,11 +73,24 @@ class MainWindow : public QWidget {
     void Draw(const Control& control);
     void PlaceExponent();
     void TypesetFractions();
-    void PlaceDetails();
+    // Under the window's own controls, or beside the working.
+    void PlaceDetails(bool beside);
     // The section is shown while the menu's item is checked and the last press gave it lines.
     void ShowDetails();
+    // Fonts, places and sizes at the zoom; the window's own size is left to the fit.
+    void ApplyZoom(const Zoom& zoom);
     void FitToSolution();
-    bool Fits(const Zoom& zoom) const;
+    // Lays the solution out for the room there is; false when no layout fits it.
+    bool Arrange();
+    void BreakAnswer(bool broken);
+    // The right edge of the widest label's text, with a margin.
+    int LabelsRight() const;
+    // The client size the solution needs as laid out now.
+    QSize Needed() const;
+    // The client size the window may take: the screen's free area, or its own when maximised.
+    QSize Room() const;
+    // Whether the solution fits at that zoom; tried out and undone.
+    bool Fits(const Zoom& zoom);
     // The twip scale at a zoom, and the window's normal client size at a scale.
     TwipScale ScaleAt(const Zoom& zoom) const;
     QSize ClientSize(const TwipScale& scale) const;
@@ -88,7 +108,9 @@ class MainWindow : public QWidget {
     DecimalSeparator separator_;
     Typeface typeface_;
     TwipScale unzoomed_;
-    Zoom zoom_;
+    Zoom zoom_;          // shown
+    Zoom wanted_;        // chosen by the user; the window shows the largest step up to it that fits
+    Zoom unmaximised_;   // wanted before the window was maximised
     TwipScale scale_;    // unzoomed_ at the zoom
     QSize initialSize_;  // at the zoom
     int wheelTurn_ = 0;  // of a wheel whose notches come in parts
@@ -98,6 +120,9 @@ class MainWindow : public QWidget {
     std::unordered_map<std::string, QWidget*> widgets_;
     SolutionMenu* menu_;
     DetailSection* details_;
+    ParabolaGraph* graph_;
+    std::size_t answerBreak_ = 0;  // bytes of the answer line before it may break; 0: never
+    bool fitting_ = false;         // a fit is under way: its own resizes start none
 };
 
 }  // namespace torvilek

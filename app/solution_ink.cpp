@@ -18,6 +18,8 @@ void SolutionInk::Apply(const QPalette& scheme) const {
         }
         QPalette colours = part.widget->palette();
         colours.setColor(QPalette::WindowText, stale_ ? dimmed : Ink::On(part.wanted, background));
+        colours.setColor(QPalette::Text,
+                         stale_ ? dimmed : scheme.color(QPalette::Active, QPalette::WindowText));
         part.widget->setPalette(colours);
     }
 }

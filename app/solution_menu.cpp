@@ -11,6 +11,7 @@ SolutionMenu::SolutionMenu(QWidget* window) : QMenu(window), window_(window) {
     setAccessibleName(QStringLiteral("Решение"));
     copyText_ = Add("CopyText", QStringLiteral("Копировать решение"), {QKeySequence::Copy});
     copyPicture_ = Add("CopyPicture", QStringLiteral("Копировать как картинку"), {});
+    print_ = Add("Print", QStringLiteral("Печать…"), {QKeySequence::Print});
     addSeparator();
     // Ctrl+= as well, for the keyboards where plus needs Shift.
     larger_ = Add("Larger", QStringLiteral("Крупнее"),

@@ -1,8 +1,8 @@
 // The window's context menu and its keyboard shortcuts: copy the solution as text or as a
-// picture, make the window larger, smaller or normal size, show or hide the section with the
-// textbook answer, and tell about the program. The actions work from the
-// keyboard anywhere in the window, also while the menu is closed. Shift+F10 opens the menu of
-// whatever has the focus, as the Menu key does: a box's own, otherwise this one.
+// picture, print it, make the window larger, smaller or normal size, show or hide the section
+// with the textbook answer, and tell about the program. The actions work from the keyboard
+// anywhere in the window, also while the menu is closed. Shift+F10 opens the menu of whatever
+// has the focus, as the Menu key does: a box's own, otherwise this one.
 #pragma once
 
 #include <QMenu>
@@ -21,6 +21,7 @@ class SolutionMenu : public QMenu {
     QAction* NormalSize() const { return normalSize_; }
     // Checked while the section under the working is shown; on at start, and never saved.
     QAction* Details() const { return details_; }
+    QAction* Print() const { return print_; }
     QAction* About() const { return about_; }
 
   protected:
@@ -36,6 +37,7 @@ class SolutionMenu : public QMenu {
     QAction* smaller_ = nullptr;
     QAction* normalSize_ = nullptr;
     QAction* details_ = nullptr;
+    QAction* print_ = nullptr;
     QAction* about_ = nullptr;
 };
 

@@ -10,6 +10,12 @@ Zoom Zoom::Larger() const {
     return zoom;
 }
 
+Zoom Zoom::Largest() {
+    Zoom largest;
+    largest.step_ = kSteps.size() - 1;
+    return largest;
+}
+
 Zoom Zoom::Smaller() const {
     Zoom zoom = *this;
     if (!IsSmallest()) {

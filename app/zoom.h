@@ -16,6 +16,7 @@ class Zoom {
     static constexpr std::array<int, 6> kSteps = {100, 125, 150, 200, 250, 300};
 
     Zoom() = default;
+    static Zoom Largest();
 
     int Percent() const { return kSteps[step_]; }
     double Factor() const { return Percent() / 100.0; }

@@ -116,12 +116,13 @@ double Convert(const NumberScan& scan) {
     return value;
 }
 
-// Lays out significant digits (no trailing zeros) whose first digit stands for 10^exponent.
-std::string Layout(bool negative, const std::string& digits, long exponent,
-                   DecimalSeparator separator) {
+}  // namespace
+
+std::string LayoutDigits(bool negative, const std::string& digits, long exponent,
+                         DecimalSeparator separator, long plainFrom, long plainTo) {
     const char sep = SeparatorChar(separator);
     std::string text = negative ? "-" : "";
-    if (exponent >= 15 || exponent < -4) {
+    if (exponent >= plainTo || exponent < plainFrom) {
         text.push_back(digits.front());
         if (digits.size() > 1) {
             text.push_back(sep);
@@ -143,8 +144,6 @@ std::string Layout(bool negative, const std::string& digits, long exponent,
     }
     return text;
 }
-
-}  // namespace
 
 std::string FormatNumber(double value, DecimalSeparator separator) {
     if (!std::isfinite(value)) {
@@ -174,7 +173,7 @@ std::string FormatNumber(double value, DecimalSeparator separator) {
     while (digits.size() > 1 && digits.back() == '0') {
         digits.pop_back();
     }
-    return Layout(negative, digits, exponent, separator);
+    return LayoutDigits(negative, digits, exponent, separator);
 }
 
 std::string FormatNumber(const mpq_class& value, DecimalSeparator separator) {
@@ -183,7 +182,7 @@ std::string FormatNumber(const mpq_class& value, DecimalSeparator separator) {
 
 std::string FormatNumber(const Surd& value, DecimalSeparator separator) {
     const RoundedDecimal rounded = RoundSignificant(value);
-    return Layout(rounded.negative, rounded.digits, rounded.exponent, separator);
+    return LayoutDigits(rounded.negative, rounded.digits, rounded.exponent, separator);
 }
 
 double ParseNumber(std::string_view text) {

@@ -38,6 +38,12 @@ std::string FormatNumber(const Surd& value, DecimalSeparator separator);
 //   "inf" fails    "0x10" fails    "1e400" fails
 double ParseNumber(std::string_view text);
 
+// Significant digits without trailing zeros whose first stands for 10^exponent, written plainly
+// from 10^plainFrom to below 10^plainTo and in E-notation outside, as FormatNumber writes them.
+//   (false, "25", 11, Comma, -3, 7) -> "2,5E+11"    (true, "1618", 0, Comma) -> "-1,618"
+std::string LayoutDigits(bool negative, const std::string& digits, long exponent,
+                         DecimalSeparator separator, long plainFrom = -4, long plainTo = 15);
+
 // The number at the start of a typed text: spaces and tabs skipped, then the longest number;
 // the rest is ignored and no digit at all gives 0. "." and "," both separate decimals. Fails on
 // overflow.

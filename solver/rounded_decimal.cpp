@@ -14,15 +14,15 @@ int CompareMagnitude(const Surd& x, int sign, const mpq_class& t) {
     return sign * x.Compare(mpq_class(sign * t));
 }
 
-// Digits n (at most 15 + 1 when rounding carried) whose first stands for 10^exponent.
-RoundedDecimal FromScaled(bool negative, const mpz_class& n, long exponent) {
+// Digits n (at most `significant` + 1 when rounding carried) whose first stands for 10^exponent.
+RoundedDecimal FromScaled(bool negative, const mpz_class& n, long exponent, int significant) {
     RoundedDecimal rounded;
     rounded.negative = negative;
     rounded.exponent = exponent;
     rounded.digits = n.get_str();
-    if (rounded.digits.size() > static_cast<std::size_t>(kSignificantDigits)) {
+    if (rounded.digits.size() > static_cast<std::size_t>(significant)) {
         ++rounded.exponent;  // 999…9.5 rounded up to the next power of ten
-        rounded.digits.resize(static_cast<std::size_t>(kSignificantDigits));
+        rounded.digits.resize(static_cast<std::size_t>(significant));
     }
     while (rounded.digits.size() > 1 && rounded.digits.back() == '0') {
         rounded.digits.pop_back();
@@ -37,16 +37,16 @@ mpz_class TenTo(unsigned long power) {
 }
 
 // A rational needs no estimate: whole-number arithmetic finds its digits at once.
-RoundedDecimal RoundRational(const mpq_class& value) {
+RoundedDecimal RoundRational(const mpq_class& value, int significant) {
     if (sgn(value) == 0) {
         return {};
     }
     const mpz_class num = abs(value.get_num());
     const mpz_class& den = value.get_den();
-    if (den == 1 && mpz_sizeinbase(num.get_mpz_t(), 10) <= kSignificantDigits) {
+    if (den == 1 && mpz_sizeinbase(num.get_mpz_t(), 10) <= static_cast<std::size_t>(significant)) {
         // Most numbers a press writes are small whole numbers: their digits are the number.
         const std::string digits = num.get_str();
-        return FromScaled(sgn(value) < 0, num, static_cast<long>(digits.size()) - 1);
+        return FromScaled(sgn(value) < 0, num, static_cast<long>(digits.size()) - 1, significant);
     }
     long exponent = static_cast<long>(mpz_sizeinbase(num.get_mpz_t(), 10)) -
                     static_cast<long>(mpz_sizeinbase(den.get_mpz_t(), 10));
@@ -61,7 +61,7 @@ RoundedDecimal RoundRational(const mpq_class& value) {
     while (compare(exponent + 1) >= 0) {
         ++exponent;
     }
-    const long shift = kSignificantDigits - 1 - exponent;
+    const long shift = significant - 1 - exponent;
     mpz_class top = num;
     mpz_class bottom = den;
     if (shift >= 0) {
@@ -71,7 +71,7 @@ RoundedDecimal RoundRational(const mpq_class& value) {
     }
     // Nearest, a half away from zero: floor((2·top + bottom) / (2·bottom)).
     const mpz_class n = (2 * top + bottom) / (2 * bottom);
-    return FromScaled(sgn(value) < 0, n, exponent);
+    return FromScaled(sgn(value) < 0, n, exponent, significant);
 }
 
 }  // namespace
@@ -96,9 +96,9 @@ mpq_class RoundedDecimal::Value() const {
     return negative ? mpq_class(-value) : value;
 }
 
-RoundedDecimal RoundSignificant(const Surd& x) {
+RoundedDecimal RoundSignificant(const Surd& x, int significant) {
     if (x.s == 0 || sgn(x.d) == 0) {
-        return RoundRational(mpq_class(x.p / x.q));
+        return RoundRational(mpq_class(x.p / x.q), significant);
     }
     // A binary estimate picks the digits; exact comparisons then settle them.
     MpfrValue estimate(128);
@@ -121,14 +121,15 @@ RoundedDecimal RoundSignificant(const Surd& x) {
     while (CompareMagnitude(x, sign, PowerOfTen(exponent + 1)) >= 0) {
         ++exponent;
     }
-    const mpz_class smallest = TenTo(kSignificantDigits - 1);
-    const mpz_class largest = TenTo(kSignificantDigits);
+    const mpz_class smallest = TenTo(static_cast<unsigned long>(significant - 1));
+    const mpz_class largest = TenTo(static_cast<unsigned long>(significant));
     const mpq_class half(1, 2);
     MpfrValue scaled(128);
     mpz_class n;
-    // n has 15 digits for the right exponent; 10^15 is a carry that the layout takes up.
+    // n has `significant` digits for the right exponent; 10^significant is a carry that the
+    // layout takes up.
     for (bool settled = false; !settled;) {
-        const long shift = kSignificantDigits - 1 - exponent;
+        const long shift = significant - 1 - exponent;
         const mpq_class unit = PowerOfTen(-shift);
         mpfr_set_q(scaled, PowerOfTen(shift).get_mpq_t(), MPFR_RNDN);
         mpfr_mul(scaled, scaled, estimate, MPFR_RNDN);
@@ -145,7 +146,7 @@ RoundedDecimal RoundSignificant(const Surd& x) {
         settled = n >= smallest && n <= largest;
         exponent += n < smallest ? -1 : n > largest ? 1 : 0;
     }
-    return FromScaled(sign < 0, n, exponent);
+    return FromScaled(sign < 0, n, exponent, significant);
 }
 
 }  // namespace torvilek

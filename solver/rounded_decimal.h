@@ -26,7 +26,9 @@ struct RoundedDecimal {
     mpq_class Value() const;
 };
 
-RoundedDecimal RoundSignificant(const Surd& value);
+// With fewer digits for short labels, rounded the same way (1 to 15 digits).
+//   RoundSignificant(√2, 4) -> {false, "1414", 0}
+RoundedDecimal RoundSignificant(const Surd& value, int significant = kSignificantDigits);
 
 // The largest finite double, exactly: the window's numbers stay within it.
 const mpq_class& LargestDouble();

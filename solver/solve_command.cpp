@@ -50,6 +50,7 @@ void SolveCommand::Run() {
     WriteRoots();
     WriteAnswer();
     StateExactAnswer();
+    StatePlot();
 }
 
 std::string SolveCommand::Spelled(std::size_t box) const {
@@ -252,6 +253,7 @@ void SolveCommand::HideRootRows() {
 }
 
 void SolveCommand::WriteAnswer() {
+    answerBreak_ = 0;
     if (const std::optional<std::string> reason = NoRootsReason()) {
         // Without roots the fractions would be working that is false: the rows go.
         model_.SetCaption("Label11", "");
@@ -261,20 +263,30 @@ void SolveCommand::WriteAnswer() {
         return;
     }
     steps_.Run([&] {
-        model_.SetCaption("Label22", "X1  =  " + model_.ReadCaption("Label11") + ",    " +
-                                         "X2  =  " + model_.ReadCaption("Label13"));
+        const std::string first = "X1  =  " + model_.ReadCaption("Label11") + ",";
+        model_.SetCaption("Label22", first + "    " + "X2  =  " + model_.ReadCaption("Label13"));
+        answerBreak_ = first.size();
     });
 }
 
 void SolveCommand::StateExactAnswer() {
-    exactAnswer_ = {};
-    for (const CoefficientReading& reading : readings_) {
-        if (reading.kind != CoefficientReading::Kind::Number) {
-            return;
-        }
+    exactAnswer_ = AllRead() ? AnswerExactly(readings_[0].value, readings_[1].value,
+                                             readings_[2].value, separator_)
+                             : ExactAnswer();
+}
+
+void SolveCommand::StatePlot() {
+    plot_.reset();
+    if (AllRead()) {
+        plot_ = ParabolaPlot::Of(readings_[0].value, readings_[1].value, readings_[2].value,
+                                 separator_);
     }
-    exactAnswer_ =
-        AnswerExactly(readings_[0].value, readings_[1].value, readings_[2].value, separator_);
+}
+
+bool SolveCommand::AllRead() const {
+    return std::all_of(readings_.begin(), readings_.end(), [](const CoefficientReading& reading) {
+        return reading.kind == CoefficientReading::Kind::Number;
+    });
 }
 
 }  // namespace torvilek

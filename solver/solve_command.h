@@ -18,6 +18,7 @@
 #include "coefficient_reader.h"
 #include "decimal_separator.h"
 #include "exact_answer.h"
+#include "parabola_plot.h"
 #include "step_runner.h"
 #include "window_model.h"
 #include "work_value.h"
@@ -33,6 +34,11 @@ class SolveCommand {
 
     // The textbook answer from the numbers the last run read; empty when one was not a number.
     const ExactAnswer& Exact() const { return exactAnswer_; }
+    // The graph of the numbers the last run read; none when one was not a number.
+    const std::optional<ParabolaPlot>& Plot() const { return plot_; }
+    // Where the answer line may break, in bytes: just after the first root and its comma; 0
+    // when the line holds no two roots.   "X1  =  -3,    X2  =  -4" -> 10
+    std::size_t AnswerBreak() const { return answerBreak_; }
 
   private:
     void RevealResults();
@@ -42,6 +48,7 @@ class SolveCommand {
     void WriteRoots();
     void WriteAnswer();
     void StateExactAnswer();
+    void StatePlot();
 
     void ReadBoxes();
     void TakeCoefficients();
@@ -53,6 +60,8 @@ class SolveCommand {
     // The clean spelling of what a box (0 to 2) was read as, as the working shows it.
     std::string Spelled(std::size_t box) const;
     bool AnyNotANumber() const;
+    // Every box held a number the run could take.
+    bool AllRead() const;
     WorkValue Caption(std::string_view label) const;
     void Set(std::string_view label, const WorkValue& value);
     std::string Text(const WorkValue& value) const { return ToText(value, separator_); }
@@ -68,6 +77,8 @@ class SolveCommand {
     std::array<CoefficientReading, 3> readings_;
     bool bracketed_ = false;  // b shown in parentheses in the discriminant line
     ExactAnswer exactAnswer_;
+    std::optional<ParabolaPlot> plot_;
+    std::size_t answerBreak_ = 0;
 };
 
 }  // namespace torvilek

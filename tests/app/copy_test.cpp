@@ -152,8 +152,9 @@ void CopyTest::contextMenuCopiesThroughAccessibility() {
             copy = items.size() == 1 ? item : copy;
         }
     }
-    QCOMPARE(items, (QStringList{"Копировать решение", "Копировать как картинку", "Крупнее",
-                                 "Мельче", "Обычный размер", "Подробнее", "О программе"}));
+    QCOMPARE(items, (QStringList{"Копировать решение", "Копировать как картинку", "Печать…",
+                                 "Крупнее", "Мельче", "Обычный размер", "Подробнее",
+                                 "О программе"}));
     QVERIFY(copy->actionInterface() != nullptr);
     copy->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(QApplication::clipboard()->text(), kInitialSolution);
@@ -191,19 +192,18 @@ void CopyTest::menuIsTheFocusedControls() {
 
 void CopyTest::pictureIsTheClientArea_data() {
     QTest::addColumn<int>("presses");  // of Ctrl+plus
-    QTest::addColumn<QSize>("client");
-    QTest::newRow("100 %") << 0 << QSize(227, 209);
-    QTest::newRow("200 %") << 3 << QSize(454, 418);
+    QTest::newRow("100 %") << 0;
+    QTest::newRow("200 %") << 3;
 }
 
 void CopyTest::pictureIsTheClientArea() {
     QFETCH(int, presses);
-    QFETCH(QSize, client);
     QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
     for (int i = 0; i < presses; ++i) {
         QTest::keyClick(window_.get(), Qt::Key_Plus, Qt::ControlModifier);
     }
-    QCOMPARE(window_->size(), client);
+    QCOMPARE(window_->GetZoom().Percent(), presses == 0 ? 100 : 200);
+    const QSize client = window_->size();
     const QImage picture = CopiedPicture();
     const qreal ratio = window_->devicePixelRatioF();
     QCOMPARE(picture.size(), client * ratio);

@@ -103,7 +103,10 @@ void DetailSectionTest::appearsUnderTheWorking() {
 
     int bottom = 0;
     for (const QWidget* control : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!control->objectName().startsWith("Detail") && control->isVisible()) {
+        // The graph ends the section.
+        const bool section = control->objectName().startsWith("Detail") ||
+                             control->objectName() == "ParabolaGraph";
+        if (!section && control->isVisible()) {
             bottom = std::max(bottom, control->geometry().bottom());
         }
     }

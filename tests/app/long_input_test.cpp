@@ -100,7 +100,6 @@ void LongInputTest::CheckWithinScreen() const {
                             .arg(available.x())
                             .arg(available.y())
                             .arg(available.width())));
-    QCOMPARE(window_->height(), 209);
 }
 
 void LongInputTest::fullBoxesSolveWithoutFreezing_data() {
@@ -219,7 +218,7 @@ void LongInputTest::pasteUpToTheLimitIsTakenWhole() {
         Find<QLineEdit>(kBoxes[i])->setText(initial[i]);
     }
     PressAndRedraw();
-    QCOMPARE(window_->size(), QSize(227, 209));
+    QCOMPARE(window_->width(), 227);
     CheckWithinScreen();
 }
 

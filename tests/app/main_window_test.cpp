@@ -231,7 +231,7 @@ void MainWindowTest::registersDrawNothing() {
 
 void MainWindowTest::initialAnswerFitsTheWindow() {
     Press();
-    QCOMPARE(window_->size(), QSize(227, 209));
+    QCOMPARE(window_->width(), 227);
     const QImage image = window_->grab().toImage();
     const QRect answer = Find("Label22")->geometry();
     QVERIFY(answer.right() < window_->width());
@@ -255,11 +255,11 @@ void MainWindowTest::longRootWidensTheWindow() {
     Press();
     QCOMPARE(Find<QLabel>("Label11")->text(), QString("0.618033988749895"));
     QVERIFY(window_->width() > 227);
-    QCOMPARE(window_->height(), 209);
     QCOMPARE(window_->pos(), at);
-    // Only the exponent and the typeset fractions move.
-    const QStringList moving = {"Label23", "Label9",  "Label10", "Label19", "Label11", "Label15",
-                                "Label14", "Label20", "Label13", "Line1",   "Line2"};
+    // Only the exponent and the typeset fractions move, and the graph under the section's lines.
+    const QStringList moving = {"Label23", "Label9",  "Label10", "Label19", "Label11",
+                                "Label15", "Label14", "Label20", "Label13", "Line1",
+                                "Line2",   "ParabolaGraph"};
     for (const QWidget* widget : window_->findChildren<QWidget*>()) {
         if (!moving.contains(widget->objectName()) && places.count(widget->objectName()) != 0) {
             QCOMPARE(widget->pos(), places[widget->objectName()]);
@@ -286,7 +286,7 @@ void MainWindowTest::longRootWidensTheWindow() {
     Type("Text2", "7");
     Type("Text3", "12");
     Press();
-    QCOMPARE(window_->size(), QSize(227, 209));
+    QCOMPARE(window_->width(), 227);
 }
 
 void MainWindowTest::wideningNearTheEdgeMovesLeft() {

@@ -1,0 +1,377 @@
+#include "parabola_graph.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "ink.h"
+
+namespace torvilek {
+
+namespace {
+
+// What grid lines and axes must stand out by from the background.
+constexpr double kLineContrast = 3;
+// Pieces of the curve each side of the vertex: each is exactly the parabola between its ends.
+constexpr int kPieces = 8;
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The colour on the way from background to ink that first stands out by `contrast`.
+QColor Towards(const QColor& background, const QColor& ink, double contrast) {
+    for (int step = 0; step <= 100; ++step) {
+        const auto mix = [step](int from, int to) { return from + (to - from) * step / 100; };
+        const QColor mixed(mix(background.red(), ink.red()), mix(background.green(), ink.green()),
+                           mix(background.blue(), ink.blue()));
+        if (Ink::Contrast(mixed, background) >= contrast) {
+            return mixed;
+        }
+    }
+    return ink;
+}
+
+// Everything the drawing of one graph at one size needs.
+class Drawing {
+  public:
+    Drawing(QPainter& painter, const QRectF& area, const ParabolaPlot& plot, const PlotView& view,
+            const ParabolaGraph::Colours& colours, const QFont& font, double zoom)
+        : painter_(painter),
+          area_(area),
+          plot_(plot),
+          view_(view),
+          colours_(colours),
+          metrics_(font),
+          zoom_(zoom) {
+        painter_.setFont(font);
+    }
+
+    void Draw() {
+        const QPointF origin = At(0, 0);
+        const auto xTicks = TicksAlong(view_.xMin, view_.xMax, area_.width(), true);
+        const auto yTicks = TicksAlong(view_.yMin, view_.yMax, area_.height(), false);
+        DrawGrid(xTicks, yTicks);
+        DrawAxes(origin);
+        DrawCurve();
+        DrawMarks();
+        DrawTickLabels(xTicks, yTicks, origin);
+    }
+
+  private:
+    QPointF At(double x, double y) const {
+        return {area_.left() + view_.PixelX(x), area_.top() + view_.PixelY(y)};
+    }
+    // The middle of the pixel a line at this place covers, so a thin line keeps its full ink.
+    static double Crisp(double at) { return std::floor(at) + 0.5; }
+    double Unit() const { return zoom_; }
+
+    std::vector<Tick> TicksAlong(double from, double to, double pixels, bool across) const {
+        const double room = across ? 4 * metrics_.averageCharWidth() : 2 * metrics_.height();
+        int most = std::max(2, static_cast<int>(pixels / room));
+        for (;; --most) {
+            auto ticks = NiceTicks(from, to, most, plot_.separator);
+            if (!across || most <= 2) {
+                return ticks;
+            }
+            double widest = 0;
+            for (const Tick& tick : ticks) {
+                widest = std::max(widest, metrics_.horizontalAdvance(Q(tick.label)));
+            }
+            const double step = ticks.size() < 2 ? pixels
+                                                 : view_.PixelX(ticks[1].value) -
+                                                       view_.PixelX(ticks[0].value);
+            if (widest + 3 * metrics_.averageCharWidth() <= step) {
+                return ticks;
+            }
+        }
+    }
+
+    void DrawGrid(const std::vector<Tick>& xTicks, const std::vector<Tick>& yTicks) {
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        QPen pen(colours_.grid, 0, Qt::DotLine);
+        painter_.setPen(pen);
+        for (const Tick& tick : xTicks) {
+            const double x = Crisp(At(tick.value, 0).x());
+            painter_.drawLine(QPointF(x, area_.top()), QPointF(x, area_.bottom()));
+        }
+        for (const Tick& tick : yTicks) {
+            const double y = Crisp(At(0, tick.value).y());
+            painter_.drawLine(QPointF(area_.left(), y), QPointF(area_.right(), y));
+        }
+    }
+
+    void DrawAxes(const QPointF& origin) {
+        const double width = std::max(1.0, std::round(Unit()));
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(colours_.text);
+        const double x = std::floor(origin.x());
+        const double y = std::floor(origin.y());
+        painter_.drawRect(QRectF(area_.left(), y, area_.width(), width));
+        painter_.drawRect(QRectF(x, area_.top(), width, area_.height()));
+        painter_.setRenderHint(QPainter::Antialiasing, true);
+        const double length = 6 * Unit();
+        const double half = 3 * Unit();
+        const double midY = y + width / 2;
+        const double midX = x + width / 2;
+        const QPointF right(area_.right(), midY);
+        painter_.drawPolygon(QPolygonF({right, right + QPointF(-length, -half),
+                                        right + QPointF(-length, half)}));
+        const QPointF top(midX, area_.top());
+        painter_.drawPolygon(
+            QPolygonF({top, top + QPointF(-half, length), top + QPointF(half, length)}));
+        painter_.setPen(colours_.text);
+        const double gap = 2 * Unit();
+        const QRectF xLetter = Text("x", QPointF(area_.right() - gap, midY - half - gap),
+                                    Qt::AlignRight | Qt::AlignBottom);
+        DrawText(xLetter, "x");
+        const QRectF yLetter =
+            Text("y", QPointF(midX + half + gap, area_.top()), Qt::AlignLeft | Qt::AlignTop);
+        DrawText(yLetter, "y");
+    }
+
+    void DrawCurve() {
+        const std::vector<CurvePiece> pieces = view_.Curve(plot_, kPieces);
+        if (pieces.empty()) {
+            return;
+        }
+        const auto at = [this](const PlotPoint& point) {
+            return QPointF(area_.left() + point.x, area_.top() + point.y);
+        };
+        QPainterPath path(at(pieces.front().from));
+        for (const CurvePiece& piece : pieces) {
+            path.quadTo(at(piece.control), at(piece.to));
+        }
+        painter_.save();
+        painter_.setClipRect(area_);
+        painter_.setRenderHint(QPainter::Antialiasing, true);
+        QPen pen(colours_.curve, 1.5 * Unit());
+        pen.setCapStyle(Qt::RoundCap);
+        painter_.setPen(pen);
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawPath(path);
+        painter_.restore();
+    }
+
+    void DrawMarks() {
+        painter_.setRenderHint(QPainter::Antialiasing, true);
+        const double radius = 3 * Unit();
+        const double gap = 2 * Unit();
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(colours_.text);
+        std::vector<const PlotMark*> marks;
+        for (const PlotMark& root : plot_.roots) {
+            marks.push_back(&root);
+        }
+        if (plot_.vertex) {
+            marks.push_back(&*plot_.vertex);
+        }
+        marks.push_back(&plot_.intercept);
+        for (const PlotMark* mark : marks) {
+            painter_.drawEllipse(At(mark->x, mark->y), radius, radius);
+        }
+        painter_.setPen(colours_.text);
+        const bool up = plot_.a > 0 || (plot_.IsLine() && plot_.b < 0);
+        // Roots: outwards and on the side of the axis away from the curve beyond them.
+        if (plot_.roots.size() == 2 || plot_.IsLine()) {
+            for (const PlotMark& root : plot_.roots) {
+                const bool outerRight = plot_.IsLine() || &root == &OuterRight();
+                const QPointF at = At(root.x, 0);
+                const QPointF corner(at.x() + (outerRight ? radius : -radius),
+                                     at.y() + (up ? radius : -radius));
+                const Qt::Alignment align = (outerRight ? Qt::AlignLeft : Qt::AlignRight) |
+                                            (up ? Qt::AlignTop : Qt::AlignBottom);
+                Place(root.label, corner, align);
+            }
+        }
+        if (plot_.vertex) {
+            const QPointF at = At(plot_.vertex->x, plot_.vertex->y);
+            const bool below = plot_.a > 0;
+            Place(plot_.vertex->label, at + QPointF(0, below ? radius + gap : -radius - gap),
+                  Qt::AlignHCenter | (below ? Qt::AlignTop : Qt::AlignBottom));
+        }
+        // The point on the y axis, unless the vertex or a root there already says its value.
+        const bool shown = (plot_.vertex && plot_.vertex->x == 0) ||
+                           std::any_of(plot_.roots.begin(), plot_.roots.end(),
+                                       [](const PlotMark& root) { return root.x == 0; });
+        if (!shown) {
+            const QPointF at = At(0, plot_.intercept.y);
+            // On the side the curve leaves free: above it where it falls, below where it rises.
+            const double slope = plot_.IsLine() ? plot_.b : -2 * plot_.a * plot_.vertex->x;
+            const bool above = slope <= 0;
+            Place(plot_.intercept.label,
+                  at + QPointF(radius + gap, above ? -radius : radius),
+                  Qt::AlignLeft | (above ? Qt::AlignBottom : Qt::AlignTop));
+        }
+    }
+
+    const PlotMark& OuterRight() const {
+        return plot_.roots[0].x > plot_.roots[1].x ? plot_.roots[0] : plot_.roots[1];
+    }
+
+    void DrawTickLabels(const std::vector<Tick>& xTicks, const std::vector<Tick>& yTicks,
+                        const QPointF& origin) {
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.setPen(colours_.text);
+        const double tick = 2 * Unit();
+        const double gap = 3 * Unit();
+        const bool below = origin.y() + gap + metrics_.height() <= area_.bottom();
+        for (const Tick& mark : xTicks) {
+            const double x = Crisp(At(mark.value, 0).x());
+            painter_.drawLine(QPointF(x, origin.y() - tick), QPointF(x, origin.y() + tick));
+            if (mark.value != 0) {
+                Place(mark.label, QPointF(x, below ? origin.y() + gap : origin.y() - gap),
+                      Qt::AlignHCenter | (below ? Qt::AlignTop : Qt::AlignBottom));
+            }
+        }
+        double widest = 0;
+        for (const Tick& mark : yTicks) {
+            widest = std::max(widest, metrics_.horizontalAdvance(Q(mark.label)));
+        }
+        const bool left = origin.x() - gap - widest >= area_.left();
+        for (const Tick& mark : yTicks) {
+            const double y = Crisp(At(0, mark.value).y());
+            painter_.drawLine(QPointF(origin.x() - tick, y), QPointF(origin.x() + tick, y));
+            if (mark.value != 0) {
+                Place(mark.label, QPointF(left ? origin.x() - gap : origin.x() + gap, y),
+                      (left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            }
+        }
+    }
+
+    // The box a text takes when its side or corner named by `align` is at `at`.
+    QRectF Text(const std::string& text, const QPointF& at, Qt::Alignment align) const {
+        const QSizeF size(metrics_.horizontalAdvance(Q(text)), metrics_.height());
+        QRectF box(QPointF(0, 0), size);
+        box.moveLeft(align & Qt::AlignRight     ? at.x() - size.width()
+                     : align & Qt::AlignHCenter ? at.x() - size.width() / 2
+                                                : at.x());
+        box.moveTop(align & Qt::AlignBottom    ? at.y() - size.height()
+                    : align & Qt::AlignVCenter ? at.y() - size.height() / 2
+                                               : at.y());
+        return box;
+    }
+
+    void DrawText(const QRectF& box, const std::string& text) {
+        painter_.drawText(box, Qt::AlignCenter | Qt::TextDontClip, Q(text));
+        taken_.push_back(box);
+    }
+
+    // Draws a label where it is whole inside the area and clear of the labels drawn before.
+    void Place(const std::string& text, const QPointF& at, Qt::Alignment align) {
+        const QRectF box = Text(text, at, align);
+        if (!area_.contains(box)) {
+            return;
+        }
+        // A little apart, so that a root's value and a tick's number never read as one.
+        const double apart = 2 * Unit();
+        const QRectF clear = box.adjusted(-apart, -apart / 2, apart, apart / 2);
+        for (const QRectF& other : taken_) {
+            if (other.intersects(clear)) {
+                return;
+            }
+        }
+        DrawText(box, text);
+    }
+
+    QPainter& painter_;
+    QRectF area_;
+    const ParabolaPlot& plot_;
+    const PlotView& view_;
+    const ParabolaGraph::Colours& colours_;
+    QFontMetricsF metrics_;
+    double zoom_;
+    std::vector<QRectF> taken_;
+};
+
+}  // namespace
+
+ParabolaGraph::Colours ParabolaGraph::OnPalette(const QPalette& palette) {
+    const QColor background = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::Text);
+    return {background, text, Towards(background, text, kLineContrast),
+            palette.color(QPalette::WindowText)};
+}
+
+ParabolaGraph::Colours ParabolaGraph::OnPaper() {
+    const QColor white(255, 255, 255);
+    const QColor black(0, 0, 0);
+    return {white, black, Towards(white, black, kLineContrast), black};
+}
+
+ParabolaGraph::ParabolaGraph(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ParabolaGraph"));
+    resize(sizeHint());
+    hide();
+}
+
+void ParabolaGraph::SetPlot(std::optional<ParabolaPlot> plot) {
+    plot_ = std::move(plot);
+    setAccessibleName(plot_ ? Q(plot_->name) : QString());
+    setAccessibleDescription(plot_ ? Q(plot_->description) : QString());
+    setVisible(plot_.has_value());
+    update();
+}
+
+void ParabolaGraph::SetZoom(double factor) {
+    zoom_ = factor;
+    resize(sizeHint());
+    updateGeometry();
+    update();
+}
+
+QSize ParabolaGraph::sizeHint() const {
+    return QSize(static_cast<int>(std::lround(kNormalSize.width() * zoom_)),
+                 static_cast<int>(std::lround(kNormalSize.height() * zoom_)));
+}
+
+QFont ParabolaGraph::LabelFont() const {
+    QFont zoomed = font();
+    zoomed.setPixelSize(std::max(1, static_cast<int>(std::lround(QFontInfo(font()).pixelSize() *
+                                                                 zoom_))));
+    return zoomed;
+}
+
+std::optional<PlotView> ParabolaGraph::ViewIn(const QSizeF& size) const {
+    if (!plot_) {
+        return std::nullopt;
+    }
+    const QFontMetricsF metrics(LabelFont());
+    const double radius = MarkRadius();
+    const double gap = 2 * zoom_;
+    double sides = 0;
+    for (const PlotMark& root : plot_->roots) {
+        sides = std::max(sides, metrics.horizontalAdvance(Q(root.label)));
+    }
+    const double side = std::max(radius + 4 * zoom_, radius + sides + gap);
+    const double label = radius + 2 * gap + metrics.height();
+    return PlotView::Frame(*plot_, size.width(), size.height(), {side, label, side, label});
+}
+
+void ParabolaGraph::Render(QPainter& painter, const QRectF& area, const Colours& colours) const {
+    painter.save();
+    painter.fillRect(area, colours.background);
+    const auto view = ViewIn(area.size());
+    if (plot_ && view) {
+        Drawing(painter, area, *plot_, *view, colours, LabelFont(), zoom_).Draw();
+    }
+    painter.restore();
+}
+
+void ParabolaGraph::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Render(painter, rect(), OnPalette(palette()));
+}
+
+void ParabolaGraph::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
+        update();
+    }
+}
+
+}  // namespace torvilek
