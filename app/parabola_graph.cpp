@@ -35,15 +35,43 @@ QColor Towards(const QColor& background, const QColor& ink, double contrast) {
     return ink;
 }
 
+// Ticks as many as leave room between their labels: across, a few characters between labels.
+std::vector<Tick> TicksAlong(const QFontMetricsF& metrics, const PlotView& view,
+                             DecimalSeparator separator, bool across) {
+    const double from = across ? view.xMin : view.yMin;
+    const double to = across ? view.xMax : view.yMax;
+    const double pixels = across ? view.width : view.height;
+    const double room = across ? 4 * metrics.averageCharWidth() : 2 * metrics.height();
+    int most = std::max(2, static_cast<int>(pixels / room));
+    for (;; --most) {
+        auto ticks = NiceTicks(from, to, most, separator);
+        if (!across || most <= 2) {
+            return ticks;
+        }
+        double widest = 0;
+        for (const Tick& tick : ticks) {
+            widest = std::max(widest, metrics.horizontalAdvance(Q(tick.label)));
+        }
+        const double step = ticks.size() < 2
+                                ? pixels
+                                : view.PixelX(ticks[1].value) - view.PixelX(ticks[0].value);
+        if (widest + 3 * metrics.averageCharWidth() <= step) {
+            return ticks;
+        }
+    }
+}
+
 // Everything the drawing of one graph at one size needs.
 class Drawing {
   public:
-    Drawing(QPainter& painter, const QRectF& area, const ParabolaPlot& plot, const PlotView& view,
-            const ParabolaGraph::Colours& colours, const QFont& font, double zoom)
+    Drawing(QPainter& painter, const QRectF& area, const ParabolaPlot& plot,
+            const ParabolaGraph::Scene& scene, const ParabolaGraph::Colours& colours,
+            const QFont& font, double zoom)
         : painter_(painter),
           area_(area),
           plot_(plot),
-          view_(view),
+          scene_(scene),
+          view_(scene.view),
           colours_(colours),
           metrics_(font),
           zoom_(zoom) {
@@ -52,13 +80,11 @@ class Drawing {
 
     void Draw() {
         const QPointF origin = At(0, 0);
-        const auto xTicks = TicksAlong(view_.xMin, view_.xMax, area_.width(), true);
-        const auto yTicks = TicksAlong(view_.yMin, view_.yMax, area_.height(), false);
-        DrawGrid(xTicks, yTicks);
+        DrawGrid(scene_.xTicks, scene_.yTicks);
         DrawAxes(origin);
         DrawCurve();
         DrawMarks();
-        DrawTickLabels(xTicks, yTicks, origin);
+        DrawTickLabels(scene_.xTicks, scene_.yTicks, origin);
     }
 
   private:
@@ -68,27 +94,6 @@ class Drawing {
     // The middle of the pixel a line at this place covers, so a thin line keeps its full ink.
     static double Crisp(double at) { return std::floor(at) + 0.5; }
     double Unit() const { return zoom_; }
-
-    std::vector<Tick> TicksAlong(double from, double to, double pixels, bool across) const {
-        const double room = across ? 4 * metrics_.averageCharWidth() : 2 * metrics_.height();
-        int most = std::max(2, static_cast<int>(pixels / room));
-        for (;; --most) {
-            auto ticks = NiceTicks(from, to, most, plot_.separator);
-            if (!across || most <= 2) {
-                return ticks;
-            }
-            double widest = 0;
-            for (const Tick& tick : ticks) {
-                widest = std::max(widest, metrics_.horizontalAdvance(Q(tick.label)));
-            }
-            const double step = ticks.size() < 2 ? pixels
-                                                 : view_.PixelX(ticks[1].value) -
-                                                       view_.PixelX(ticks[0].value);
-            if (widest + 3 * metrics_.averageCharWidth() <= step) {
-                return ticks;
-            }
-        }
-    }
 
     void DrawGrid(const std::vector<Tick>& xTicks, const std::vector<Tick>& yTicks) {
         painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -281,6 +286,7 @@ class Drawing {
     QPainter& painter_;
     QRectF area_;
     const ParabolaPlot& plot_;
+    const ParabolaGraph::Scene& scene_;
     const PlotView& view_;
     const ParabolaGraph::Colours& colours_;
     QFontMetricsF metrics_;
@@ -336,7 +342,7 @@ QFont ParabolaGraph::LabelFont() const {
     return zoomed;
 }
 
-std::optional<PlotView> ParabolaGraph::ViewIn(const QSizeF& size) const {
+std::optional<ParabolaGraph::Scene> ParabolaGraph::SceneIn(const QSizeF& size) const {
     if (!plot_) {
         return std::nullopt;
     }
@@ -349,15 +355,21 @@ std::optional<PlotView> ParabolaGraph::ViewIn(const QSizeF& size) const {
     }
     const double side = std::max(radius + 4 * zoom_, radius + sides + gap);
     const double label = radius + 2 * gap + metrics.height();
-    return PlotView::Frame(*plot_, size.width(), size.height(), {side, label, side, label});
+    const auto view =
+        PlotView::Frame(*plot_, size.width(), size.height(), {side, label, side, label});
+    if (!view) {
+        return std::nullopt;
+    }
+    return Scene{*view, TicksAlong(metrics, *view, plot_->separator, true),
+                 TicksAlong(metrics, *view, plot_->separator, false)};
 }
 
 void ParabolaGraph::Render(QPainter& painter, const QRectF& area, const Colours& colours) const {
     painter.save();
     painter.fillRect(area, colours.background);
-    const auto view = ViewIn(area.size());
-    if (plot_ && view) {
-        Drawing(painter, area, *plot_, *view, colours, LabelFont(), zoom_).Draw();
+    const auto scene = SceneIn(area.size());
+    if (plot_ && scene) {
+        Drawing(painter, area, *plot_, *scene, colours, LabelFont(), zoom_).Draw();
     }
     painter.restore();
 }

@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "parabola_plot.h"
 #include "plot_view.h"
@@ -47,8 +48,14 @@ class ParabolaGraph : public QWidget {
 
     // Draws into `area` of any painter, in the painter's units of one device-independent pixel.
     void Render(QPainter& painter, const QRectF& area, const Colours& colours) const;
-    // Where the plot lies in an area of this size: the marks' places follow from it.
-    std::optional<PlotView> ViewIn(const QSizeF& size) const;
+    // Where the plot lies in an area of this size, and the ticks along each axis: the places
+    // of the marks and grid lines follow from it.
+    struct Scene {
+        PlotView view;
+        std::vector<Tick> xTicks;
+        std::vector<Tick> yTicks;
+    };
+    std::optional<Scene> SceneIn(const QSizeF& size) const;
     // The radius of a mark, in device-independent pixels.
     double MarkRadius() const { return 3 * zoom_; }
 

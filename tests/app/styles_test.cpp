@@ -1,7 +1,7 @@
 // The window under every installed widget style and in light, dark and high-contrast colour
-// schemes: the working and the section under it read well against what they are drawn on,
-// dimmed or not, the boxes, button and credit line follow the scheme, and each box shows a
-// short number whole and a long one's beginning.
+// schemes: the working, the section under it and its graph read well against what they are
+// drawn on, dimmed or not, the boxes, button and credit line follow the scheme, and each box
+// shows a short number whole and a long one's beginning.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "ink.h"
+#include "parabola_graph.h"
 #include "pixels.h"
 #include "window_under_test.h"
 
@@ -81,6 +82,8 @@ class StylesTest : public QObject, public WindowUnderTest {
     void inkFollowsASchemeChange();
     void dimmedSolutionStillReads_data();
     void dimmedSolutionStillReads();
+    void graphReadsWell_data();
+    void graphReadsWell();
     void boxShowsAShortNumberWhole_data();
     void boxShowsAShortNumberWhole();
     void boxShowsTheBeginningWhenLeft_data();
@@ -191,6 +194,67 @@ void StylesTest::dimmedSolutionStillReads() {
         QVERIFY2(reading.contrast >= Ink::kLeastDimmedContrast, qPrintable(Where(name, reading)));
         // A grey, no longer the working's blue.
         QVERIFY2(qAbs(reading.ink.blue() - reading.ink.red()) <= 8, qPrintable(Where(name, reading)));
+    }
+}
+
+void StylesTest::graphReadsWell_data() {
+    StyleRows(true);
+}
+
+// Its texts and axes at 4.5:1, its curve in the working's ink, its grid at 3:1 at least; and
+// once the working dims, all of it a grey that still reads at 3:1.
+void StylesTest::graphReadsWell() {
+    OpenInScheme();
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    auto* graph = Find<torvilek::ParabolaGraph>("ParabolaGraph");
+    const auto scene = graph->SceneIn(graph->size());
+    QVERIFY(scene.has_value());
+    const QColor background = window_->palette().color(QPalette::Window);
+    const auto bluish = [](const QColor& colour) {
+        return colour.blue() - std::max(colour.red(), colour.green()) > 40;
+    };
+    for (const bool dimmed : {false, true}) {
+        if (dimmed) {
+            Find<QLineEdit>("Text1")->setText("2");
+        }
+        const QImage image = graph->grab().toImage();
+        const pixels::Reading reading = pixels::Read(image, image.rect());
+        const QString where = Where(dimmed ? "the dimmed graph" : "the graph", reading);
+        QCOMPARE(reading.background, background);
+        double text = 1;
+        double curve = 1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel(image.pixel(x, y));
+                double& strongest = bluish(pixel) ? curve : text;
+                strongest = std::max(strongest, Ink::Contrast(pixel, background));
+            }
+        }
+        if (dimmed) {
+            QVERIFY2(curve == 1, qPrintable(where + " still has blue"));
+            QVERIFY2(text >= Ink::kLeastDimmedContrast, qPrintable(where));
+            continue;
+        }
+        QVERIFY2(text >= Ink::kLeastContrast, qPrintable(where));
+        QVERIFY2(curve >= Ink::kLeastContrast, qPrintable(where + QString(", curve %1").arg(curve)));
+        // The grid: the commonest ink of a column of a tick away from the y axis.
+        const auto tick = std::find_if(scene->xTicks.begin(), scene->xTicks.end(),
+                                       [](const torvilek::Tick& each) { return each.value != 0; });
+        QVERIFY(tick != scene->xTicks.end());
+        const int column = static_cast<int>(std::floor(scene->view.PixelX(tick->value)));
+        std::map<QRgb, int> counts;
+        for (int y = 0; y < image.height(); ++y) {
+            const QRgb pixel = image.pixel(column, y);
+            if (QColor(pixel) != background) {
+                ++counts[pixel];
+            }
+        }
+        QVERIFY(!counts.empty());
+        const auto grid = std::max_element(counts.begin(), counts.end(), [](const auto& one, const auto& other) {
+            return one.second < other.second;
+        });
+        const double contrast = Ink::Contrast(QColor(grid->first), background);
+        QVERIFY2(contrast >= 3, qPrintable(QString("grid %1 at %2:1").arg(QColor(grid->first).name()).arg(contrast)));
     }
 }
 

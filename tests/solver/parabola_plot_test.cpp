@@ -1,0 +1,197 @@
+#include "parabola_plot.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+
+#include "../row_name.h"
+#include "coefficient_reader.h"
+#include "number_text.h"
+#include "plot_view.h"
+
+namespace torvilek {
+namespace {
+
+std::optional<ParabolaPlot> PlotOf(const char* a, const char* b, const char* c) {
+    return ParabolaPlot::Of(ReadCoefficient(a).value, ReadCoefficient(b).value,
+                            ReadCoefficient(c).value, DecimalSeparator::Comma);
+}
+
+struct PlotRow {
+    const char* name;
+    const char *a, *b, *c;
+    const char* title;
+    const char* description;
+};
+
+const PlotRow kPlots[] = {
+    {"two irrational roots", "1", "1", "-1", "График y = x² + x - 1",
+     "парабола, ветви вверх, вершина (-0,5; -1,25), пересекает ось x в точках 0,618 и -1,618"},
+    {"double root", "1", "-6", "9", "График y = x² - 6x + 9",
+     "парабола, ветви вверх, вершина (3; 0), касается оси x в точке 3"},
+    {"no roots, branches up", "1", "2", "5", "График y = x² + 2x + 5",
+     "парабола, ветви вверх, вершина (-1; 4), не пересекает ось x"},
+    {"no roots, branches down", "-1", "2", "-5", "График y = -x² + 2x - 5",
+     "парабола, ветви вниз, вершина (1; -4), не пересекает ось x"},
+    {"a line", "0", "7", "12", "График y = 7x + 12", "прямая, пересекает ось x в точке -1,714"},
+    {"a line along the x axis", "0", "0", "3", "График y = 3", "прямая, параллельная оси x"},
+    {"far-apart roots", "1", "-1000001", "1000000", "График y = x² - 1000001x + 1000000",
+     "парабола, ветви вверх, вершина (500000,5; -2,5E+11), пересекает ось x в точках 1000000 и "
+     "1"},
+    {"tiny coefficients", "1e-12", "-2e-12", "1e-12", "График y = 0,000000000001x² - 0,000000000002x + 0,000000000001",
+     "парабола, ветви вверх, вершина (1; 0), касается оси x в точке 1"},
+    {"huge coefficients", "1e12", "-3e12", "2e12",
+     "График y = 1000000000000x² - 3000000000000x + 2000000000000",
+     "парабола, ветви вверх, вершина (1,5; -2,5E+11), пересекает ось x в точках 2 и 1"},
+    {"fractions", "1/3", "-4/3", "1", "График y = (1/3)x² - (4/3)x + 1",
+     "парабола, ветви вверх, вершина (2; -0,333), пересекает ось x в точках 3 и 1"},
+};
+
+void PrintTo(const PlotRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class PlotTable : public ::testing::TestWithParam<PlotRow> {};
+
+TEST_P(PlotTable, NamesAndDescribesTheCurve) {
+    const PlotRow& row = GetParam();
+    const auto plot = PlotOf(row.a, row.b, row.c);
+    ASSERT_TRUE(plot.has_value());
+    EXPECT_EQ(plot->name, row.title);
+    EXPECT_EQ(plot->description, row.description);
+}
+
+// The marks lie inside the margins; the axes are in view; for a parabola both branches rise
+// (or fall) past the vertex; without roots the whole curve in view stays on one side.
+TEST_P(PlotTable, ViewFramesEveryMarkInsideItsMargins) {
+    const PlotRow& row = GetParam();
+    const auto plot = PlotOf(row.a, row.b, row.c);
+    ASSERT_TRUE(plot.has_value());
+    const PlotMargins margins{10, 12, 14, 16};
+    const auto view = PlotView::Frame(*plot, 200, 150, margins);
+    ASSERT_TRUE(view.has_value());
+    std::vector<PlotMark> marks = plot->roots;
+    marks.push_back(plot->intercept);
+    if (plot->vertex) {
+        marks.push_back(*plot->vertex);
+    }
+    for (const PlotMark& mark : marks) {
+        SCOPED_TRACE(mark.label);
+        EXPECT_GE(view->PixelX(mark.x), margins.left - 1e-9);
+        EXPECT_LE(view->PixelX(mark.x), view->width - margins.right + 1e-9);
+        EXPECT_GE(view->PixelY(mark.y), margins.top - 1e-9);
+        EXPECT_LE(view->PixelY(mark.y), view->height - margins.bottom + 1e-9);
+    }
+    EXPECT_LE(view->xMin, 0);
+    EXPECT_GE(view->xMax, 0);
+    EXPECT_LE(view->yMin, 0);
+    EXPECT_GE(view->yMax, 0);
+    if (plot->vertex) {
+        const double h = plot->vertex->x;
+        const double k = plot->vertex->y;
+        const double span = view->yMax - view->yMin;
+        for (const double end : {view->xMin, view->xMax}) {
+            EXPECT_GT(std::fabs(plot->Y(end) - k), 0.1 * span) << "at x = " << end;
+        }
+        EXPECT_LT(view->xMin, h);
+        EXPECT_GT(view->xMax, h);
+        if (plot->roots.empty()) {
+            const bool up = plot->a > 0;
+            for (const CurvePiece& piece : view->Curve(*plot, 8)) {
+                const double y = (up ? 1 : -1) * (view->PixelY(0) - piece.to.y);
+                EXPECT_GT(y, 0);
+            }
+        }
+    }
+}
+
+// Every piece of the curve ends on the curve, and its control point halves a piece the way
+// the parabola does: the Bézier's middle is the curve's value at the middle.
+TEST_P(PlotTable, CurvePiecesAreTheCurve) {
+    const PlotRow& row = GetParam();
+    const auto plot = PlotOf(row.a, row.b, row.c);
+    const auto view = PlotView::Frame(*plot, 300, 200, {});
+    ASSERT_TRUE(view.has_value());
+    const std::vector<CurvePiece> curve = view->Curve(*plot, 8);
+    ASSERT_FALSE(curve.empty());
+    EXPECT_NEAR(curve.front().from.x, 0, 1e-6);
+    EXPECT_NEAR(curve.back().to.x, 300, 1e-6);
+    const double tolerance = 1e-6 * 200;
+    for (const CurvePiece& piece : curve) {
+        const double x = view->X((piece.from.x + piece.to.x) / 2);
+        const double middle = (piece.from.y + 2 * piece.control.y + piece.to.y) / 4;
+        EXPECT_NEAR(middle, view->PixelY(plot->Y(x)), tolerance);
+        EXPECT_NEAR(piece.to.y, view->PixelY(plot->Y(view->X(piece.to.x))), tolerance);
+    }
+}
+
+// The ticks of the framed view: in increasing order, one step apart, the step 1, 2 or 5 times
+// a power of ten, and each label reads back as its value.
+TEST_P(PlotTable, TicksAreNiceAndIncreasing) {
+    const PlotRow& row = GetParam();
+    const auto plot = PlotOf(row.a, row.b, row.c);
+    const auto view = PlotView::Frame(*plot, 200, 150, {});
+    ASSERT_TRUE(view.has_value());
+    for (const auto& [from, to] : {std::pair(view->xMin, view->xMax),
+                                   std::pair(view->yMin, view->yMax)}) {
+        const std::vector<Tick> ticks = NiceTicks(from, to, 5, DecimalSeparator::Comma);
+        ASSERT_GE(ticks.size(), 2u);
+        ASSERT_LE(ticks.size(), 6u);
+        const double step = ticks[1].value - ticks[0].value;
+        const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+        const double mantissa = step / power;
+        EXPECT_TRUE(std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 ||
+                    std::fabs(mantissa - 5) < 1e-9)
+            << step;
+        for (std::size_t i = 0; i < ticks.size(); ++i) {
+            SCOPED_TRACE(ticks[i].label);
+            EXPECT_GE(ticks[i].value, from);
+            EXPECT_LE(ticks[i].value, to);
+            EXPECT_NEAR(ParseNumber(ticks[i].label), ticks[i].value, 1e-9 * power);
+            if (i > 0) {
+                EXPECT_NEAR(ticks[i].value - ticks[i - 1].value, step, 1e-9 * step);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PlotTable, ::testing::ValuesIn(kPlots), NamedRow<PlotRow>);
+
+TEST(NiceTicks, LabelsTheStepsExactlyInEitherNotation) {
+    const auto labels = [](double from, double to, int most) {
+        std::vector<std::string> texts;
+        for (const Tick& tick : NiceTicks(from, to, most, DecimalSeparator::Comma)) {
+            texts.push_back(tick.label);
+        }
+        return texts;
+    };
+    EXPECT_EQ(labels(-2.3, 1.3, 5), (std::vector<std::string>{"-2", "-1", "0", "1"}));
+    EXPECT_EQ(labels(0, 0.5, 5), (std::vector<std::string>{"0", "0,1", "0,2", "0,3", "0,4", "0,5"}));
+    EXPECT_EQ(labels(0, 3e12, 4), (std::vector<std::string>{"0", "1E+12", "2E+12", "3E+12"}));
+    EXPECT_EQ(labels(-1e-12, 2e-12, 4), (std::vector<std::string>{"-1E-12", "0", "1E-12", "2E-12"}));
+    EXPECT_EQ(labels(0, 1.2e6, 3), (std::vector<std::string>{"0", "500000", "1E+6"}));
+}
+
+TEST(ParabolaPlot, NothingToDrawBeyondWhatADoublePlaces) {
+    EXPECT_FALSE(PlotOf("1", "1e200", "1").has_value());  // the vertex lies beyond 10^300
+    EXPECT_TRUE(PlotOf("1", "1e100", "1").has_value());
+}
+
+TEST(ShortNumber, KeepsThreeDecimalsOrThreeDigitsAndGoesToExponentsFarOut) {
+    const auto text = [](const char* value) {
+        return ShortNumber(Surd(ReadCoefficient(value).value), DecimalSeparator::Comma);
+    };
+    EXPECT_EQ(text("0,6180339"), "0,618");
+    EXPECT_EQ(text("-1234,5678"), "-1234,568");
+    EXPECT_EQ(text("0,00123456"), "0,00123");
+    EXPECT_EQ(text("0,000123456"), "1,23E-4");
+    EXPECT_EQ(text("250000000000"), "2,5E+11");
+    EXPECT_EQ(text("9999999,9"), "9999999,9");
+    EXPECT_EQ(text("99999999,9"), "1E+8");
+    EXPECT_EQ(ShortNumber(Surd(mpq_class(-1), 1, mpq_class(5), mpq_class(2)), DecimalSeparator::Point),
+              "0.618");
+}
+
+}  // namespace
+}  // namespace torvilek
