@@ -335,11 +335,12 @@ QSize ParabolaGraph::sizeHint() const {
                  static_cast<int>(std::lround(kNormalSize.height() * zoom_)));
 }
 
+// The window's font, already at its zoom, in pixels: a printer's painter would otherwise turn
+// points into its own far smaller pixels.
 QFont ParabolaGraph::LabelFont() const {
-    QFont zoomed = font();
-    zoomed.setPixelSize(std::max(1, static_cast<int>(std::lround(QFontInfo(font()).pixelSize() *
-                                                                 zoom_))));
-    return zoomed;
+    QFont label = font();
+    label.setPixelSize(std::max(1, QFontInfo(font()).pixelSize()));
+    return label;
 }
 
 std::optional<ParabolaGraph::Scene> ParabolaGraph::SceneIn(const QSizeF& size) const {

@@ -95,16 +95,8 @@ class GraphTest : public QObject, public WindowUnderTest {
     void dimsWithTheWorking();
 
   private:
-    void Solve(const QString& a, const QString& b, const QString& c);
     ParabolaGraph* Graph() const { return Find<ParabolaGraph>("ParabolaGraph"); }
 };
-
-void GraphTest::Solve(const QString& a, const QString& b, const QString& c) {
-    Find<QLineEdit>("Text1")->setText(a);
-    Find<QLineEdit>("Text2")->setText(b);
-    Find<QLineEdit>("Text3")->setText(c);
-    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
-}
 
 void GraphTest::curvePassesThroughItsMarks_data() {
     QTest::addColumn<QString>("a");

@@ -35,7 +35,7 @@ class PrintTest : public QObject, public WindowUnderTest {
     Q_OBJECT
 
   private slots:
-    void init() { QVERIFY(OpenWindow()); }
+    void init() { QVERIFY(OpenWindow(Details::On)); }
     void cleanup();
 
     void onePageHoldsTheSolution_data();
@@ -68,9 +68,7 @@ void PrintTest::onePageHoldsTheSolution() {
     for (int i = 0; i < larger; ++i) {
         Find<QAction>("Larger")->trigger();
     }
-    Find<QLineEdit>("Text2")->setText("1");
-    Find<QLineEdit>("Text3")->setText("-1");
-    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    Solve("1", "1", "-1");
 
     QVERIFY(folder_.isValid());
     const QString pdf = folder_.filePath(QString("page%1.pdf").arg(larger));

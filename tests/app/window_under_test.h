@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -58,6 +60,13 @@ class WindowUnderTest {
     void CloseWindow() {
         window_.reset();
         model_.reset();
+    }
+    // The three boxes filled and «Решить» clicked.
+    void Solve(const QString& a, const QString& b, const QString& c) {
+        Find<QLineEdit>("Text1")->setText(a);
+        Find<QLineEdit>("Text2")->setText(b);
+        Find<QLineEdit>("Text3")->setText(c);
+        QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
     }
     // A control of the open window by its name; stops the test if there is none.
     template <typename T = QWidget>
