@@ -19,11 +19,19 @@ constexpr int kDecimals = 3;
 constexpr int kLeastDigits = 3;
 constexpr int kLargeDigits = 4;
 
-// A value that a double places on the screen: zero, or a magnitude within the drawn range.
-std::optional<double> Drawable(const Surd& value) {
+// The value as a double, to within a unit or so of its last place; past the doubles, infinite.
+double Approximate(const Surd& value) {
+    if (value.s == 0 || sgn(value.d) == 0) {
+        return mpq_class(value.p / value.q).get_d();  // a rational needs no estimate
+    }
     MpfrValue estimate(53);
     value.Estimate(estimate);
-    const double result = mpfr_get_d(estimate, MPFR_RNDN);
+    return mpfr_get_d(estimate, MPFR_RNDN);
+}
+
+// A value that a double places on the screen: zero, or a magnitude within the drawn range.
+std::optional<double> Drawable(const Surd& value) {
+    const double result = Approximate(value);
     const double magnitude = std::fabs(result);
     if (result != 0 && !(magnitude <= kLargestDrawn && magnitude >= 1 / kLargestDrawn)) {
         return std::nullopt;
@@ -38,6 +46,18 @@ std::optional<PlotMark> Mark(const Surd& x, const Surd& y, std::string label) {
         return std::nullopt;
     }
     return PlotMark{*px, *py, std::move(label)};
+}
+
+// √d when it is rational: its numerator and denominator both squares.
+std::optional<mpq_class> RationalRoot(const mpq_class& d) {
+    if (sgn(d) < 0 || mpz_perfect_square_p(d.get_num_mpz_t()) == 0 ||
+        mpz_perfect_square_p(d.get_den_mpz_t()) == 0) {
+        return std::nullopt;
+    }
+    mpq_class root;
+    mpz_sqrt(root.get_num_mpz_t(), d.get_num_mpz_t());
+    mpz_sqrt(root.get_den_mpz_t(), d.get_den_mpz_t());
+    return root;
 }
 
 std::string RootsInWords(const std::vector<PlotMark>& roots, bool line) {
@@ -55,7 +75,12 @@ std::string RootsInWords(const std::vector<PlotMark>& roots, bool line) {
 }  // namespace
 
 std::string ShortNumber(const Surd& value, DecimalSeparator separator) {
-    const long exponent = RoundSignificant(value).exponent;
+    // The power of ten only picks how many digits to show, so a binary estimate does; the
+    // rounding itself is exact.
+    const double magnitude = std::fabs(Approximate(value));
+    const long exponent = magnitude > 0 && std::isfinite(magnitude)
+                              ? static_cast<long>(std::floor(std::log10(magnitude)))
+                              : 0;
     int significant = kLargeDigits;
     if (exponent < kPlainFrom) {
         significant = kLeastDigits;
@@ -97,7 +122,11 @@ std::optional<ParabolaPlot> ParabolaPlot::Of(const mpq_class& a, const mpq_class
         if (!plot.vertex) {
             return std::nullopt;
         }
-        if (sgn(discriminant) > 0) {
+        if (const auto root = RationalRoot(discriminant); root && sgn(discriminant) > 0) {
+            // Rational roots round without an estimate.
+            roots.emplace_back(mpq_class((-b + *root) / (2 * a)));
+            roots.emplace_back(mpq_class((-b - *root) / (2 * a)));
+        } else if (sgn(discriminant) > 0) {
             roots.emplace_back(mpq_class(-b), +1, discriminant, mpq_class(2 * a));
             roots.emplace_back(mpq_class(-b), -1, discriminant, mpq_class(2 * a));
         } else if (sgn(discriminant) == 0) {

@@ -73,7 +73,9 @@ std::string PolynomialText(const mpq_class& a, const mpq_class& b, const mpq_cla
         }
         const bool negative = sgn(value) < 0;
         if (text.empty()) {
-            text = negative ? "-" : "";
+            if (negative) {
+                text.push_back('-');
+            }
         } else {
             text += negative ? " - " : " + ";
         }

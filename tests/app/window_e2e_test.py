@@ -2,10 +2,11 @@
 """Starts the real program in a desktop session of its own and uses it as a pupil would.
 First, with no display at all: --help, --version and an unknown option answer on their own.
 Under X: clicks «Решить» with a real pointer event, reads the answer as a screen reader would,
-copies the solution and the section under it through the window's context menu and reads the
-clipboard back, switches the section off from the menu, zooms with
-Ctrl and the wheel, edits a box and sees the working dim while Ctrl+C still copies the equation
-solved, and closes the window the way a window manager does. Under a headless Wayland compositor: the
+finds the graph at the end of the section and its description, copies the solution and the
+section under it through the window's context menu and reads the clipboard back, switches the
+section off from the menu, zooms with Ctrl and the wheel, switches the section on again and
+prints to a PDF file through the print dialog, edits a box and sees the working dim while Ctrl+C
+still copies the equation solved, and closes the window the way a window manager does. Under a headless Wayland compositor: the
 press goes through accessibility and the compositor closes the window.
 Usage: window_e2e_test.py PROGRAM
        window_e2e_test.py --wayland CLOSER_MODULE PROGRAM"""
@@ -123,6 +124,72 @@ def copy_and_zoom(session, window, menus):
                "click", button, "keyup", "ctrl", env=session.env)
         ds.wait_for(f"the window at {size[0]} x {size[1]}",
                     lambda size=size: ds.geometry(session.env, window)[2:] == size)
+
+
+def check_graph(reader, frame):
+    """The graph at the end of the section, named and described as a screen reader reads it."""
+    def found():
+        for child in reader.objects(frame):
+            if child.get_name() == "График y = x² + 7x + 12":
+                return child
+        return None
+    graph = ds.wait_for("the graph in the accessibility tree", found)
+    said = graph.get_description()
+    if not re.fullmatch(r"парабола, ветви вверх, вершина \(-3[.,]5; -0[.,]25\), "
+                        r"пересекает ось x в точках -3 и -4", said):
+        raise Failure(f"the graph is described as {said!r}")
+    if not graph.get_state_set().contains(reader.atspi.StateType.SHOWING):
+        raise Failure("the graph is not showing")
+
+
+def print_to_file(session, window, reader, menus):
+    """With the section on again, Ctrl+P opens the desktop's print dialog; with no printer it
+    prints to a PDF file named after the program in the home folder, which its «Печать» button
+    writes. Only the button is pressed: the dialog's own choice of printer and file is what a
+    user without a printer gets, and nothing of its inner layout is relied on."""
+    ds.run("xdotool", "windowfocus", "--sync", str(window), env=session.env)
+    ds.run("xdotool", "key", "shift+F10", env=session.env)
+    if not menus.wait_for_item("Подробнее").do_action(0):
+        raise Failure("«Подробнее» refused its action")
+    ds.wait_for("the window taller with the section",
+                lambda: ds.geometry(session.env, window)[3] > 209)
+
+    printed = os.path.join(session.env["HOME"], ds.CAPTION + ".pdf")
+    ds.run("xdotool", "windowfocus", "--sync", str(window), "key", "ctrl+p", env=session.env)
+
+    def button():
+        desktop = reader.atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            application = desktop.get_child_at_index(i)
+            for j in range(application.get_child_count() if application else 0):
+                dialog = application.get_child_at_index(j)
+                if dialog is None or dialog.get_role_name() != "dialog":
+                    continue
+                for child in reader.objects(dialog):
+                    if child.get_role_name() == "push button" and child.get_name() == "Печать":
+                        return child
+        return None
+    if not ds.wait_for("«Печать» in the print dialog", button).do_action(0):
+        raise Failure("«Печать» refused its action")
+    ds.wait_for(f"the printed page at {printed}",
+                lambda: os.path.exists(printed) and os.path.getsize(printed) > 0 and
+                subprocess.run(["pdfinfo", printed], capture_output=True).returncode == 0)
+    text = " ".join(subprocess.run(["pdftotext", "-layout", printed, "-"], capture_output=True,
+                                   encoding="utf-8", timeout=ds.TIMEOUT).stdout.split())
+    for wanted in ("Решение:", "Ответ:", "X1 = -3,", "X2 = -4", "Подробнее:",
+                   "Разложение: x² + 7x + 12 = (x + 3)(x + 4)"):
+        if wanted not in text:
+            raise Failure(f"{wanted!r} is not on the printed page:\n{text}")
+    pages = subprocess.run(["pdfinfo", printed], capture_output=True, encoding="utf-8").stdout
+    if not re.search(r"^Pages:\s+1$", pages, re.M):
+        raise Failure(f"the printed file is not one page:\n{pages}")
+
+    # And the section off again, as the steps after this one expect.
+    ds.run("xdotool", "windowfocus", "--sync", str(window), "key", "shift+F10", env=session.env)
+    if not menus.wait_for_item("Подробнее").do_action(0):
+        raise Failure("«Подробнее» refused its action")
+    ds.wait_for("the window back at 227 x 209",
+                lambda: ds.geometry(session.env, window)[2:] == (227, 209))
 
 
 def check_command_line(program, env):
@@ -243,14 +310,17 @@ def test_x(program, session):
     ds.run("xdotool", "mousemove", "--window", str(window), "8", "100", "click", "1",
            env=session.env)
     wait_for_answer(reader, frame)
+    check_graph(reader, frame)
     copy_and_zoom(session, window, menus)
+    print_to_file(session, window, reader, menus)
     edit_after_press(session, window)
 
     ds.close_like_a_window_manager(session.env, window)
     wait_for_exit(app)
     return ("--help and --version answered without a display; the window opened centred, "
-            "solved on a click, read out its answer, copied it through its menu, zoomed, dimmed "
-            "its working after an edit while copying the equation solved, and closed")
+            "solved on a click, read out its answer and its graph, copied it through its menu, "
+            "zoomed, printed to a PDF file through the print dialog, dimmed its working after an "
+            "edit while copying the equation solved, and closed")
 
 
 def test_wayland(program, closer, session):
