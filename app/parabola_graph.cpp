@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "ink.h"
 
@@ -180,24 +182,33 @@ class Drawing {
             painter_.drawEllipse(At(mark->x, mark->y), radius, radius);
         }
         painter_.setPen(colours_.text);
+        // The vertex first, as it says the most: outside the curve, else beside its mark.
+        if (plot_.vertex) {
+            const QPointF at = At(plot_.vertex->x, plot_.vertex->y);
+            const double side = plot_.a > 0 ? 1 : -1;
+            const Qt::Alignment away = plot_.a > 0 ? Qt::AlignTop : Qt::AlignBottom;
+            const Qt::Alignment toward = plot_.a > 0 ? Qt::AlignBottom : Qt::AlignTop;
+            PlaceAny(plot_.vertex->label,
+                     {{at + QPointF(0, side * (radius + gap)), Qt::AlignHCenter | away},
+                      {at + QPointF(radius + gap, 0), Qt::AlignLeft | Qt::AlignVCenter},
+                      {at - QPointF(radius + gap, 0), Qt::AlignRight | Qt::AlignVCenter},
+                      {at - QPointF(0, side * (radius + gap)), Qt::AlignHCenter | toward}});
+        }
         const bool up = plot_.a > 0 || (plot_.IsLine() && plot_.b < 0);
-        // Roots: outwards and on the side of the axis away from the curve beyond them.
+        // Roots: outwards and on the side of the axis away from the curve beyond them, else on
+        // the other side.
         if (plot_.roots.size() == 2 || plot_.IsLine()) {
             for (const PlotMark& root : plot_.roots) {
                 const bool outerRight = plot_.IsLine() || &root == &OuterRight();
                 const QPointF at = At(root.x, 0);
-                const QPointF corner(at.x() + (outerRight ? radius : -radius),
-                                     at.y() + (up ? radius : -radius));
-                const Qt::Alignment align = (outerRight ? Qt::AlignLeft : Qt::AlignRight) |
-                                            (up ? Qt::AlignTop : Qt::AlignBottom);
-                Place(root.label, corner, align);
+                const double across = outerRight ? radius : -radius;
+                const Qt::Alignment outwards = outerRight ? Qt::AlignLeft : Qt::AlignRight;
+                PlaceAny(root.label,
+                         {{at + QPointF(across, up ? radius : -radius),
+                           outwards | (up ? Qt::AlignTop : Qt::AlignBottom)},
+                          {at + QPointF(across, up ? -radius : radius),
+                           outwards | (up ? Qt::AlignBottom : Qt::AlignTop)}});
             }
-        }
-        if (plot_.vertex) {
-            const QPointF at = At(plot_.vertex->x, plot_.vertex->y);
-            const bool below = plot_.a > 0;
-            Place(plot_.vertex->label, at + QPointF(0, below ? radius + gap : -radius - gap),
-                  Qt::AlignHCenter | (below ? Qt::AlignTop : Qt::AlignBottom));
         }
         // The point on the y axis, unless the vertex or a root there already says its value.
         const bool shown = (plot_.vertex && plot_.vertex->x == 0) ||
@@ -267,20 +278,31 @@ class Drawing {
     }
 
     // Draws a label where it is whole inside the area and clear of the labels drawn before.
-    void Place(const std::string& text, const QPointF& at, Qt::Alignment align) {
+    bool Place(const std::string& text, const QPointF& at, Qt::Alignment align) {
         const QRectF box = Text(text, at, align);
         if (!area_.contains(box)) {
-            return;
+            return false;
         }
         // A little apart, so that a root's value and a tick's number never read as one.
         const double apart = 2 * Unit();
         const QRectF clear = box.adjusted(-apart, -apart / 2, apart, apart / 2);
         for (const QRectF& other : taken_) {
             if (other.intersects(clear)) {
-                return;
+                return false;
             }
         }
         DrawText(box, text);
+        return true;
+    }
+
+    // At the first of the places that takes it.
+    void PlaceAny(const std::string& text,
+                  std::initializer_list<std::pair<QPointF, Qt::Alignment>> places) {
+        for (const auto& [at, align] : places) {
+            if (Place(text, at, align)) {
+                return;
+            }
+        }
     }
 
     QPainter& painter_;
