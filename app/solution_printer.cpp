@@ -44,7 +44,7 @@ QFont OnPage(const QWidget& widget) {
 
 }  // namespace
 
-SolutionPrinter::SolutionPrinter(const QWidget& window, double zoom)
+SolutionPrinter::SolutionPrinter(QWidget& window, double zoom)
     : window_(window), zoom_(zoom) {}
 
 void SolutionPrinter::SetUp(QPrinter& printer) {
@@ -60,7 +60,7 @@ void SolutionPrinter::SetUp(QPrinter& printer) {
 void SolutionPrinter::Print() {
     QPrinter printer(QPrinter::HighResolution);
     SetUp(printer);
-    QPrintDialog dialog(&printer, const_cast<QWidget*>(&window_));
+    QPrintDialog dialog(&printer, &window_);
     dialog.setWindowTitle(QStringLiteral("Печать"));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() == QDialog::Accepted) {

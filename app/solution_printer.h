@@ -21,7 +21,7 @@ class SolutionPrinter {
     static constexpr double kLargest = 2;
 
     // `zoom` is the factor the window is drawn at, so the page comes out the same at any zoom.
-    SolutionPrinter(const QWidget& window, double zoom);
+    SolutionPrinter(QWidget& window, double zoom);
 
     // Opens the print dialog over the window and prints if the user accepts.
     void Print();
@@ -35,7 +35,7 @@ class SolutionPrinter {
     QRect Content() const;
     void Paint(QPainter& painter, const QRect& content) const;
 
-    const QWidget& window_;
+    QWidget& window_;  // the dialog's parent; only read otherwise
     double zoom_;
 };
 
