@@ -203,11 +203,13 @@ class Drawing {
                 const QPointF at = At(root.x, 0);
                 const double across = outerRight ? radius : -radius;
                 const Qt::Alignment outwards = outerRight ? Qt::AlignLeft : Qt::AlignRight;
-                PlaceAny(root.label,
-                         {{at + QPointF(across, up ? radius : -radius),
-                           outwards | (up ? Qt::AlignTop : Qt::AlignBottom)},
-                          {at + QPointF(across, up ? -radius : radius),
-                           outwards | (up ? Qt::AlignBottom : Qt::AlignTop)}});
+                if (PlaceAny(root.label,
+                             {{at + QPointF(across, up ? radius : -radius),
+                               outwards | (up ? Qt::AlignTop : Qt::AlignBottom)},
+                              {at + QPointF(across, up ? -radius : radius),
+                               outwards | (up ? Qt::AlignBottom : Qt::AlignTop)}})) {
+                    saidX_.push_back(root.x);
+                }
             }
         }
         // The point on the y axis, unless the vertex or a root there already says its value.
@@ -219,10 +221,20 @@ class Drawing {
             // On the side the curve leaves free: above it where it falls, below where it rises.
             const double slope = plot_.IsLine() ? plot_.b : -2 * plot_.a * plot_.vertex->x;
             const bool above = slope <= 0;
-            Place(plot_.intercept.label,
-                  at + QPointF(radius + gap, above ? -radius : radius),
-                  Qt::AlignLeft | (above ? Qt::AlignBottom : Qt::AlignTop));
+            if (Place(plot_.intercept.label, at + QPointF(radius + gap, above ? -radius : radius),
+                      Qt::AlignLeft | (above ? Qt::AlignBottom : Qt::AlignTop))) {
+                saidY_.push_back(plot_.intercept.y);
+            }
         }
+    }
+
+    // A mark's label already says the tick's number: the same value to a millionth of a step.
+    static bool Said(const std::vector<double>& said, double value,
+                     const std::vector<Tick>& ticks) {
+        const double step = ticks.size() < 2 ? 1 : ticks[1].value - ticks[0].value;
+        return std::any_of(said.begin(), said.end(), [&](double each) {
+            return std::fabs(each - value) <= 1e-6 * step;
+        });
     }
 
     const PlotMark& OuterRight() const {
@@ -239,7 +251,7 @@ class Drawing {
         for (const Tick& mark : xTicks) {
             const double x = Crisp(At(mark.value, 0).x());
             painter_.drawLine(QPointF(x, origin.y() - tick), QPointF(x, origin.y() + tick));
-            if (mark.value != 0) {
+            if (mark.value != 0 && !Said(saidX_, mark.value, xTicks)) {
                 Place(mark.label, QPointF(x, below ? origin.y() + gap : origin.y() - gap),
                       Qt::AlignHCenter | (below ? Qt::AlignTop : Qt::AlignBottom));
             }
@@ -252,7 +264,7 @@ class Drawing {
         for (const Tick& mark : yTicks) {
             const double y = Crisp(At(0, mark.value).y());
             painter_.drawLine(QPointF(origin.x() - tick, y), QPointF(origin.x() + tick, y));
-            if (mark.value != 0) {
+            if (mark.value != 0 && !Said(saidY_, mark.value, yTicks)) {
                 Place(mark.label, QPointF(left ? origin.x() - gap : origin.x() + gap, y),
                       (left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
             }
@@ -295,14 +307,15 @@ class Drawing {
         return true;
     }
 
-    // At the first of the places that takes it.
-    void PlaceAny(const std::string& text,
+    // At the first of the places that takes it; false when none does.
+    bool PlaceAny(const std::string& text,
                   std::initializer_list<std::pair<QPointF, Qt::Alignment>> places) {
         for (const auto& [at, align] : places) {
             if (Place(text, at, align)) {
-                return;
+                return true;
             }
         }
+        return false;
     }
 
     QPainter& painter_;
@@ -314,6 +327,8 @@ class Drawing {
     QFontMetricsF metrics_;
     double zoom_;
     std::vector<QRectF> taken_;
+    std::vector<double> saidX_;  // values the marks' labels say along each axis
+    std::vector<double> saidY_;
 };
 
 }  // namespace
