@@ -47,6 +47,13 @@ std::string ExactForm(const mpq_class& value, DecimalSeparator separator) {
     return (sgn(num) < 0 ? "-" : "") + digits;
 }
 
+// One number in school form, or as the window writes it when that is too long.
+//   7 -> "7"   -1/5 -> "-0,2"   -4/3 -> "-4/3"
+std::string SchoolNumber(const mpq_class& value, DecimalSeparator separator) {
+    std::string text = ExactForm(value, separator);
+    return text.size() <= kLongestExact ? text : FormatNumber(value, separator);
+}
+
 // A coefficient beside an x: parentheses where its own signs or marks would run into the x.
 std::string Factor(const mpq_class& magnitude, DecimalSeparator separator) {
     const std::string text = SchoolNumber(magnitude, separator);
@@ -56,10 +63,6 @@ std::string Factor(const mpq_class& magnitude, DecimalSeparator separator) {
 
 }  // namespace
 
-std::string SchoolNumber(const mpq_class& value, DecimalSeparator separator) {
-    std::string text = ExactForm(value, separator);
-    return text.size() <= kLongestExact ? text : FormatNumber(value, separator);
-}
 
 std::string PolynomialText(const mpq_class& a, const mpq_class& b, const mpq_class& c,
                            DecimalSeparator separator) {

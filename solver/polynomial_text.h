@@ -1,6 +1,7 @@
-// The polynomial a·x² + b·x + c written as a textbook writes it: a coefficient 1 left out, −1 as
-// a bare minus, zero terms dropped, signs merged, whole numbers and terminating decimals as they
-// are (with the caller's separator), other rationals as reduced fractions in parentheses.
+// The polynomial a·x² + b·x + c written as a textbook writes it, for the graph's name: a
+// coefficient 1 left out, −1 as a bare minus, zero terms dropped, signs merged, whole numbers
+// and terminating decimals as they are (with the caller's separator), other rationals as reduced
+// fractions in parentheses.
 //   (1, 1, -1)        -> "x² + x - 1"          (-1, 2, 8)      -> "-x² + 2x + 8"
 //   (2, 7, 0)         -> "2x² + 7x"            (1, 0, -16)     -> "x² - 16"
 //   (1/5, -1, 6/5)    -> "0,2x² - x + 1,2"     (1/3, -4/3, 1)  -> "(1/3)x² - (4/3)x + 1"
@@ -22,8 +23,5 @@ inline constexpr std::size_t kLongestExact = 40;
 
 std::string PolynomialText(const mpq_class& a, const mpq_class& b, const mpq_class& c,
                            DecimalSeparator separator);
-
-// One number in the same school form.   7 -> "7"   -1/5 -> "-0,2"   -4/3 -> "-4/3"
-std::string SchoolNumber(const mpq_class& value, DecimalSeparator separator);
 
 }  // namespace torvilek
