@@ -356,7 +356,7 @@ void ParabolaGraph::SetPlot(std::optional<ParabolaPlot> plot) {
     plot_ = std::move(plot);
     setAccessibleName(plot_ ? Q(plot_->name) : QString());
     setAccessibleDescription(plot_ ? Q(plot_->description) : QString());
-    setVisible(plot_.has_value());
+    resize(sizeHint());
     update();
 }
 
@@ -368,6 +368,9 @@ void ParabolaGraph::SetZoom(double factor) {
 }
 
 QSize ParabolaGraph::sizeHint() const {
+    if (!plot_) {
+        return {0, 0};
+    }
     return QSize(static_cast<int>(std::lround(kNormalSize.width() * zoom_)),
                  static_cast<int>(std::lround(kNormalSize.height() * zoom_)));
 }

@@ -1,8 +1,9 @@
 // The graph of the equation's left side, y = a·x² + b·x + c (a line when a = 0): axes with
 // arrows and their letters, a light grid, ticks at nice steps, the curve in the working's ink,
 // and the roots, the vertex and the point on the y axis marked and labelled. It follows a zoom
-// factor and is named and described for assistive technology; without a plot it is hidden.
-// The same drawing goes onto a printed page in black on white.
+// factor and is named and described for assistive technology; without a plot it takes no
+// room and draws nothing. Whoever places it shows and hides it. The same drawing goes onto a
+// printed page in black on white.
 //   graph->SetPlot(ParabolaPlot::Of(1, 1, -1, DecimalSeparator::Comma));
 //   graph->accessibleName()  -> "График y = x² + x - 1"
 #pragma once
@@ -24,7 +25,8 @@ class ParabolaGraph : public QWidget {
     Q_OBJECT
 
   public:
-    // The size at zoom 1, in device-independent pixels: as wide as the window's working at start.
+    // The size at zoom 1 with a plot, in device-independent pixels: as wide as the window's
+    // working at start.
     static constexpr QSize kNormalSize{192, 144};
 
     struct Colours {

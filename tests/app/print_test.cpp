@@ -1,6 +1,7 @@
 // The solution printed to a PDF file, read back with poppler's tools: one A4 page whose text
-// holds the coefficients, the working with its exponent and fractions, and the answer; black on
-// white with ink where the graph lies, the same at any zoom and in a dark scheme.
+// holds the coefficients, the working with its exponent and fractions, the answer and the
+// section under it; black on white with ink where the graph lies, the same at any zoom and in a
+// dark scheme.
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -87,7 +88,8 @@ void PrintTest::onePageHoldsTheSolution() {
          {QString("Решение:"), QString("D = 1"), QString("- 4 * 1 * (-1) = 5"), QString("X1 ="),
           QString("- 1 + 2.23606797749979"), QString("- 1 - 2.23606797749979"),
           QString("0.618033988749895"), QString("Ответ:"),
-          QString("X1 = 0.618033988749895,"), QString("X2 = -1.61803398874989")}) {
+          QString("X1 = 0.618033988749895,"), QString("X2 = -1.61803398874989"),
+          QString("Подробнее:"), QString("Точный ответ: X1 = (-1 + √5)/2")}) {
         QVERIFY2(text.simplified().contains(line), qPrintable(line + " not in:\n" + text));
     }
     // The boxes print with their numbers, the button does not.
