@@ -41,6 +41,10 @@ constexpr int kBoxMarginX = 30;
 constexpr int kBoxMarginY = 15;
 // Above the section under the window's own controls, and below it, in twips.
 constexpr int kDetailsGap = 120;
+// A larger step's texts are at most this much wider than the step's ratio makes them (hinting
+// widens small glyphs by up to 8 %), and its places a few pixels off by rounding.
+constexpr double kSureSlack = 1.1;
+constexpr int kSurePixels = 6;
 // Where the section lies beside the working: level with the heading «Решение:».
 constexpr int kDetailsBesideTop = 480;
 
@@ -577,6 +581,15 @@ bool MainWindow::Fits(const Zoom& zoom) {
         return false;
     }
     if (!Widget(WorkingRows::kAnswer)->isVisibleTo(this)) {
+        return true;
+    }
+    // The solution as laid out now, grown by the step with room to spare for the hinting of
+    // larger glyphs, fits for sure: no need to try it. Far from the edges, as at most steps on
+    // most screens, that spares a press the trial.
+    const QSize needed = Needed();
+    const double grown = zoom.Factor() / zoom_.Factor() * kSureSlack;
+    if (grown * needed.width() + kSurePixels <= room.width() &&
+        grown * needed.height() + kSurePixels <= room.height()) {
         return true;
     }
     const Zoom shown = zoom_;
