@@ -5,8 +5,8 @@
 
 #include "mpfr_value.h"
 #include "number_text.h"
-#include "polynomial_text.h"
 #include "rounded_decimal.h"
+#include "school_form.h"
 
 namespace torvilek {
 
@@ -150,7 +150,8 @@ std::optional<ParabolaPlot> ParabolaPlot::Of(const mpq_class& a, const mpq_class
     } else {
         shape += RootsInWords(plot.roots, sgn(a) == 0);
     }
-    plot.name = "График y = " + PolynomialText(a, b, c, separator);
+    plot.name =
+        "График y = " + WritePolynomial(a, b, c, SchoolStyle::For(a, b, c, separator)).text;
     plot.description = shape;
     return plot;
 }
