@@ -1,6 +1,7 @@
 // Types three arbitrary byte strings into the boxes, presses «Решить» and checks the textbook
-// answer the press states: it never takes more than a millisecond of CPU time, and when there
-// is one, every text in it reads back as the true value (the checks of the property test).
+// answer the press states: it never takes more than a millisecond of the program's CPU time
+// (see kBound), and when there is one, every text in it reads back as the true value (the
+// checks of the property test).
 // Input: text1 \| text2 \| text3 <flags>, the escapes of FuzzedDataProvider; flags bit 0 picks
 // the comma.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -25,6 +26,12 @@ using torvilek::CoefficientReading;
 using torvilek::DecimalSeparator;
 
 constexpr double kMillisecond = 1e-3;
+// This target is only ever built with AddressSanitizer, UndefinedBehaviorSanitizer and
+// libFuzzer's coverage, which make the answer about five times slower than in the program (the
+// slowest regression inputs: 160-180 µs there, 880-910 µs here). The bound is the program's
+// millisecond in that build's time, so that a slower machine does not fail it by a few percent.
+constexpr double kInstrumentedCost = 5;
+constexpr double kBound = kMillisecond * kInstrumentedCost;
 
 double CpuSeconds() {
     timespec now{};
@@ -35,7 +42,7 @@ double CpuSeconds() {
 // The fastest of three tries, so that a page fault or a preemption is not taken for the answer.
 double AnswerSeconds(const std::array<CoefficientReading, 3>& read, DecimalSeparator separator) {
     double fastest = 1e9;
-    for (int i = 0; i < 3 && fastest > kMillisecond; ++i) {
+    for (int i = 0; i < 3 && fastest > kBound; ++i) {
         const double start = CpuSeconds();
         const torvilek::ExactAnswer answer =
             torvilek::AnswerExactly(read[0].value, read[1].value, read[2].value, separator);
@@ -82,8 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     const double seconds = AnswerSeconds(read, separator);
-    if (seconds > kMillisecond) {
-        std::fprintf(stderr, "the answer took %.0f µs\n", seconds * 1e6);
+    if (seconds > kBound) {
+        std::fprintf(stderr, "the answer took %.0f µs, instrumented\n", seconds * 1e6);
         std::abort();
     }
     if (answer.Empty()) {
