@@ -1,7 +1,7 @@
 // «О программе»: the program's name and version, one line on what it does, its licence and
 // the author's credit, with the program's icon and a button to close it.
 //   AboutDialog("Торвилек", "Автор программы: Брамстен").text() ->
-//     "Торвилек 1.0.0\nРешает квадратное уравнение …\nЛицензия: CC0-1.0\nАвтор программы: Брамстен"
+//     "Торвилек 1.1.0\nРешает квадратное уравнение …\nЛицензия: CC0-1.0\nАвтор программы: Брамстен"
 #pragma once
 
 #include <QMessageBox>

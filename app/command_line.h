@@ -3,7 +3,7 @@
 // 0; anything else that is neither Qt's own option (-platform xcb, -style=fusion, -reverse …,
 // with one dash or two) nor one of these is named on standard error and ends with status 2.
 //   {}                     -> go on to the window
-//   {"--version"}          -> out «Торвилек 1.0.0», status 0
+//   {"--version"}          -> out «Торвилек 1.1.0», status 0
 //   {"-style", "fusion"}   -> go on to the window (Qt takes the option)
 //   {"--frobnicate"}       -> err «torvilek: неизвестный параметр «--frobnicate»» …, status 2
 //   {"equation.txt"}       -> err «torvilek: лишний аргумент «equation.txt»» …, status 2

@@ -2,7 +2,7 @@
 // window's own caption and credit line): the version of this build, one line on what it does,
 // and its licence. Standard C++ only, so the command line can print them before any window
 // system is touched.
-//   ProgramInfo::kVersion -> "1.0.0" (the project's version at build time)
+//   ProgramInfo::kVersion -> "1.1.0" (the project's version at build time)
 #pragma once
 
 namespace torvilek {
