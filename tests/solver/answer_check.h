@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "exact_answer.h"
+#include "mpfr_value.h"
 
 namespace torvilek::answer_check {
 
@@ -195,25 +196,20 @@ inline Read ReadNumber(std::string_view text, bool exact, char separator) {
 inline constexpr mpfr_prec_t kBits = 2048;
 
 struct Complex {
-    mpfr_t re, im;
+    MpfrValue re{kBits};
+    MpfrValue im{kBits};
     Complex() {
-        mpfr_inits2(kBits, re, im, static_cast<mpfr_ptr>(nullptr));
         mpfr_set_zero(re, 1);
         mpfr_set_zero(im, 1);
     }
-    ~Complex() { mpfr_clears(re, im, static_cast<mpfr_ptr>(nullptr)); }
-    Complex(const Complex&) = delete;
-    Complex& operator=(const Complex&) = delete;
 };
 
 inline void Evaluate(const Read& read, Complex& out) {
-    mpfr_t root;
-    mpfr_init2(root, kBits);
+    MpfrValue root(kBits);
     mpfr_set_z(root, read.m == 0 ? mpz_class(0).get_mpz_t() : mpz_class(abs(read.m)).get_mpz_t(),
                MPFR_RNDN);
     mpfr_sqrt(root, root, MPFR_RNDN);
-    mpfr_t s;
-    mpfr_init2(s, kBits);
+    MpfrValue s(kBits);
     mpfr_set_q(s, read.value.s.get_mpq_t(), MPFR_RNDN);
     mpfr_mul(root, root, s, MPFR_RNDN);
     mpfr_set_q(out.re, read.value.r.get_mpq_t(), MPFR_RNDN);
@@ -223,29 +219,28 @@ inline void Evaluate(const Read& read, Complex& out) {
         mpfr_add(out.re, out.re, root, MPFR_RNDN);
         mpfr_set_zero(out.im, 1);
     }
-    mpfr_clears(root, s, static_cast<mpfr_ptr>(nullptr));
 }
 
 // |x − y| ≤ tolerance · max(|x|, |y|, |scale|).
 inline bool Close(mpfr_srcptr x, mpfr_srcptr y, mpfr_srcptr scale, double tolerance) {
-    mpfr_t diff, size;
-    mpfr_inits2(kBits, diff, size, static_cast<mpfr_ptr>(nullptr));
+    MpfrValue diff(kBits);
+    MpfrValue size(kBits);
     mpfr_sub(diff, x, y, MPFR_RNDN);
     mpfr_abs(diff, diff, MPFR_RNDN);
     mpfr_abs(size, scale, MPFR_RNDN);
     mpfr_mul_d(size, size, tolerance, MPFR_RNDN);
-    const bool close = mpfr_lessequal_p(diff, size) != 0;
-    mpfr_clears(diff, size, static_cast<mpfr_ptr>(nullptr));
-    return close;
+    return mpfr_lessequal_p(diff, size) != 0;
 }
 
 // The true roots (-b ± √D)/(2a), with D < 0 giving the imaginary parts, and the size of the
-// terms, (|b| + √|D|)/|2a|, that the precision is measured against.
+// terms, (|b| + √|D|)/|2a|, that the precision is measured against. A real root is never found
+// as the difference of -b and √D, which cancel far past 2,048 bits when 4ac is tiny beside b²
+// («1e-300», «5», «-2e-600»): the larger root is q/a with q = -(b + sign(b)·√D)/2, the other c/q.
 inline void TrueRoot(const mpq_class& a, const mpq_class& b, const mpq_class& c, int sign,
                      Complex& out, mpfr_ptr scale) {
     const mpq_class d = b * b - 4 * a * c;
-    mpfr_t root, twoA;
-    mpfr_inits2(kBits, root, twoA, static_cast<mpfr_ptr>(nullptr));
+    MpfrValue root(kBits);
+    MpfrValue twoA(kBits);
     const mpq_class magnitude = abs(d);
     mpfr_set_q(root, magnitude.get_mpq_t(), MPFR_RNDN);
     mpfr_sqrt(root, root, MPFR_RNDN);
@@ -257,27 +252,42 @@ inline void TrueRoot(const mpq_class& a, const mpq_class& b, const mpq_class& c,
     mpfr_add(scale, scale, root, MPFR_RNDN);
     mpfr_div(scale, scale, twoA, MPFR_RNDN);
     mpfr_abs(scale, scale, MPFR_RNDN);
-    if (sgn(d) >= 0) {
-        if (sign > 0) {
-            mpfr_add(out.re, out.re, root, MPFR_RNDN);
-        } else {
-            mpfr_sub(out.re, out.re, root, MPFR_RNDN);
-        }
-        mpfr_set_zero(out.im, 1);
-    } else {
+    if (sgn(d) < 0) {
         mpfr_mul_si(out.im, root, sign, MPFR_RNDN);
         mpfr_div(out.im, out.im, twoA, MPFR_RNDN);
+        mpfr_div(out.re, out.re, twoA, MPFR_RNDN);
+        return;
     }
-    mpfr_div(out.re, out.re, twoA, MPFR_RNDN);
-    mpfr_clears(root, twoA, static_cast<mpfr_ptr>(nullptr));
+    mpfr_set_zero(out.im, 1);
+    if (sgn(b) == 0) {
+        mpfr_mul_si(out.re, root, sign, MPFR_RNDN);
+        mpfr_div(out.re, out.re, twoA, MPFR_RNDN);
+        return;
+    }
+    // -b and -sign(b)·√D have one sign, so q's sum does not cancel.
+    MpfrValue q(kBits);
+    if (sgn(b) > 0) {
+        mpfr_sub(q, out.re, root, MPFR_RNDN);
+    } else {
+        mpfr_add(q, out.re, root, MPFR_RNDN);
+    }
+    mpfr_div_2ui(q, q, 1, MPFR_RNDN);
+    if (sign == -sgn(b)) {
+        MpfrValue bigA(kBits);
+        mpfr_set_q(bigA, a.get_mpq_t(), MPFR_RNDN);
+        mpfr_div(out.re, q, bigA, MPFR_RNDN);
+    } else {
+        MpfrValue bigC(kBits);
+        mpfr_set_q(bigC, c.get_mpq_t(), MPFR_RNDN);
+        mpfr_div(out.re, bigC, q, MPFR_RNDN);
+    }
 }
 
 inline void ExpectRoot(const Read& read, const mpq_class& a, const mpq_class& b, const mpq_class& c,
                        int sign, const std::string& context) {
     Complex found, truth;
     Evaluate(read, found);
-    mpfr_t scale;
-    mpfr_init2(scale, kBits);
+    MpfrValue scale(kBits);
     TrueRoot(a, b, c, sign, truth, scale);
     if (read.exact) {
         // 2048 bits against terms far smaller: only an error in the text is this large.
@@ -288,7 +298,6 @@ inline void ExpectRoot(const Read& read, const mpq_class& a, const mpq_class& b,
         EXPECT_TRUE(Close(found.re, truth.re, truth.re, 1e-14)) << context;
         EXPECT_TRUE(Close(found.im, truth.im, truth.im, 1e-14)) << context;
     }
-    mpfr_clear(scale);
 }
 
 inline std::vector<std::string> Split(std::string text, const std::string& separator) {
