@@ -274,7 +274,7 @@ ExactAnswer AnswerExactly(const mpq_class& a, const mpq_class& b, const mpq_clas
             return {};
         }
     }
-    const Equation equation{a, b, c, SchoolStyle::For(a, b, c, separator)};
+    const Equation equation{a, b, c, SchoolStyle::For(separator)};
     const mpq_class d = b * b - 4 * a * c;
     if (BeyondDoubles(equation, d)) {
         return {};

@@ -151,7 +151,7 @@ std::optional<ParabolaPlot> ParabolaPlot::Of(const mpq_class& a, const mpq_class
         shape += RootsInWords(plot.roots, sgn(a) == 0);
     }
     plot.name =
-        "График y = " + WritePolynomial(a, b, c, SchoolStyle::For(a, b, c, separator)).text;
+        "График y = " + WritePolynomial(a, b, c, SchoolStyle::For(separator)).text;
     plot.description = shape;
     return plot;
 }

@@ -96,17 +96,6 @@ std::string TermCoefficient(const Written& magnitude) {
 
 }  // namespace
 
-SchoolStyle SchoolStyle::For(const mpq_class& a, const mpq_class& b, const mpq_class& c,
-                             DecimalSeparator separator) {
-    SchoolStyle style{separator, false};
-    for (const mpq_class* x : {&a, &b, &c}) {
-        if (x->get_den() != 1 && Decimal(*x, separator)) {
-            style.decimals = true;
-        }
-    }
-    return style;
-}
-
 std::size_t CharacterCount(const std::string& text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0) != 0x80;

@@ -1,8 +1,9 @@
 // Numbers and polynomials written the way a school exercise book writes them: whole numbers as
 // they are, a fraction reduced («4/3», «-1/7»), a root simplified and over one denominator in
 // lowest terms with one sign in front («(-1 + √5)/2», «-1 + √2», «2√3», «(-1 + i√3)/2»).
-// Terminating decimals are written as decimals («0,2», «2,5») when the equation itself has
-// decimal coefficients, as fractions («3/2») otherwise. A form longer than kExactTextLimit
+// Terminating decimals are written as decimals («0,2», «2,5»), as Russian answer keys write
+// them, whether the coefficients were typed as decimals, fractions or whole numbers; a style
+// may ask for fractions («3/2») instead. A form longer than kExactTextLimit
 // characters is written instead as its value rounded to 15 significant digits, not exact.
 //   4/3 -> «4/3»    (fractions) 3/2 -> «3/2»    (decimals) 3/2 -> «1,5»    -5 -> «-5»
 //   {-1/2, 1/2, 5} -> «(-1 + √5)/2»    {-1, -2, -1} -> «-1 - 2i»    {0, 1/2, 5} -> «√5/2»
@@ -29,9 +30,8 @@ struct SchoolStyle {
     DecimalSeparator separator = DecimalSeparator::Comma;
     bool decimals = false;  // terminating fractions as decimals
 
-    // Decimals when one of the coefficients is a terminating decimal that is not whole.
-    static SchoolStyle For(const mpq_class& a, const mpq_class& b, const mpq_class& c,
-                           DecimalSeparator separator);
+    // An answer's style: terminating fractions as decimals, with the window's separator.
+    static SchoolStyle For(DecimalSeparator separator) { return {separator, true}; }
 };
 
 struct Written {

@@ -29,14 +29,17 @@ SOLUTION = "\n".join([
     "X2 = (- 7 - 1) / 2 = -4",
     "Ответ: X1 = -3, X2 = -4",
 ])
-# The section under the working, on at start, copied after the answer.
+# The section under the working, on at start, copied after the answer; "#" is the decimal
+# separator, which follows the session's locale.
 DETAILS = "\n".join([
     "Подробнее:",
     "Точный ответ: X1 = -3; X2 = -4",
     "Разложение: x² + 7x + 12 = (x + 3)(x + 4)",
     "Проверка по теореме Виета: X1 + X2 = -7 = -b/a; X1 · X2 = 12 = c/a",
-    "Вершина параболы: (-7/2; -1/4), ось симметрии x = -7/2",
+    "Вершина параболы: (-3#5; -0#25), ось симметрии x = -3#5",
 ])
+COPIED_WITH_DETAILS = {(SOLUTION + "\n" + DETAILS.replace("#", separator)).encode()
+                       for separator in ".,"}
 Failure = ds.Failure
 
 
@@ -99,7 +102,7 @@ def copy_and_zoom(session, window, menus):
     ds.run("xdotool", "mousemove", str(extents.x + extents.width // 2),
            str(extents.y + extents.height // 2), "click", "1", env=session.env)
     ds.wait_for("the solution and its section on the clipboard",
-                lambda: clipboard(session.env, "UTF8_STRING") == (SOLUTION + "\n" + DETAILS).encode())
+                lambda: clipboard(session.env, "UTF8_STRING") in COPIED_WITH_DETAILS)
 
     # The section off as a screen reader's user does it: the window is the working's alone.
     ds.run("xdotool", "windowfocus", "--sync", str(window), env=session.env)
