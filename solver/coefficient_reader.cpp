@@ -417,27 +417,6 @@ std::string_view TrimmedBlanks(std::string_view text) {
 
 }  // namespace
 
-std::string_view TrimBlanks(std::string_view text) {
-    static constexpr std::array<std::string_view, 10> kBlanks = {
-        " ",        "\t",           "\n",           "\r",           "\xC2\xA0",
-        "\xE2\x80\xAF", "\xE2\x80\x89", "\xE2\x80\x87", "\xE2\x80\xA8", "\xE2\x80\xA9"};
-    bool trimmed = true;
-    while (trimmed) {
-        trimmed = false;
-        for (std::string_view blank : kBlanks) {
-            if (text.starts_with(blank)) {
-                text.remove_prefix(blank.size());
-                trimmed = true;
-            }
-            if (text.ends_with(blank)) {
-                text.remove_suffix(blank.size());
-                trimmed = true;
-            }
-        }
-    }
-    return text;
-}
-
 bool IsMinusCharacter(std::string_view text) {
     const std::size_t length = Utf8SequenceLength(text, 0);
     return length != 0 && length == text.size() &&

@@ -54,8 +54,6 @@ CoefficientReading ReadCoefficient(std::string_view text);
 // The clean spelling with the window's decimal separator.   ("-1000.5", Comma) -> "-1000,5"
 std::string Spelling(const CoefficientReading& reading, DecimalSeparator separator);
 
-// The text without the blanks the reader ignores at its ends.   "\u00A0 -7 \t\n" -> "-7"
-std::string_view TrimBlanks(std::string_view text);
 // True for one of the minus signs the reader knows, alone: "-", "−", "–", "—" and the rest.
 bool IsMinusCharacter(std::string_view text);
 

@@ -150,18 +150,6 @@ std::string Bracketed(const std::string& factor) {
     return factor == "x" ? factor : "(" + factor + ")";
 }
 
-// The leading number of a product: 1 left out, -1 a bare minus, fractions in parentheses.
-Written Multiplier(const mpq_class& a, const SchoolStyle& style) {
-    Written magnitude = WriteNumber(abs(a), style);
-    std::string text = magnitude.text;
-    if (magnitude.exact && text == "1") {
-        text.clear();
-    } else if (magnitude.exact && text.find('/') != std::string::npos) {
-        text = "(" + text + ")";
-    }
-    return {(sgn(a) < 0 ? "-" : "") + text, magnitude.exact};
-}
-
 // (v·x − u) for the root u/v in lowest terms.
 std::string WholeFactor(const mpq_class& root) {
     const mpz_class& u = root.get_num();
@@ -208,7 +196,7 @@ std::string FactorisationLine(const Equation& equation, const Roots& roots) {
     }
     const SchoolStyle& style = equation.style;
     const Written polynomial = WritePolynomial(equation.a, equation.b, equation.c, style);
-    const Written multiplier = Multiplier(equation.a, style);
+    const Written multiplier = WriteMultiplier(equation.a, style);
     const Written first = Factor(roots.x1, style);
     std::string product;
     bool exact = polynomial.exact && multiplier.exact && first.exact;

@@ -6,8 +6,9 @@
 //                 «Разложение: 3x² - 7x + 4 = 3(x - 4/3)(x - 1) = (3x - 4)(x - 1)»
 //                 «Проверка по теореме Виета: X1 + X2 = 7/3 = -b/a;  X1 · X2 = 4/3 = c/a»
 //                 «Вершина параболы: (7/6; -1/12), ось симметрии x = 7/6»
-//   (1, 2, 5)  -> «Точный ответ: действительных корней нет; комплексные: X1 = -1 + 2i;  X2 = -1 -
-//   2i» (0, 7, 12) -> «Уравнение линейное: 7x + 12 = 0, x = -12/7»
+//   (1, 2, 5)  -> «Точный ответ: действительных корней нет; комплексные: X1 = -1 + 2i;
+//                   X2 = -1 - 2i»
+//   (0, 7, 12) -> «Уравнение линейное: 7x + 12 = 0, x = -12/7»
 // No lines when the discriminant or a real root is beyond the largest double, as the window then
 // shows no roots either, nor when a coefficient's numerator or denominator is longer than
 // kLongestExactCoefficient bits (every double, and tenths to 10^-600, are shorter): such a number

@@ -150,8 +150,7 @@ std::optional<ParabolaPlot> ParabolaPlot::Of(const mpq_class& a, const mpq_class
     } else {
         shape += RootsInWords(plot.roots, sgn(a) == 0);
     }
-    plot.name =
-        "График y = " + WritePolynomial(a, b, c, SchoolStyle::For(separator)).text;
+    plot.name = "График y = " + WritePolynomial(a, b, c, SchoolStyle::For(separator)).text;
     plot.description = shape;
     return plot;
 }

@@ -15,8 +15,15 @@ std::size_t DigitsAtMost(const mpz_class& n) {
     return mpz_sizeinbase(n.get_mpz_t(), 10);
 }
 
-bool TooLong(std::size_t characters) {
-    return characters > kExactTextLimit;
+// Characters, not bytes: «√» and «²» count one each.
+std::size_t CharacterCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+bool TooLong(const std::string& text) {
+    return CharacterCount(text) > kExactTextLimit;
 }
 
 // Digit counts past which no text needs building: it would be too long whatever the signs.
@@ -50,7 +57,7 @@ std::optional<std::string> Decimal(const mpq_class& value, DecimalSeparator sepa
 }
 
 Written Fitted(std::string text, const Surd& value, DecimalSeparator separator) {
-    if (TooLong(CharacterCount(text))) {
+    if (TooLong(text)) {
         return {FormatNumber(value, separator), false};
     }
     return {std::move(text), true};
@@ -95,12 +102,6 @@ std::string TermCoefficient(const Written& magnitude) {
 }
 
 }  // namespace
-
-std::size_t CharacterCount(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
 
 Written WriteNumber(const mpq_class& value, const SchoolStyle& style) {
     const Surd surd(value);
@@ -154,10 +155,15 @@ Written WriteSurd(const QuadraticSurd& value, const SchoolStyle& style) {
     if (denominator != 1) {
         text += "/" + Whole(denominator);
     }
-    if (TooLong(CharacterCount(text))) {
+    if (TooLong(text)) {
         return approximate();
     }
     return {std::move(text), true};
+}
+
+Written WriteMultiplier(const mpq_class& value, const SchoolStyle& style) {
+    const Written magnitude = WriteNumber(abs(value), style);
+    return {(sgn(value) < 0 ? "-" : "") + TermCoefficient(magnitude), magnitude.exact};
 }
 
 Written WritePolynomial(const mpq_class& a, const mpq_class& b, const mpq_class& c,

@@ -41,11 +41,12 @@ struct Written {
 
 Written WriteNumber(const mpq_class& value, const SchoolStyle& style);
 Written WriteSurd(const QuadraticSurd& value, const SchoolStyle& style);
+// A number in front of x or of a bracket: 1 left out, -1 a bare minus, fractions in parentheses.
+//   4/3 -> «(4/3)»    -1 -> «-»    -2,5 -> «-2,5»
+Written WriteMultiplier(const mpq_class& value, const SchoolStyle& style);
 // a·x² + b·x + c; `exact` is false when a coefficient had to be rounded.
 Written WritePolynomial(const mpq_class& a, const mpq_class& b, const mpq_class& c,
                         const SchoolStyle& style);
 
-// Characters, not bytes: «√» and «²» count one each.
-std::size_t CharacterCount(const std::string& text);
 
 }  // namespace torvilek

@@ -57,10 +57,9 @@ std::string SolveCommand::Spelled(std::size_t box) const {
     return Spelling(readings_[box], separator_);
 }
 
-bool SolveCommand::AnyNotANumber() const {
-    return std::any_of(readings_.begin(), readings_.end(), [](const CoefficientReading& reading) {
-        return reading.kind == CoefficientReading::Kind::NotANumber;
-    });
+bool SolveCommand::AnyReadAs(CoefficientReading::Kind kind) const {
+    return std::any_of(readings_.begin(), readings_.end(),
+                       [kind](const CoefficientReading& reading) { return reading.kind == kind; });
 }
 
 WorkValue SolveCommand::Caption(std::string_view label) const {
@@ -108,7 +107,7 @@ void SolveCommand::WriteDiscriminantLine() {
         })) {
         model_.SetCaption("Label5", "");
     }
-    if (AnyNotANumber()) {
+    if (AnyReadAs(CoefficientReading::Kind::NotANumber)) {
         // Half a line of working for an equation that was never written would be false.
         model_.SetCaption("Label6", "");
         model_.Hide(WorkingRows::kDiscriminant);
@@ -212,7 +211,7 @@ void SolveCommand::WriteRoots() {
 // Why there are no roots to show, or null when there are.
 std::optional<std::string> SolveCommand::NoRootsReason() const {
     using Kind = CoefficientReading::Kind;
-    if (AnyNotANumber()) {
+    if (AnyReadAs(Kind::NotANumber)) {
         std::string boxes;
         for (std::size_t i = 0; i < readings_.size(); ++i) {
             if (readings_[i].kind == Kind::NotANumber) {
@@ -221,14 +220,10 @@ std::optional<std::string> SolveCommand::NoRootsReason() const {
         }
         return boxes + ": не число";
     }
-    const auto any = [&](Kind kind) {
-        return std::any_of(readings_.begin(), readings_.end(),
-                           [&](const CoefficientReading& reading) { return reading.kind == kind; });
-    };
-    if (any(Kind::TooLarge)) {
+    if (AnyReadAs(Kind::TooLarge)) {
         return "числа слишком велики";
     }
-    if (any(Kind::TooSmall)) {
+    if (AnyReadAs(Kind::TooSmall)) {
         return "числа слишком малы";
     }
     if (!d_.IsExact()) {

@@ -59,7 +59,7 @@ class SolveCommand {
 
     // The clean spelling of what a box (0 to 2) was read as, as the working shows it.
     std::string Spelled(std::size_t box) const;
-    bool AnyNotANumber() const;
+    bool AnyReadAs(CoefficientReading::Kind kind) const;
     // Every box held a number the run could take.
     bool AllRead() const;
     WorkValue Caption(std::string_view label) const;

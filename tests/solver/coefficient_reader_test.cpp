@@ -295,12 +295,6 @@ TEST(ReadCoefficient, TheLargestDoubleIsStillANumber) {
     EXPECT_EQ(ReadCoefficient("1e-100000").kind, Kind::Number);
 }
 
-TEST(TrimBlanks, RemovesEveryKindOfBlankAtBothEndsOnly) {
-    EXPECT_EQ(TrimBlanks("\u00A0 -7 \t"), "-7");
-    EXPECT_EQ(TrimBlanks("\u202F1 000\u2009"), "1 000");
-    EXPECT_EQ(TrimBlanks("   "), "");
-}
-
 TEST(IsMinusCharacter, KnowsEveryMinusSignAlone) {
     for (const char* minus : {"-", "\u2212", "\u2013", "\u2010", "\u2011", "\u2012", "\u2014",
                               "\uFE63", "\uFF0D"}) {

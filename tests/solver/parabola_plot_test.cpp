@@ -126,8 +126,8 @@ TEST_P(PlotTable, CurvePiecesAreTheCurve) {
     }
 }
 
-// The ticks of the framed view: in increasing order, one step apart, the step 1, 2 or 5 times
-// a power of ten, and each label reads back as its value.
+// The ticks of the framed view: in increasing order, evenly spaced by 1, 2 or 5 times a power of
+// ten, and each label reads back as its value.
 TEST_P(PlotTable, TicksAreNiceAndIncreasing) {
     const PlotRow& row = GetParam();
     const auto plot = PlotOf(row.a, row.b, row.c);
