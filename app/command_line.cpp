@@ -9,7 +9,7 @@ namespace torvilek {
 
 namespace {
 
-constexpr std::string_view kExecutable = "torvilek";
+const std::string_view kExecutable = ProgramInfo::kExecutable;
 
 // The options QGuiApplication, QApplication and the X11 platform read for themselves.
 constexpr std::array<std::string_view, 16> kQtOptionsWithValue = {

@@ -7,18 +7,15 @@
 
 #include "exact_answer.h"
 #include "solution_ink.h"
+#include "text_ink.h"
 
 namespace torvilek {
 
 namespace {
 
-// Wide enough for the ink as well as the advance, so no glyph's overhang is cut off; a line
-// holds a few hundred characters at most, so it is measured whole.
+// A line holds a few hundred characters at most, so it is measured whole.
 QSize TextSize(const QFontMetrics& metrics, const QString& text) {
-    const int wide = text.isEmpty() ? 0
-                                    : std::max(metrics.horizontalAdvance(text),
-                                               metrics.boundingRect(text).right() + 1);
-    return {wide, metrics.height()};
+    return {InkWidth(metrics, text), metrics.height()};
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "solution_text.h"
 #include "solve_command.h"
 #include "stacked_caption_button.h"
+#include "text_ink.h"
 #include "window_fit.h"
 #include "working_rows.h"
 
@@ -74,14 +75,6 @@ QColor ToQColor(std::uint32_t bgr) {
 
 // Enough characters to reach past any screen; shaping a whole box-long caption takes seconds.
 constexpr qsizetype kMeasuredPrefix = 2048;
-
-// Wide enough for the ink as well as the advance, so no glyph's overhang is cut off.
-int InkWidth(const QFontMetrics& metrics, const QString& text) {
-    if (text.isEmpty()) {
-        return 0;
-    }
-    return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1);
-}
 
 // The caption's width, or a width past `enough` when the caption reaches that far: what lies
 // beyond the screen is never shown, so a long caption is measured only until it gets there.

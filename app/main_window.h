@@ -1,6 +1,7 @@
 // The program's window: one widget for each control of the window model, placed at the model's
 // positions, and the button that runs the solve command. It draws the model at the zoom the
-// user chose, copies the solution, and keeps nothing of its own but the widgets and the zoom.
+// user chose, copies and prints the solution; of its own it keeps the widgets, the zoom and what
+// fitting and dimming the solution need.
 // The model's colours are drawn in an ink readable on the colour scheme's background, dimmed
 // once a box is edited away from the equation solved, and after each press the window fits the
 // solution on the screen, with the section of the textbook answer and the graph under the
@@ -66,7 +67,8 @@ class MainWindow : public QWidget {
     void Create(const Control& control);
     // Sets the control's font, place and size at the zoom.
     void Place(const Control& control);
-    // Draws the controls that have a colour of their own in an ink readable on the window.
+    // Draws the controls that have a colour of their own, the section and the graph in an ink
+    // readable on the window, dimmed while the solution is stale.
     void ApplyInk();
     // Dims the solution while the boxes hold another equation than the one solved.
     void FollowBoxes();

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "ink.h"
+#include "text_ink.h"
 
 namespace torvilek {
 
@@ -375,12 +376,9 @@ QSize ParabolaGraph::sizeHint() const {
                  static_cast<int>(std::lround(kNormalSize.height() * zoom_)));
 }
 
-// The window's font, already at its zoom, in pixels: a printer's painter would otherwise turn
-// points into its own far smaller pixels.
+// The window's font, already at its zoom, in pixels.
 QFont ParabolaGraph::LabelFont() const {
-    QFont label = font();
-    label.setPixelSize(std::max(1, QFontInfo(font()).pixelSize()));
-    return label;
+    return PixelFont(font());
 }
 
 std::optional<ParabolaGraph::Scene> ParabolaGraph::SceneIn(const QSizeF& size) const {

@@ -8,6 +8,7 @@
 namespace torvilek {
 
 struct ProgramInfo {
+    static const char* const kExecutable;
     static const char* const kVersion;
     static const char* const kSummary;
     static const char* const kLicence;

@@ -7,11 +7,11 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPushButton>
 #include <algorithm>
 
 #include "line_widget.h"
 #include "parabola_graph.h"
+#include "text_ink.h"
 
 namespace torvilek {
 
@@ -23,7 +23,7 @@ QRect InWindow(const QWidget& window, const QWidget& widget) {
 
 // What the page shows of the window: its texts, lines, boxes and graphs, not its button.
 bool Printed(const QWidget& window, const QWidget& widget) {
-    if (!widget.isVisibleTo(&window) || qobject_cast<const QPushButton*>(&widget) != nullptr) {
+    if (!widget.isVisibleTo(&window)) {
         return false;
     }
     if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
@@ -31,15 +31,7 @@ bool Printed(const QWidget& window, const QWidget& widget) {
     }
     return qobject_cast<const QLineEdit*>(&widget) != nullptr ||
            qobject_cast<const ParabolaGraph*>(&widget) != nullptr ||
-           dynamic_cast<const LineWidget*>(&widget) != nullptr;
-}
-
-// The widget's font at the size it has on the screen, in the painter's units of one of the
-// window's pixels: a printer would otherwise turn points into its own far smaller pixels.
-QFont OnPage(const QWidget& widget) {
-    QFont font = widget.font();
-    font.setPixelSize(std::max(1, QFontInfo(font).pixelSize()));
-    return font;
+           qobject_cast<const LineWidget*>(&widget) != nullptr;
 }
 
 }  // namespace
@@ -108,11 +100,11 @@ void SolutionPrinter::Paint(QPainter& painter, const QRect& content) const {
         if (const auto* graph = qobject_cast<const ParabolaGraph*>(widget)) {
             graph->Render(painter, place, paper);
         } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-            painter.setFont(OnPage(*label));
+            painter.setFont(PixelFont(label->font()));
             painter.drawText(place, static_cast<int>(label->alignment()) | Qt::TextDontClip,
                              label->text());
         } else if (const auto* box = qobject_cast<const QLineEdit*>(widget)) {
-            painter.setFont(OnPage(*box));
+            painter.setFont(PixelFont(box->font()));
             painter.drawRect(QRectF(place).adjusted(0.5, 0.5, -0.5, -0.5));
             const QRect inside = place.adjusted(2, 0, -2, 0);
             const QString shown =

@@ -16,8 +16,9 @@ namespace torvilek {
 
 class SolutionPrinter {
   public:
-    // The paper size and margins the page is set up with before the dialog.
+    // The margins the A4 page is set up with before the dialog.
     static constexpr double kMarginMillimetres = 15;
+    // The most the window is enlarged to fill the page's width.
     static constexpr double kLargest = 2;
 
     // `zoom` is the factor the window is drawn at, so the page comes out the same at any zoom.

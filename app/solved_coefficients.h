@@ -1,8 +1,9 @@
 // The three boxes' texts as they were at the last press: the equation the working on the
 // window belongs to. The window keeps them, not the model: the model's captions are the last
 // run's and its boxes the pupil's, and only the window knows when it ran the command.
-//   before a press          -> Texts() are the boxes' texts, MatchBoxes() is true
-//   Record() with 1, 7, 12, then b typed «8» -> Texts() {"1", "7", "12"}, MatchBoxes() false
+//   before a press          -> Coefficients() are the boxes' texts, MatchBoxes() is true
+//   Record() with 1, 7, 12, then b typed «8»
+//                           -> Coefficients() {"1", "7", "12"}, MatchBoxes() false
 //   b typed back to «7»     -> MatchBoxes() true again
 #pragma once
 

@@ -43,7 +43,6 @@ class CopyTest : public QObject, public WindowUnderTest {
     void pictureHasNoCursorFocusFrameOrSelection();
 
   private:
-    void Solve(const QString& a, const QString& b, const QString& c);
     QMenu* OpenMenuOn(const char* control);
     QImage CopiedPicture();
     // The window as it looks with nothing focused.
@@ -53,13 +52,6 @@ class CopyTest : public QObject, public WindowUnderTest {
 void CopyTest::init() {
     QVERIFY(OpenWindow());
     QApplication::clipboard()->setText("left from before");
-}
-
-void CopyTest::Solve(const QString& a, const QString& b, const QString& c) {
-    Find<QLineEdit>("Text1")->setText(a);
-    Find<QLineEdit>("Text2")->setText(b);
-    Find<QLineEdit>("Text3")->setText(c);
-    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
 }
 
 QMenu* CopyTest::OpenMenuOn(const char* control) {

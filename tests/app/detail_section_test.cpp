@@ -39,18 +39,10 @@ class DetailSectionTest : public QObject, public WindowUnderTest {
     void followsTheZoom();
 
   private:
-    void Solve(const QString& a, const QString& b, const QString& c);
     // The section's labels that are shown, heading first.
     QList<QLabel*> Shown() const;
     QAction* Item() const { return window_->findChild<QAction*>("Details"); }
 };
-
-void DetailSectionTest::Solve(const QString& a, const QString& b, const QString& c) {
-    Find<QLineEdit>("Text1")->setText(a);
-    Find<QLineEdit>("Text2")->setText(b);
-    Find<QLineEdit>("Text3")->setText(c);
-    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
-}
 
 QList<QLabel*> DetailSectionTest::Shown() const {
     QList<QLabel*> shown;

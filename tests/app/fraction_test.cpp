@@ -42,10 +42,7 @@ void FractionTest::SolveRow() {
     QFETCH(QString, a);
     QFETCH(QString, b);
     QFETCH(QString, c);
-    Find<QLineEdit>("Text1")->setText(a);
-    Find<QLineEdit>("Text2")->setText(b);
-    Find<QLineEdit>("Text3")->setText(c);
-    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    Solve(a, b, c);
 }
 
 void FractionTest::longTextsLengthenTheBar_data() {

@@ -144,13 +144,16 @@ void PrintTest::printActionOpensTheDialog() {
     QAction* print = Find<QAction>("Print");
     QCOMPARE(print->text(), QString("Печать…"));
     QVERIFY(print->shortcuts().contains(QKeySequence::Print));
-    QTimer::singleShot(0, [] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        QVERIFY(dialog != nullptr);
-        QVERIFY(dialog->inherits("QPrintDialog"));
-        dialog->close();
+    // Runs inside the dialog's own event loop; without a modal dialog it never runs in time.
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            opened = dialog->inherits("QPrintDialog");
+            dialog->close();
+        }
     });
     print->trigger();
+    QVERIFY(opened);
 }
 
 QTEST_MAIN(PrintTest)

@@ -206,8 +206,8 @@ struct Complex {
 
 inline void Evaluate(const Read& read, Complex& out) {
     MpfrValue root(kBits);
-    mpfr_set_z(root, read.m == 0 ? mpz_class(0).get_mpz_t() : mpz_class(abs(read.m)).get_mpz_t(),
-               MPFR_RNDN);
+    const mpz_class magnitude = abs(read.m);
+    mpfr_set_z(root, magnitude.get_mpz_t(), MPFR_RNDN);
     mpfr_sqrt(root, root, MPFR_RNDN);
     MpfrValue s(kBits);
     mpfr_set_q(s, read.value.s.get_mpq_t(), MPFR_RNDN);
@@ -311,16 +311,12 @@ inline std::vector<std::string> Split(std::string text, const std::string& separ
     return parts;
 }
 
-inline bool StartsWith(const std::string& text, const std::string& start) {
-    return text.compare(0, start.size(), start) == 0;
-}
-
 // "X1 = T" or "X1 ≈ T" after the name.
 inline Read Named(const std::string& part, const std::string& name, char separator) {
-    EXPECT_TRUE(StartsWith(part, name)) << part;
+    EXPECT_TRUE(part.starts_with(name)) << part;
     const std::string rest = part.substr(name.size());
-    const bool exact = StartsWith(rest, " = ");
-    EXPECT_TRUE(exact || StartsWith(rest, " ≈ ")) << part;
+    const bool exact = rest.starts_with(" = ");
+    EXPECT_TRUE(exact || rest.starts_with(" ≈ ")) << part;
     return ReadNumber(rest.substr(exact ? 3 : std::string(" ≈ ").size()), exact, separator);
 }
 
@@ -352,16 +348,16 @@ inline void CheckQuadratic(const std::vector<std::string>& lines, const mpq_clas
     const mpq_class d = b * b - 4 * a * c;
     // The roots.
     std::string roots = lines[0];
-    ASSERT_TRUE(StartsWith(roots, "Точный ответ: ")) << roots;
+    ASSERT_TRUE(roots.starts_with("Точный ответ: ")) << roots;
     roots.erase(0, std::string("Точный ответ: ").size());
     const std::string complex = "действительных корней нет; комплексные: ";
-    EXPECT_EQ(StartsWith(roots, complex), sgn(d) < 0) << context;
-    if (StartsWith(roots, complex)) {
+    EXPECT_EQ(roots.starts_with(complex), sgn(d) < 0) << context;
+    if (roots.starts_with(complex)) {
         roots.erase(0, complex.size());
         ++checked.complexRoots;
     }
     std::vector<Read> x;
-    if (StartsWith(roots, "X1 = X2")) {
+    if (roots.starts_with("X1 = X2")) {
         EXPECT_EQ(sgn(d), 0) << context;
         x.push_back(Named(roots, "X1 = X2", separator));
         x.push_back(x.back());
@@ -377,7 +373,7 @@ inline void CheckQuadratic(const std::vector<std::string>& lines, const mpq_clas
     checked.approximations += x[0].exact && x[1].exact ? 0 : 1;
     // The factorisation: every side of an exact one is the polynomial itself.
     std::string factors = lines[1];
-    ASSERT_TRUE(StartsWith(factors, "Разложение: ")) << factors;
+    ASSERT_TRUE(factors.starts_with("Разложение: ")) << factors;
     factors.erase(0, std::string("Разложение: ").size());
     if (sgn(d) < 0) {
         EXPECT_EQ(factors, "не раскладывается на множители с действительными коэффициентами");
@@ -396,7 +392,7 @@ inline void CheckQuadratic(const std::vector<std::string>& lines, const mpq_clas
     }
     // Vieta's check, and that it agrees with the roots as written.
     const std::string vieta = "Проверка по теореме Виета: ";
-    ASSERT_TRUE(StartsWith(lines[2], vieta)) << lines[2];
+    ASSERT_TRUE(lines[2].starts_with(vieta)) << lines[2];
     const std::vector<std::string> halves = Split(lines[2].substr(vieta.size()), ";  ");
     ASSERT_EQ(halves.size(), 2u) << lines[2];
     EXPECT_EQ(lines[2].find("не сходится"), std::string::npos) << lines[2];
@@ -423,7 +419,7 @@ inline void CheckQuadratic(const std::vector<std::string>& lines, const mpq_clas
     }
     // The vertex.
     const std::string vertex = "Вершина параболы: (";
-    ASSERT_TRUE(StartsWith(lines[3], vertex)) << lines[3];
+    ASSERT_TRUE(lines[3].starts_with(vertex)) << lines[3];
     const std::vector<std::string> point =
         Split(lines[3].substr(vertex.size()), "), ось симметрии x");
     ASSERT_EQ(point.size(), 2u) << lines[3];
@@ -432,7 +428,7 @@ inline void CheckQuadratic(const std::vector<std::string>& lines, const mpq_clas
     const mpq_class vx = -b / (2 * a);
     const mpq_class vy = c - b * b / (4 * a);
     const auto coordinate = [&](const std::string& text) {
-        const bool exact = !StartsWith(text, "≈ ");
+        const bool exact = !text.starts_with("≈ ");
         return ReadNumber(exact ? text : text.substr(std::string("≈ ").size()), exact, separator);
     };
     ExpectValue(coordinate(xy[0]), vx, lines[3]);
@@ -451,7 +447,7 @@ inline void CheckLinear(const std::vector<std::string>& lines, const mpq_class& 
         }
         const std::string head = "Уравнение линейное: 0 · x";
         const std::string tail = ", корней нет";
-        ASSERT_TRUE(StartsWith(line, head) && line.size() > head.size() + tail.size() &&
+        ASSERT_TRUE(line.starts_with(head) && line.size() > head.size() + tail.size() &&
                     line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
             << line;
         const std::string right = line.substr(head.size(), line.size() - head.size() - tail.size());
@@ -459,7 +455,7 @@ inline void CheckLinear(const std::vector<std::string>& lines, const mpq_class& 
         return;
     }
     const std::string head = "Уравнение линейное: ";
-    ASSERT_TRUE(StartsWith(line, head)) << line;
+    ASSERT_TRUE(line.starts_with(head)) << line;
     const std::vector<std::string> parts = Split(line.substr(head.size()), ", x");
     ASSERT_EQ(parts.size(), 2u) << line;
     ExpectValue(Named("x" + parts[1], "x", separator), -c / b, line);

@@ -52,12 +52,20 @@ void PrintTo(const PlotRow& row, std::ostream* out) {
     *out << row.name;
 }
 
-class PlotTable : public ::testing::TestWithParam<PlotRow> {};
+// Every row draws: a row whose plot is missing fails here, before a test reads it.
+class PlotTable : public ::testing::TestWithParam<PlotRow> {
+  protected:
+    void SetUp() override {
+        const PlotRow& row = GetParam();
+        plot = PlotOf(row.a, row.b, row.c);
+        ASSERT_TRUE(plot.has_value());
+    }
+
+    std::optional<ParabolaPlot> plot;
+};
 
 TEST_P(PlotTable, NamesAndDescribesTheCurve) {
     const PlotRow& row = GetParam();
-    const auto plot = PlotOf(row.a, row.b, row.c);
-    ASSERT_TRUE(plot.has_value());
     EXPECT_EQ(plot->name, row.title);
     EXPECT_EQ(plot->description, row.description);
 }
@@ -65,9 +73,6 @@ TEST_P(PlotTable, NamesAndDescribesTheCurve) {
 // The marks lie inside the margins; the axes are in view; for a parabola both branches rise
 // (or fall) past the vertex; without roots the whole curve in view stays on one side.
 TEST_P(PlotTable, ViewFramesEveryMarkInsideItsMargins) {
-    const PlotRow& row = GetParam();
-    const auto plot = PlotOf(row.a, row.b, row.c);
-    ASSERT_TRUE(plot.has_value());
     const PlotMargins margins{10, 12, 14, 16};
     const auto view = PlotView::Frame(*plot, 200, 150, margins);
     ASSERT_TRUE(view.has_value());
@@ -109,8 +114,6 @@ TEST_P(PlotTable, ViewFramesEveryMarkInsideItsMargins) {
 // Every piece of the curve ends on the curve, and its control point halves a piece the way
 // the parabola does: the Bézier's middle is the curve's value at the middle.
 TEST_P(PlotTable, CurvePiecesAreTheCurve) {
-    const PlotRow& row = GetParam();
-    const auto plot = PlotOf(row.a, row.b, row.c);
     const auto view = PlotView::Frame(*plot, 300, 200, {});
     ASSERT_TRUE(view.has_value());
     const std::vector<CurvePiece> curve = view->Curve(*plot, 8);
@@ -129,8 +132,6 @@ TEST_P(PlotTable, CurvePiecesAreTheCurve) {
 // The ticks of the framed view: in increasing order, evenly spaced by 1, 2 or 5 times a power of
 // ten, and each label reads back as its value.
 TEST_P(PlotTable, TicksAreNiceAndIncreasing) {
-    const PlotRow& row = GetParam();
-    const auto plot = PlotOf(row.a, row.b, row.c);
     const auto view = PlotView::Frame(*plot, 200, 150, {});
     ASSERT_TRUE(view.has_value());
     for (const auto& [from, to] : {std::pair(view->xMin, view->xMax),
