@@ -73,6 +73,11 @@ QColor ToQColor(std::uint32_t bgr) {
                   static_cast<int>((bgr >> 16) & 0xFF));
 }
 
+// The working's own colour, that of its answer: the section and the graph are drawn in it too.
+QColor WorkingInk(const WindowModel& model) {
+    return ToQColor(model.Get(WorkingRows::kAnswer).colour.value_or(kBlue));
+}
+
 // Enough characters to reach past any screen; shaping a whole box-long caption takes seconds.
 constexpr qsizetype kMeasuredPrefix = 2048;
 
@@ -102,8 +107,7 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
       solved_(model_),
       boxStyle_(new BoxStyle(style()->name(), BoxMargins())),
       menu_(new SolutionMenu(this)),
-      details_(new DetailSection(
-          ink_, ToQColor(model_.Get(WorkingRows::kAnswer).colour.value_or(kBlue)), this)),
+      details_(new DetailSection(ink_, WorkingInk(model_), this)),
       graph_(new ParabolaGraph(this)) {
     boxStyle_->setParent(this);
     const Form& form = model_.GetForm();
@@ -126,7 +130,7 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
     }
     // The graph ends the section, its curve in the working's ink: it dims with the rest.
     details_->AddBelow(graph_);
-    ink_.Add(graph_, ToQColor(model_.Get(WorkingRows::kAnswer).colour.value_or(kBlue)));
+    ink_.Add(graph_, WorkingInk(model_));
     PlaceDetails(false);
     ApplyInk();
     // Transparent labels go on top: they hide nothing, and an opaque neighbour cannot hide them.
@@ -209,7 +213,7 @@ void MainWindow::CopyPicture() {
 
 void MainWindow::ShowAbout() {
     // The window's caption and credit line are the program's name and its author's credit.
-    auto* about = new AboutDialog(Q(model_.GetForm().caption), Q(model_.ReadCaption("Label24")), this);
+    auto* about = new AboutDialog(Q(model_.GetForm().caption), Q(model_.ReadCaption(WorkingRows::kCredit)), this);
     about->setAttribute(Qt::WA_DeleteOnClose);
     about->open();
 }
@@ -440,8 +444,8 @@ void MainWindow::TypesetFractions() {
 void MainWindow::PlaceDetails(bool beside) {
     const Control& heading = model_.Get(WorkingRows::kAnswerHeading);
     const Control& answer = model_.Get(WorkingRows::kAnswer);
-    const Control& credit = model_.Get("Label24");
-    const int lower = Widget("Label24")->y() - scale_.Y(credit.top);
+    const Control& credit = model_.Get(WorkingRows::kCredit);
+    const int lower = Widget(WorkingRows::kCredit)->y() - scale_.Y(credit.top);
     const QPoint at = beside ? QPoint(std::max(LabelsRight(), initialSize_.width()) +
                                           scale_.X(kDetailsGap),
                                       scale_.Y(kDetailsBesideTop))
@@ -519,8 +523,8 @@ void MainWindow::BreakAnswer(bool broken) {
     if (answer->text().contains(QLatin1Char('\n'))) {
         Draw(control);
     }
-    QWidget* credit = Widget("Label24");
-    const Control& creditControl = model_.Get("Label24");
+    QWidget* credit = Widget(WorkingRows::kCredit);
+    const Control& creditControl = model_.Get(WorkingRows::kCredit);
     credit->move(scale_.X(creditControl.left), scale_.Y(creditControl.top));
     if (!broken || answerBreak_ == 0 || control.caption.size() <= answerBreak_) {
         return;
@@ -548,7 +552,7 @@ int MainWindow::LabelsRight() const {
 
 QSize MainWindow::Needed() const {
     int width = std::max(LabelsRight(), initialSize_.width());
-    int height = std::max(initialSize_.height(), Widget("Label24")->geometry().bottom() + 1);
+    int height = std::max(initialSize_.height(), Widget(WorkingRows::kCredit)->geometry().bottom() + 1);
     if (details_->IsVisible()) {
         const QRect section = details_->Geometry();
         // As far from the right edge as from the credit line: its lines are long.

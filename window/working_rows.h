@@ -45,6 +45,8 @@ struct WorkingRows {
     }};
     static constexpr const char* kAnswerHeading = "Label21";
     static constexpr const char* kAnswer = "Label22";
+    // The author's credit under the working: the window's last row, part of no group.
+    static constexpr const char* kCredit = "Label24";
 
     // The boxes in turn, then the button.
     static constexpr std::array<const char*, kCoefficients.size() + 1> FocusOrder() {
