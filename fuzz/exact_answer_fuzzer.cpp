@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 
+#include "../thread_cpu_timer.h"
 #include "answer_check.h"
 #include "coefficient_reader.h"
 #include "exact_answer.h"
@@ -33,20 +33,14 @@ constexpr double kMillisecond = 1e-3;
 constexpr double kInstrumentedCost = 5;
 constexpr double kBound = kMillisecond * kInstrumentedCost;
 
-double CpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 // The fastest of three tries, so that a page fault or a preemption is not taken for the answer.
 double AnswerSeconds(const std::array<CoefficientReading, 3>& read, DecimalSeparator separator) {
     double fastest = 1e9;
     for (int i = 0; i < 3 && fastest > kBound; ++i) {
-        const double start = CpuSeconds();
+        const ThreadCpuTimer timer;
         const torvilek::ExactAnswer answer =
             torvilek::AnswerExactly(read[0].value, read[1].value, read[2].value, separator);
-        fastest = std::min(fastest, CpuSeconds() - start);
+        fastest = std::min(fastest, timer.Milliseconds() / 1e3);
     }
     return fastest;
 }

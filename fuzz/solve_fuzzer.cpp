@@ -16,11 +16,13 @@
 #include "solve_command.h"
 #include "utf8_sequence.h"
 #include "window_model.h"
+#include "working_rows.h"
 
 namespace {
 
 using torvilek::DecimalSeparator;
 using torvilek::WindowModel;
+using torvilek::WorkingRows;
 
 [[noreturn]] void Fail(const char* what, std::string_view detail) {
     std::fprintf(stderr, "%s: [%.*s]\n", what, static_cast<int>(detail.size()), detail.data());
@@ -71,14 +73,13 @@ void Check(const WindowModel& model) {
     }
     // A box that is not a number leaves no equation to write a discriminant line for.
     const bool line = !IsNotANumberAnswer(model.ReadCaption("Label22"));
-    for (std::string_view name : {"Label6", "Label23"}) {
+    for (std::string_view name : {WorkingRows::kDiscriminant, WorkingRows::kExponent}) {
         if (model.Get(name).visible != line) {
             Fail(line ? "discriminant line hidden" : "discriminant line of no equation", name);
         }
     }
     // Without roots the fractions would be false working: no part of a root row shows.
-    for (std::string_view row : {"Label8", "Label9", "Line1", "Label10", "Label19", "Label11",
-                                 "Label16", "Label15", "Line2", "Label14", "Label20", "Label13"}) {
+    for (std::string_view row : WorkingRows::RootRows()) {
         if (model.Get(row).visible != roots) {
             Fail(roots ? "root row hidden beside roots" : "root row shown without roots", row);
         }
