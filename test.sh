@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/install-packages.sh
+scripts/check-format.sh
 
 jobs="$(nproc)"
 for preset in dev sanitize fuzz; do

@@ -182,7 +182,8 @@ void CoefficientBox::ShowWholeTextAsTip() {
 bool CoefficientBox::Overflows() const {
     QStyleOptionFrame option;
     initStyleOption(&option);
-    const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &option, this)
+    const QRect area = style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, this)
                            .marginsRemoved(textMargins());
     const int room = area.width() - 2 * kLineEditInset;
     const QFontMetrics metrics = fontMetrics();

@@ -12,12 +12,24 @@ namespace {
 const std::string_view kExecutable = ProgramInfo::kExecutable;
 
 // The options QGuiApplication, QApplication and the X11 platform read for themselves.
-constexpr std::array<std::string_view, 16> kQtOptionsWithValue = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
-    "qwindowtitle", "title", "qwindowicon", "icon", "session", "display", "name", "visual",
-    "style", "stylesheet"};
+constexpr std::array<std::string_view, 16> kQtOptionsWithValue = {"platform",
+                                                                  "platformpluginpath",
+                                                                  "platformtheme",
+                                                                  "plugin",
+                                                                  "qwindowgeometry",
+                                                                  "geometry",
+                                                                  "qwindowtitle",
+                                                                  "title",
+                                                                  "qwindowicon",
+                                                                  "icon",
+                                                                  "session",
+                                                                  "display",
+                                                                  "name",
+                                                                  "visual",
+                                                                  "style",
+                                                                  "stylesheet"};
 constexpr std::array<std::string_view, 7> kQtFlags = {"reverse", "widgetcount", "nograb", "dograb",
-                                                      "sync", "testability", "qdevel"};
+                                                      "sync",    "testability", "qdevel"};
 constexpr std::array<std::string_view, 2> kQtOptionsWithEquals = {"qmljsdebugger", "dialogs"};
 
 template <std::size_t N>

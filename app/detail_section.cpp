@@ -83,8 +83,8 @@ void DetailSection::Layout() {
     const bool shown = IsVisible();
     int y = at_.y();
     const auto put = [&](QLabel* label) {
-        label->setGeometry(QRect(QPoint(at_.x(), y), TextSize(QFontMetrics(label->font()),
-                                                              label->text())));
+        label->setGeometry(
+            QRect(QPoint(at_.x(), y), TextSize(QFontMetrics(label->font()), label->text())));
         y += QFontMetrics(label->font()).lineSpacing() * 5 / 4;
     };
     if (heading_ != nullptr) {

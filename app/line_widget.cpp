@@ -14,8 +14,7 @@ bool Upright(const QLine& line) {
 
 }  // namespace
 
-LineWidget::LineWidget(const QLine& line, const QColor& colour, QWidget* parent)
-    : QWidget(parent) {
+LineWidget::LineWidget(const QLine& line, const QColor& colour, QWidget* parent) : QWidget(parent) {
     SetColour(colour);
     SetLine(line, 1);
     setAttribute(Qt::WA_TransparentForMouseEvents);

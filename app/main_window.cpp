@@ -213,7 +213,8 @@ void MainWindow::CopyPicture() {
 
 void MainWindow::ShowAbout() {
     // The window's caption and credit line are the program's name and its author's credit.
-    auto* about = new AboutDialog(Q(model_.GetForm().caption), Q(model_.ReadCaption(WorkingRows::kCredit)), this);
+    auto* about = new AboutDialog(Q(model_.GetForm().caption),
+                                  Q(model_.ReadCaption(WorkingRows::kCredit)), this);
     about->setAttribute(Qt::WA_DeleteOnClose);
     about->open();
 }
@@ -253,8 +254,8 @@ void MainWindow::changeEvent(QEvent* event) {
         ApplyInk();
     }
     if (event->type() == QEvent::WindowStateChange) {
-        const bool was = static_cast<QWindowStateChangeEvent*>(event)->oldState() &
-                         Qt::WindowMaximized;
+        const bool was =
+            static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized;
         if (isMaximized() && !was) {
             // As large as the maximised window holds; the fit steps down from the largest.
             unmaximised_ = wanted_;
@@ -446,12 +447,11 @@ void MainWindow::PlaceDetails(bool beside) {
     const Control& answer = model_.Get(WorkingRows::kAnswer);
     const Control& credit = model_.Get(WorkingRows::kCredit);
     const int lower = Widget(WorkingRows::kCredit)->y() - scale_.Y(credit.top);
-    const QPoint at = beside ? QPoint(std::max(LabelsRight(), initialSize_.width()) +
-                                          scale_.X(kDetailsGap),
-                                      scale_.Y(kDetailsBesideTop))
-                             : QPoint(scale_.X(heading.left),
-                                      scale_.Y(model_.GetForm().clientHeight + kDetailsGap) +
-                                          lower);
+    const QPoint at =
+        beside ? QPoint(std::max(LabelsRight(), initialSize_.width()) + scale_.X(kDetailsGap),
+                        scale_.Y(kDetailsBesideTop))
+               : QPoint(scale_.X(heading.left),
+                        scale_.Y(model_.GetForm().clientHeight + kDetailsGap) + lower);
     details_->Place(Zoomed(typeface_.For(heading.font)), Zoomed(typeface_.For(answer.font)), at);
 }
 
@@ -552,7 +552,8 @@ int MainWindow::LabelsRight() const {
 
 QSize MainWindow::Needed() const {
     int width = std::max(LabelsRight(), initialSize_.width());
-    int height = std::max(initialSize_.height(), Widget(WorkingRows::kCredit)->geometry().bottom() + 1);
+    int height =
+        std::max(initialSize_.height(), Widget(WorkingRows::kCredit)->geometry().bottom() + 1);
     if (details_->IsVisible()) {
         const QRect section = details_->Geometry();
         // As far from the right edge as from the credit line: its lines are long.

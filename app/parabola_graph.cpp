@@ -55,9 +55,8 @@ std::vector<Tick> TicksAlong(const QFontMetricsF& metrics, const PlotView& view,
         for (const Tick& tick : ticks) {
             widest = std::max(widest, metrics.horizontalAdvance(Q(tick.label)));
         }
-        const double step = ticks.size() < 2
-                                ? pixels
-                                : view.PixelX(ticks[1].value) - view.PixelX(ticks[0].value);
+        const double step =
+            ticks.size() < 2 ? pixels : view.PixelX(ticks[1].value) - view.PixelX(ticks[0].value);
         if (widest + 3 * metrics.averageCharWidth() <= step) {
             return ticks;
         }
@@ -127,8 +126,8 @@ class Drawing {
         const double midY = y + width / 2;
         const double midX = x + width / 2;
         const QPointF right(area_.right(), midY);
-        painter_.drawPolygon(QPolygonF({right, right + QPointF(-length, -half),
-                                        right + QPointF(-length, half)}));
+        painter_.drawPolygon(
+            QPolygonF({right, right + QPointF(-length, -half), right + QPointF(-length, half)}));
         const QPointF top(midX, area_.top());
         painter_.drawPolygon(
             QPolygonF({top, top + QPointF(-half, length), top + QPointF(half, length)}));
@@ -204,11 +203,10 @@ class Drawing {
                 const QPointF at = At(root.x, 0);
                 const double across = outerRight ? radius : -radius;
                 const Qt::Alignment outwards = outerRight ? Qt::AlignLeft : Qt::AlignRight;
-                if (PlaceAny(root.label,
-                             {{at + QPointF(across, up ? radius : -radius),
-                               outwards | (up ? Qt::AlignTop : Qt::AlignBottom)},
-                              {at + QPointF(across, up ? -radius : radius),
-                               outwards | (up ? Qt::AlignBottom : Qt::AlignTop)}})) {
+                if (PlaceAny(root.label, {{at + QPointF(across, up ? radius : -radius),
+                                           outwards | (up ? Qt::AlignTop : Qt::AlignBottom)},
+                                          {at + QPointF(across, up ? -radius : radius),
+                                           outwards | (up ? Qt::AlignBottom : Qt::AlignTop)}})) {
                     saidX_.push_back(root.x);
                 }
             }
@@ -233,9 +231,8 @@ class Drawing {
     static bool Said(const std::vector<double>& said, double value,
                      const std::vector<Tick>& ticks) {
         const double step = ticks.size() < 2 ? 1 : ticks[1].value - ticks[0].value;
-        return std::any_of(said.begin(), said.end(), [&](double each) {
-            return std::fabs(each - value) <= 1e-6 * step;
-        });
+        return std::any_of(said.begin(), said.end(),
+                           [&](double each) { return std::fabs(each - value) <= 1e-6 * step; });
     }
 
     const PlotMark& OuterRight() const {

@@ -31,8 +31,8 @@ class ParabolaGraph : public QWidget {
 
     struct Colours {
         QColor background;
-        QColor text;   // axes, ticks, marks and their labels
-        QColor grid;   // the faintest that still stands out 3:1 from the background
+        QColor text;  // axes, ticks, marks and their labels
+        QColor grid;  // the faintest that still stands out 3:1 from the background
         QColor curve;
     };
     // From the graph's palette as the solution's ink sets it: the curve in its text colour,

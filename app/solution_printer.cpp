@@ -36,15 +36,14 @@ bool Printed(const QWidget& window, const QWidget& widget) {
 
 }  // namespace
 
-SolutionPrinter::SolutionPrinter(QWidget& window, double zoom)
-    : window_(window), zoom_(zoom) {}
+SolutionPrinter::SolutionPrinter(QWidget& window, double zoom) : window_(window), zoom_(zoom) {}
 
 void SolutionPrinter::SetUp(QPrinter& printer) {
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setPageMargins(QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres,
-                                     kMarginMillimetres),
-                           QPageLayout::Millimeter);
+    printer.setPageMargins(
+        QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
+        QPageLayout::Millimeter);
     printer.setColorMode(QPrinter::GrayScale);
     printer.setDocName(QStringLiteral("Торвилек"));
 }
@@ -66,8 +65,8 @@ QTransform SolutionPrinter::PrintTo(QPrinter& printer) const {
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
     // The window's normal size, as large as the screen shows it, times kLargest at most.
     const double natural = printer.resolution() / (window_.logicalDpiX() * zoom_);
-    const double scale = std::min({kLargest * natural, page.width() / content.width(),
-                                   page.height() / content.height()});
+    const double scale = std::min(
+        {kLargest * natural, page.width() / content.width(), page.height() / content.height()});
     QTransform transform;
     transform.scale(scale, scale);
     transform.translate(-content.left(), -content.top());
@@ -107,8 +106,8 @@ void SolutionPrinter::Paint(QPainter& painter, const QRect& content) const {
             painter.setFont(PixelFont(box->font()));
             painter.drawRect(QRectF(place).adjusted(0.5, 0.5, -0.5, -0.5));
             const QRect inside = place.adjusted(2, 0, -2, 0);
-            const QString shown =
-                QFontMetrics(painter.font()).elidedText(box->text(), Qt::ElideRight, inside.width());
+            const QString shown = QFontMetrics(painter.font())
+                                      .elidedText(box->text(), Qt::ElideRight, inside.width());
             painter.drawText(inside, static_cast<int>(box->alignment()), shown);
         } else {
             painter.fillRect(place, paper.text);  // a line fills the box it spans

@@ -12,6 +12,8 @@ PACKAGES=(
     googletest libgtest-dev libgmock-dev
     # fuzz targets (clang's libFuzzer) and benchmarks
     clang libclang-rt-14-dev libbenchmark-dev
+    # the house's format and static checks
+    clang-format clang-tidy
     # the window
     qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2
     # Qt's own Russian translations, for the boxes' edit menus and the dialogs

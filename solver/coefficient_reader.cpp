@@ -27,22 +27,34 @@ struct VulgarFraction {
 };
 
 constexpr std::array<VulgarFraction, 18> kVulgar = {{
-    {U'\u00BD', 1, 2}, {U'\u2153', 1, 3}, {U'\u2154', 2, 3}, {U'\u00BC', 1, 4},
-    {U'\u00BE', 3, 4}, {U'\u2155', 1, 5}, {U'\u2156', 2, 5}, {U'\u2157', 3, 5},
-    {U'\u2158', 4, 5}, {U'\u2159', 1, 6}, {U'\u215A', 5, 6}, {U'\u215B', 1, 8},
-    {U'\u215C', 3, 8}, {U'\u215D', 5, 8}, {U'\u215E', 7, 8}, {U'\u2150', 1, 7},
-    {U'\u2151', 1, 9}, {U'\u2152', 1, 10},
+    {U'\u00BD', 1, 2},
+    {U'\u2153', 1, 3},
+    {U'\u2154', 2, 3},
+    {U'\u00BC', 1, 4},
+    {U'\u00BE', 3, 4},
+    {U'\u2155', 1, 5},
+    {U'\u2156', 2, 5},
+    {U'\u2157', 3, 5},
+    {U'\u2158', 4, 5},
+    {U'\u2159', 1, 6},
+    {U'\u215A', 5, 6},
+    {U'\u215B', 1, 8},
+    {U'\u215C', 3, 8},
+    {U'\u215D', 5, 8},
+    {U'\u215E', 7, 8},
+    {U'\u2150', 1, 7},
+    {U'\u2151', 1, 9},
+    {U'\u2152', 1, 10},
 }};
 
-constexpr std::array<char32_t, 11> kBlankCharacters = {
-    U' ', U'\t', U'\n', U'\r', U'\u00A0', U'\u202F', U'\u2009', U'\u2007', U'\u2028', U'\u2029',
-    U'\u3000'};
+constexpr std::array<char32_t, 11> kBlankCharacters = {U' ',      U'\t',     U'\n',     U'\r',
+                                                       U'\u00A0', U'\u202F', U'\u2009', U'\u2007',
+                                                       U'\u2028', U'\u2029', U'\u3000'};
 // Characters a web page or a word processor leaves in a paste without showing them.
 constexpr std::array<char32_t, 6> kInvisible = {U'\u200B', U'\u200C', U'\u200D',
                                                 U'\u2060', U'\uFEFF', U'\u00AD'};
-constexpr std::array<char32_t, 9> kMinusCharacters = {U'-',      U'\u2212', U'\u2013',
-                                                      U'\u2010', U'\u2011', U'\u2012',
-                                                      U'\u2014', U'\uFE63', U'\uFF0D'};
+constexpr std::array<char32_t, 9> kMinusCharacters = {
+    U'-', U'\u2212', U'\u2013', U'\u2010', U'\u2011', U'\u2012', U'\u2014', U'\uFE63', U'\uFF0D'};
 constexpr std::array<char32_t, 6> kExponentMarks = {U'e',      U'E',      U'\u0435',
                                                     U'\u0415', U'\uFF45', U'\uFF25'};
 constexpr char32_t kFullWidthOffset = U'\uFF01' - U'!';
@@ -90,8 +102,8 @@ char Plain(char32_t c) {
     if (c >= U'\uFF01' && c <= U'\uFF5E') {
         c -= kFullWidthOffset;  // full-width forms of the plain characters
     }
-    if ((c >= U'0' && c <= U'9') || c == U'+' || c == U',' || c == U'.' || c == U'/' ||
-        c == U'(' || c == U')') {
+    if ((c >= U'0' && c <= U'9') || c == U'+' || c == U',' || c == U'.' || c == U'/' || c == U'(' ||
+        c == U')') {
         return static_cast<char>(c);
     }
     return kOther;
@@ -242,7 +254,11 @@ std::optional<Written> ReadWritten(Cursor& cursor) {
             exponent = std::min(exponent * 10 + (digit - '0'), kExponentCap);
         }
         written.scale += minus ? -exponent : exponent;
-        written.spelling += std::string("E") + (minus ? "-" : plus ? "+" : "") + std::string(digits);
+        written.spelling += std::string("E") +
+                            (minus  ? "-"
+                             : plus ? "+"
+                                    : "") +
+                            std::string(digits);
     }
     return written;
 }

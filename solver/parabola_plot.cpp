@@ -132,8 +132,8 @@ std::optional<ParabolaPlot> ParabolaPlot::Of(const mpq_class& a, const mpq_class
         } else if (sgn(discriminant) == 0) {
             roots.push_back(h);
         }
-        shape = std::string("парабола, ветви ") + (sgn(a) > 0 ? "вверх" : "вниз") +
-                ", вершина " + plot.vertex->label + ", ";
+        shape = std::string("парабола, ветви ") + (sgn(a) > 0 ? "вверх" : "вниз") + ", вершина " +
+                plot.vertex->label + ", ";
     } else if (sgn(b) != 0) {
         roots.emplace_back(mpq_class(-c / b));
         shape = "прямая, ";

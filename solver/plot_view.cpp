@@ -119,7 +119,8 @@ std::vector<CurvePiece> PlotView::Curve(const ParabolaPlot& plot, int pieces) co
             const double u = from + (to - from) * i / pieces;
             const double v = from + (to - from) * (i + 1) / pieces;
             const double slope = 2 * plot.a * (u - plot.vertex->x);
-            curve.push_back({Pixel(u, plot.Y(u)), Pixel((u + v) / 2, plot.Y(u) + slope * (v - u) / 2),
+            curve.push_back({Pixel(u, plot.Y(u)),
+                             Pixel((u + v) / 2, plot.Y(u) + slope * (v - u) / 2),
                              Pixel(v, plot.Y(v))});
         }
     }

@@ -48,5 +48,4 @@ Written WriteMultiplier(const mpq_class& value, const SchoolStyle& style);
 Written WritePolynomial(const mpq_class& a, const mpq_class& b, const mpq_class& c,
                         const SchoolStyle& style);
 
-
 }  // namespace torvilek

@@ -121,8 +121,8 @@ void SolveCommand::WriteDiscriminantLine() {
     const std::string a = Spelled(0);
     const std::string shownA = a.starts_with('-') ? "(" + a + ")" : a;
     steps_.Run([&] {
-        model_.SetCaption("Label6", throughB + " - 4" + " * " + shownA + " * (" + Spelled(2) +
-                                        ")" + " = " + model_.ReadCaption("Label5"));
+        model_.SetCaption("Label6", throughB + " - 4" + " * " + shownA + " * (" + Spelled(2) + ")" +
+                                        " = " + model_.ReadCaption("Label5"));
     });
     // The square is drawn after b as shown, wherever its text puts it.
     steps_.Run([&] { model_.SetExponentAfter("Label6", throughB.size()); });
@@ -184,8 +184,7 @@ void SolveCommand::WriteFractions() {
         WriteQuotient("Label13", "Label14");
     } else {
         steps_.Run([&] {
-            model_.SetCaption("Label9",
-                              " - " + Spelled(1) + " + " + model_.ReadCaption("Label12"));
+            model_.SetCaption("Label9", " - " + Spelled(1) + " + " + model_.ReadCaption("Label12"));
         });
         WriteDenominator("Label10");
         steps_.Run([&] {

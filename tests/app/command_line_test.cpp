@@ -1,11 +1,12 @@
 // The program's command line as read before any window exists: what each argument makes it
 // print, where, and with which status.
+#include "command_line.h"
+
 #include <QTest>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "command_line.h"
 #include "program_info.h"
 
 using torvilek::CommandLine;
@@ -25,7 +26,8 @@ void CommandLineTest::eachArgumentIsAnsweredOrPassedOn_data() {
     QTest::addColumn<QString>("err");
     const QString version = QString("Торвилек %1\n").arg(torvilek::ProgramInfo::kVersion);
     const QString usage = "Использование: torvilek [ПАРАМЕТР]";
-    QTest::newRow("none") << QStringList{} << -1 << "" << "";
+    QTest::newRow("none") << QStringList{} << -1 << ""
+                          << "";
     QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << "";
     QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << "";
     QTest::newRow("--version") << QStringList{"--version"} << 0 << version << "";
@@ -34,24 +36,28 @@ void CommandLineTest::eachArgumentIsAnsweredOrPassedOn_data() {
     QTest::newRow("an unknown option")
         << QStringList{"--bogus"} << 2 << ""
         << "torvilek: неизвестный параметр «--bogus»\nСправка: torvilek --help\n";
-    QTest::newRow("an unknown option after a known one")
-        << QStringList{"-reverse", "-x"} << 2 << "" << "torvilek: неизвестный параметр «-x»";
-    QTest::newRow("-version is not --version")
-        << QStringList{"-version"} << 2 << "" << "torvilek: неизвестный параметр «-version»";
+    QTest::newRow("an unknown option after a known one") << QStringList{"-reverse", "-x"} << 2 << ""
+                                                         << "torvilek: неизвестный параметр «-x»";
+    QTest::newRow("-version is not --version") << QStringList{"-version"} << 2 << ""
+                                               << "torvilek: неизвестный параметр «-version»";
     QTest::newRow("a file name") << QStringList{"equation.txt"} << 2 << ""
                                  << "torvilek: лишний аргумент «equation.txt»";
-    QTest::newRow("a lone dash") << QStringList{"-"} << 2 << "" << "torvilek: лишний аргумент «-»";
-    QTest::newRow("Qt's platform") << QStringList{"-platform", "offscreen"} << -1 << "" << "";
-    QTest::newRow("Qt's style with two dashes and =")
-        << QStringList{"--style=fusion"} << -1 << "" << "";
-    QTest::newRow("Qt's flag") << QStringList{"-reverse"} << -1 << "" << "";
+    QTest::newRow("a lone dash") << QStringList{"-"} << 2 << ""
+                                 << "torvilek: лишний аргумент «-»";
+    QTest::newRow("Qt's platform") << QStringList{"-platform", "offscreen"} << -1 << ""
+                                   << "";
+    QTest::newRow("Qt's style with two dashes and =") << QStringList{"--style=fusion"} << -1 << ""
+                                                      << "";
+    QTest::newRow("Qt's flag") << QStringList{"-reverse"} << -1 << ""
+                               << "";
     QTest::newRow("Qt's debugger option") << QStringList{"-qmljsdebugger=port:1234"} << -1 << ""
                                           << "";
-    QTest::newRow("a value given to a flag")
-        << QStringList{"-reverse=yes"} << 2 << "" << "torvilek: неизвестный параметр «-reverse=yes»";
+    QTest::newRow("a value given to a flag") << QStringList{"-reverse=yes"} << 2 << ""
+                                             << "torvilek: неизвестный параметр «-reverse=yes»";
     // The value of Qt's option is not read as an argument of the program's own.
     QTest::newRow("a value that looks like a file")
-        << QStringList{"-stylesheet", "look.qss"} << -1 << "" << "";
+        << QStringList{"-stylesheet", "look.qss"} << -1 << ""
+        << "";
 }
 
 void CommandLineTest::eachArgumentIsAnsweredOrPassedOn() {

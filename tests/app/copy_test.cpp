@@ -144,9 +144,9 @@ void CopyTest::contextMenuCopiesThroughAccessibility() {
             copy = items.size() == 1 ? item : copy;
         }
     }
-    QCOMPARE(items, (QStringList{"Копировать решение", "Копировать как картинку", "Печать…",
-                                 "Крупнее", "Мельче", "Обычный размер", "Подробнее",
-                                 "О программе"}));
+    QCOMPARE(items,
+             (QStringList{"Копировать решение", "Копировать как картинку", "Печать…", "Крупнее",
+                          "Мельче", "Обычный размер", "Подробнее", "О программе"}));
     QVERIFY(copy->actionInterface() != nullptr);
     copy->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(QApplication::clipboard()->text(), kInitialSolution);

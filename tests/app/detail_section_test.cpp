@@ -62,17 +62,29 @@ void DetailSectionTest::appearsUnderTheWorking_data() {
     QTest::addColumn<QString>("c");
     QTest::addColumn<QString>("first");
     QTest::addColumn<int>("lines");
-    QTest::newRow("rational roots") << "3" << "-7" << "4" << "Точный ответ: X1 = 4/3;  X2 = 1" << 4;
-    QTest::newRow("radicals") << "1" << "1" << "-1"
+    QTest::newRow("rational roots") << "3"
+                                    << "-7"
+                                    << "4"
+                                    << "Точный ответ: X1 = 4/3;  X2 = 1" << 4;
+    QTest::newRow("radicals") << "1"
+                              << "1"
+                              << "-1"
                               << "Точный ответ: X1 = (-1 + √5)/2;  X2 = (-1 - √5)/2" << 4;
     QTest::newRow("complex roots")
-        << "1" << "1" << "1"
+        << "1"
+        << "1"
+        << "1"
         << "Точный ответ: действительных корней нет; комплексные: X1 = (-1 + i√3)/2;  X2 = (-1 - "
            "i√3)/2"
         << 4;
-    QTest::newRow("decimals") << "0.2" << "-1" << "1.2" << "Точный ответ: X1 = 3;  X2 = 2" << 4;
-    QTest::newRow("linear") << "0" << "7" << "12" << "Уравнение линейное: 7x + 12 = 0, x = -12/7"
-                            << 1;
+    QTest::newRow("decimals") << "0.2"
+                              << "-1"
+                              << "1.2"
+                              << "Точный ответ: X1 = 3;  X2 = 2" << 4;
+    QTest::newRow("linear") << "0"
+                            << "7"
+                            << "12"
+                            << "Уравнение линейное: 7x + 12 = 0, x = -12/7" << 1;
 }
 
 void DetailSectionTest::appearsUnderTheWorking() {
@@ -96,8 +108,8 @@ void DetailSectionTest::appearsUnderTheWorking() {
     int bottom = 0;
     for (const QWidget* control : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         // The graph ends the section.
-        const bool section = control->objectName().startsWith("Detail") ||
-                             control->objectName() == "ParabolaGraph";
+        const bool section =
+            control->objectName().startsWith("Detail") || control->objectName() == "ParabolaGraph";
         if (!section && control->isVisible()) {
             bottom = std::max(bottom, control->geometry().bottom());
         }
@@ -192,7 +204,8 @@ void DetailSectionTest::pictureShowsIt() {
         const qreal ratio = window_->devicePixelRatioF();
         const QRect place(label->geometry().topLeft() * ratio, label->size() * ratio);
         const pixels::Reading reading = pixels::Read(picture, place);
-        QVERIFY2(reading.contrast >= torvilek::Ink::kLeastContrast, qPrintable(label->objectName()));
+        QVERIFY2(reading.contrast >= torvilek::Ink::kLeastContrast,
+                 qPrintable(label->objectName()));
     }
 }
 

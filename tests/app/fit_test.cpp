@@ -64,11 +64,21 @@ void FitTest::everyStepShowsTheSolutionWhole_data() {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<QString>("c");
-    QTest::newRow("short") << "1" << "7" << "12";
-    QTest::newRow("irrational roots") << "1" << "1" << "-1";
-    QTest::newRow("a long b") << "3" << "-1234567890123,45678" << "-9876543210,98765";
-    QTest::newRow("no roots") << "-2" << "1" << "-7";
-    QTest::newRow("not a number") << "1" << "x" << "1";
+    QTest::newRow("short") << "1"
+                           << "7"
+                           << "12";
+    QTest::newRow("irrational roots") << "1"
+                                      << "1"
+                                      << "-1";
+    QTest::newRow("a long b") << "3"
+                              << "-1234567890123,45678"
+                              << "-9876543210,98765";
+    QTest::newRow("no roots") << "-2"
+                              << "1"
+                              << "-7";
+    QTest::newRow("not a number") << "1"
+                                  << "x"
+                                  << "1";
 }
 
 // Up one step at a time until «Крупнее» is greyed; each step taken shows the solution whole.

@@ -102,16 +102,36 @@ void GraphTest::curvePassesThroughItsMarks_data() {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<QString>("c");
-    QTest::newRow("two roots") << "1" << "1" << "-1";
-    QTest::newRow("double root") << "1" << "-6" << "9";
-    QTest::newRow("no roots, branches up") << "1" << "2" << "5";
-    QTest::newRow("no roots, branches down") << "-1" << "2" << "-5";
-    QTest::newRow("branches down, two roots") << "-2" << "3" << "8";
-    QTest::newRow("a line") << "0" << "7" << "12";
-    QTest::newRow("far-apart roots") << "1" << "-1000001" << "1000000";
-    QTest::newRow("tiny coefficients") << "1e-12" << "-2e-12" << "1e-12";
-    QTest::newRow("huge coefficients") << "1e12" << "-3e12" << "2e12";
-    QTest::newRow("vertex on the y axis") << "1" << "0" << "-4";
+    QTest::newRow("two roots") << "1"
+                               << "1"
+                               << "-1";
+    QTest::newRow("double root") << "1"
+                                 << "-6"
+                                 << "9";
+    QTest::newRow("no roots, branches up") << "1"
+                                           << "2"
+                                           << "5";
+    QTest::newRow("no roots, branches down") << "-1"
+                                             << "2"
+                                             << "-5";
+    QTest::newRow("branches down, two roots") << "-2"
+                                              << "3"
+                                              << "8";
+    QTest::newRow("a line") << "0"
+                            << "7"
+                            << "12";
+    QTest::newRow("far-apart roots") << "1"
+                                     << "-1000001"
+                                     << "1000000";
+    QTest::newRow("tiny coefficients") << "1e-12"
+                                       << "-2e-12"
+                                       << "1e-12";
+    QTest::newRow("huge coefficients") << "1e12"
+                                       << "-3e12"
+                                       << "2e12";
+    QTest::newRow("vertex on the y axis") << "1"
+                                          << "0"
+                                          << "-4";
 }
 
 void GraphTest::curvePassesThroughItsMarks() {
@@ -139,7 +159,10 @@ void GraphTest::curvePassesThroughItsMarks() {
     }
     for (const PlotMark& mark : marks) {
         const QPointF at = centre(mark);
-        const QString where = QString("the mark of %1 at %2,%3").arg(QString::fromStdString(mark.label)).arg(at.x()).arg(at.y());
+        const QString where = QString("the mark of %1 at %2,%3")
+                                  .arg(QString::fromStdString(mark.label))
+                                  .arg(at.x())
+                                  .arg(at.y());
         // Filled in the text colour, so drawn where it belongs to within a pixel.
         for (int y = static_cast<int>(at.y() - radius); y <= at.y() + radius; ++y) {
             for (int x = static_cast<int>(at.x() - radius); x <= at.x() + radius; ++x) {
@@ -181,8 +204,8 @@ void GraphTest::curvePassesThroughItsMarks() {
                  qPrintable(QString("no curve near the root %1").arg(i)));
         std::vector<QPointF> points = above;
         points.insert(points.end(), below.begin(), below.end());
-        const double crossing = above.empty() || below.empty() ? points.front().x()
-                                                                : QuadraticAt(points, axis + 0.5);
+        const double crossing =
+            above.empty() || below.empty() ? points.front().x() : QuadraticAt(points, axis + 0.5);
         QVERIFY2(std::fabs(crossing - at.x()) <= 1,
                  qPrintable(QString("the curve crosses at %1, the root's mark is at %2")
                                 .arg(crossing)
@@ -197,8 +220,10 @@ void GraphTest::curvePassesThroughItsMarks() {
         for (int y = 0; y < image.height(); ++y) {
             const bool beyond = up ? y > at.y() + 1.5 : y < at.y() - 1.5;
             if (beyond) {
-                QVERIFY2(!CurveColumn(image, y, 0, image.width() - 1),
-                         qPrintable(QString("curve at row %1 beyond the vertex at %2").arg(y).arg(at.y())));
+                QVERIFY2(
+                    !CurveColumn(image, y, 0, image.width() - 1),
+                    qPrintable(
+                        QString("curve at row %1 beyond the vertex at %2").arg(y).arg(at.y())));
             }
         }
         int row = static_cast<int>(std::floor(at.y())) + (up ? -off : off);

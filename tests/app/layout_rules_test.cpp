@@ -80,11 +80,11 @@ void LayoutRulesTest::dimmedInkIsTheSchemesWhereItReads_data() {
     QTest::addColumn<QColor>("dimmed");
     QTest::addColumn<QColor>("background");
     QTest::addColumn<bool>("kept");
-    QTest::newRow("Fusion's light grey on its window") << QColor(0xbe, 0xbe, 0xbe)
-                                                       << QColor(0xef, 0xef, 0xef) << false;
+    QTest::newRow("Fusion's light grey on its window")
+        << QColor(0xbe, 0xbe, 0xbe) << QColor(0xef, 0xef, 0xef) << false;
     QTest::newRow("a dark grey on white") << QColor(0x80, 0x80, 0x80) << QColor(Qt::white) << true;
-    QTest::newRow("a dark grey on a dark window") << QColor(0x50, 0x50, 0x50)
-                                                  << QColor(0x35, 0x35, 0x35) << false;
+    QTest::newRow("a dark grey on a dark window")
+        << QColor(0x50, 0x50, 0x50) << QColor(0x35, 0x35, 0x35) << false;
     QTest::newRow("grey on black") << QColor(0x80, 0x80, 0x80) << QColor(Qt::black) << true;
 }
 
@@ -111,15 +111,15 @@ void LayoutRulesTest::fractionTextsStayHalfAMarginInsideTheirBars_data() {
     // Bars from 64 to 160 and a margin of 8, as on the window at 96 dots per inch.
     const auto row = [](int numeratorLeft, int numeratorWidth, int denominatorLeft,
                         int denominatorWidth) {
-        return FractionLayout::Fraction{64, 160, numeratorLeft, numeratorWidth, denominatorLeft,
-                                        denominatorWidth};
+        return FractionLayout::Fraction{
+            64, 160, numeratorLeft, numeratorWidth, denominatorLeft, denominatorWidth};
     };
     QTest::newRow("both short") << row(92, 35, 96, 6) << row(89, 41, 96, 6) << 0;
-    QTest::newRow("ending exactly half a margin short") << row(92, 64, 96, 6) << row(89, 41, 96, 6)
-                                                        << 0;
+    QTest::newRow("ending exactly half a margin short")
+        << row(92, 64, 96, 6) << row(89, 41, 96, 6) << 0;
     // Centred over the bar it fits without lengthening it.
-    QTest::newRow("ending inside the last half margin") << row(92, 65, 96, 6) << row(89, 41, 96, 6)
-                                                        << 0;
+    QTest::newRow("ending inside the last half margin")
+        << row(92, 65, 96, 6) << row(89, 41, 96, 6) << 0;
     QTest::newRow("only the second row long") << row(92, 35, 96, 6) << row(89, 120, 96, 6) << 32;
     QTest::newRow("a long denominator") << row(92, 35, 96, 90) << row(89, 41, 96, 6) << 2;
 }
@@ -133,11 +133,13 @@ void LayoutRulesTest::fractionTextsStayHalfAMarginInsideTheirBars() {
     QCOMPARE(layout.shift, shift);
     for (const FractionLayout::Fraction& placed : layout.fractions) {
         QCOMPARE(placed.barRight, 160 + shift);
-        for (const auto& [left, width] : {std::pair(placed.numeratorLeft, placed.numeratorWidth),
-                                          std::pair(placed.denominatorLeft, placed.denominatorWidth)}) {
+        for (const auto& [left, width] :
+             {std::pair(placed.numeratorLeft, placed.numeratorWidth),
+              std::pair(placed.denominatorLeft, placed.denominatorWidth)}) {
             QVERIFY2(left >= placed.barLeft, qPrintable(QString::number(left)));
-            QVERIFY2(left + width <= placed.barRight - kMargin / 2,
-                     qPrintable(QString("%1 + %2 past %3").arg(left).arg(width).arg(placed.barRight)));
+            QVERIFY2(
+                left + width <= placed.barRight - kMargin / 2,
+                qPrintable(QString("%1 + %2 past %3").arg(left).arg(width).arg(placed.barRight)));
         }
     }
 }

@@ -166,8 +166,8 @@ void LongInputTest::pasteTooLongIsRefusedWhole_data() {
     QTest::newRow("characters outside the basic plane")
         << "Text1" << Repeated(QString::fromUtf8("\xF0\x9F\x98\x80"), kBoxLimit + 1) << true;
     // «-0,…01» with a hundred thousand zeros once became 0 and answered «корней нет».
-    QTest::newRow("a tiny number") << "Text3" << "-0," + QString("0").repeated(100000) + "1"
-                                   << true;
+    QTest::newRow("a tiny number") << "Text3"
+                                   << "-0," + QString("0").repeated(100000) + "1" << true;
 }
 
 void LongInputTest::pasteTooLongIsRefusedWhole() {
@@ -198,7 +198,8 @@ void LongInputTest::pasteUpToTheLimitIsTakenWhole_data() {
     QTest::newRow("filling the box after «7»") << digits << "7" + digits;
     // Taken out before the length is measured, the line ends do not count.
     const QString lines = Repeated("3\n", 2 * (kBoxLimit - 1));
-    QTest::newRow("lines that fit without their ends") << lines << "7" + QString(lines).remove('\n');
+    QTest::newRow("lines that fit without their ends")
+        << lines << "7" + QString(lines).remove('\n');
     const QString faces = Repeated(QString::fromUtf8("\xF0\x9F\x98\x80"), kBoxLimit - 1);
     QTest::newRow("characters outside the basic plane") << faces << "7" + faces;
 }

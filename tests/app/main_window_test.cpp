@@ -257,9 +257,9 @@ void MainWindowTest::longRootWidensTheWindow() {
     QVERIFY(window_->width() > 227);
     QCOMPARE(window_->pos(), at);
     // Only the exponent and the typeset fractions move, and the graph under the section's lines.
-    const QStringList moving = {"Label23", "Label9",  "Label10", "Label19", "Label11",
-                                "Label15", "Label14", "Label20", "Label13", "Line1",
-                                "Line2",   "ParabolaGraph"};
+    const QStringList moving = {"Label23", "Label9",  "Label10", "Label19",
+                                "Label11", "Label15", "Label14", "Label20",
+                                "Label13", "Line1",   "Line2",   "ParabolaGraph"};
     for (const QWidget* widget : window_->findChildren<QWidget*>()) {
         if (!moving.contains(widget->objectName()) && places.count(widget->objectName()) != 0) {
             QCOMPARE(widget->pos(), places[widget->objectName()]);

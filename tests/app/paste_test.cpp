@@ -123,7 +123,8 @@ void PasteTest::everyWayInIsCleaned() {
         QMimeData dropped;
         dropped.setText(pasted);
         const QPointF at = box->rect().center();
-        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &dropped, Qt::LeftButton,
+                              Qt::NoModifier);
         QApplication::sendEvent(box, &enter);
         QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(box, &drop);
@@ -145,9 +146,9 @@ void PasteTest::editMenuIsRussianAndCopiesTheSolution() {
             copySolution = Plain(action) == "Копировать решение" ? action : copySolution;
         }
     }
-    QCOMPARE(items, (QStringList{"Отменить действие", "Повторить действие", "Вырезать",
-                                 "Копировать", "Вставить", "Удалить", "Выделить всё",
-                                 "Копировать решение"}));
+    QCOMPARE(items,
+             (QStringList{"Отменить действие", "Повторить действие", "Вырезать", "Копировать",
+                          "Вставить", "Удалить", "Выделить всё", "Копировать решение"}));
     QApplication::clipboard()->setText("left from before");
     menu->close();
     copySolution->trigger();

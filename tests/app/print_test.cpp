@@ -9,8 +9,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include "parabola_graph.h"
 #include "solution_printer.h"
@@ -77,7 +77,8 @@ void PrintTest::onePageHoldsTheSolution() {
     SolutionPrinter::SetUp(printer);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    const QTransform placed = SolutionPrinter(*window_, window_->GetZoom().Factor()).PrintTo(printer);
+    const QTransform placed =
+        SolutionPrinter(*window_, window_->GetZoom().Factor()).PrintTo(printer);
 
     const QString info = Run("pdfinfo", {pdf});
     QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
@@ -87,9 +88,9 @@ void PrintTest::onePageHoldsTheSolution() {
     for (const QString& line :
          {QString("Решение:"), QString("D = 1"), QString("- 4 * 1 * (-1) = 5"), QString("X1 ="),
           QString("- 1 + 2.23606797749979"), QString("- 1 - 2.23606797749979"),
-          QString("0.618033988749895"), QString("Ответ:"),
-          QString("X1 = 0.618033988749895,"), QString("X2 = -1.61803398874989"),
-          QString("Подробнее:"), QString("Точный ответ: X1 = (-1 + √5)/2")}) {
+          QString("0.618033988749895"), QString("Ответ:"), QString("X1 = 0.618033988749895,"),
+          QString("X2 = -1.61803398874989"), QString("Подробнее:"),
+          QString("Точный ответ: X1 = (-1 + √5)/2")}) {
         QVERIFY2(text.simplified().contains(line), qPrintable(line + " not in:\n" + text));
     }
     // The boxes print with their numbers, the button does not.
@@ -112,7 +113,8 @@ void PrintTest::onePageHoldsTheSolution() {
         for (int x = 0; x < page.width(); ++x) {
             const QRgb pixel = page.pixel(x, y);
             coloured += std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) -
-                                std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > 24
+                                    std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) >
+                                24
                             ? 1
                             : 0;
             inked += qGray(pixel) < 128 ? 1 : 0;
@@ -124,7 +126,8 @@ void PrintTest::onePageHoldsTheSolution() {
     for (int y = 0; y < page.height(); ++y) {
         for (int x = 0; x < page.width(); ++x) {
             if (x < 28 || y < 28 || x >= page.width() - 28 || y >= page.height() - 28) {
-                QVERIFY2(qGray(page.pixel(x, y)) > 245, qPrintable(QString("ink at %1,%2").arg(x).arg(y)));
+                QVERIFY2(qGray(page.pixel(x, y)) > 245,
+                         qPrintable(QString("ink at %1,%2").arg(x).arg(y)));
             }
         }
     }

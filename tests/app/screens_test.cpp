@@ -49,8 +49,9 @@ void ScreensTest::initTestCase() {
 void ScreensTest::Wheel(int notches) {
     const QPointF at(100, 70);
     for (int i = 0; i < std::abs(notches); ++i) {
-        QWheelEvent event(at, window_->mapToGlobal(at), QPoint(), QPoint(0, notches > 0 ? 120 : -120), Qt::NoButton,
-                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QWheelEvent event(at, window_->mapToGlobal(at), QPoint(),
+                          QPoint(0, notches > 0 ? 120 : -120), Qt::NoButton, Qt::ControlModifier,
+                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(window_.get(), &event);
     }
 }

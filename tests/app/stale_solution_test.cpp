@@ -133,8 +133,8 @@ void StaleSolutionTest::copiedSolutionNamesTheSolvedCoefficients_data() {
     QTest::newRow("no edit") << QStringList{} << "a = 1, b = -5, c = 6";
     QTest::newRow("every box edited")
         << QStringList{"Text1", "2", "Text2", "3", "Text3", "8"} << "a = 1, b = -5, c = 6";
-    QTest::newRow("edited and back") << QStringList{"Text2", "3", "Text2", "-5"}
-                                     << "a = 1, b = -5, c = 6";
+    QTest::newRow("edited and back")
+        << QStringList{"Text2", "3", "Text2", "-5"} << "a = 1, b = -5, c = 6";
 }
 
 void StaleSolutionTest::copiedSolutionNamesTheSolvedCoefficients() {

@@ -193,7 +193,8 @@ void StylesTest::dimmedSolutionStillReads() {
         const pixels::Reading reading = pixels::Read(image, box);
         QVERIFY2(reading.contrast >= Ink::kLeastDimmedContrast, qPrintable(Where(name, reading)));
         // A grey, no longer the working's blue.
-        QVERIFY2(qAbs(reading.ink.blue() - reading.ink.red()) <= 8, qPrintable(Where(name, reading)));
+        QVERIFY2(qAbs(reading.ink.blue() - reading.ink.red()) <= 8,
+                 qPrintable(Where(name, reading)));
     }
 }
 
@@ -236,7 +237,8 @@ void StylesTest::graphReadsWell() {
             continue;
         }
         QVERIFY2(text >= Ink::kLeastContrast, qPrintable(where));
-        QVERIFY2(curve >= Ink::kLeastContrast, qPrintable(where + QString(", curve %1").arg(curve)));
+        QVERIFY2(curve >= Ink::kLeastContrast,
+                 qPrintable(where + QString(", curve %1").arg(curve)));
         // The grid: the commonest ink of a column of a tick away from the y axis.
         const auto tick = std::find_if(scene->xTicks.begin(), scene->xTicks.end(),
                                        [](const torvilek::Tick& each) { return each.value != 0; });
@@ -250,11 +252,13 @@ void StylesTest::graphReadsWell() {
             }
         }
         QVERIFY(!counts.empty());
-        const auto grid = std::max_element(counts.begin(), counts.end(), [](const auto& one, const auto& other) {
-            return one.second < other.second;
-        });
+        const auto grid = std::max_element(
+            counts.begin(), counts.end(),
+            [](const auto& one, const auto& other) { return one.second < other.second; });
         const double contrast = Ink::Contrast(QColor(grid->first), background);
-        QVERIFY2(contrast >= 3, qPrintable(QString("grid %1 at %2:1").arg(QColor(grid->first).name()).arg(contrast)));
+        QVERIFY2(
+            contrast >= 3,
+            qPrintable(QString("grid %1 at %2:1").arg(QColor(grid->first).name()).arg(contrast)));
     }
 }
 

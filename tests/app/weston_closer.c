@@ -6,10 +6,10 @@
 #include <signal.h>
 #include <wayland-server-core.h>
 
-static int close_all(int signal_number, void *data) {
-    struct weston_compositor *compositor = data;
-    struct weston_layer *layer;
-    struct weston_view *view;
+static int close_all(int signal_number, void* data) {
+    struct weston_compositor* compositor = data;
+    struct weston_layer* layer;
+    struct weston_view* view;
     (void)signal_number;
     wl_list_for_each(layer, &compositor->layer_list, link) {
         wl_list_for_each(view, &layer->view_list.link, layer_link.link) {
@@ -21,9 +21,9 @@ static int close_all(int signal_number, void *data) {
     return 0;
 }
 
-WL_EXPORT int wet_module_init(struct weston_compositor *compositor, int *argc, char *argv[]) {
+WL_EXPORT int wet_module_init(struct weston_compositor* compositor, int* argc, char* argv[]) {
     (void)argc;
     (void)argv;
-    struct wl_event_loop *loop = wl_display_get_event_loop(compositor->wl_display);
+    struct wl_event_loop* loop = wl_display_get_event_loop(compositor->wl_display);
     return wl_event_loop_add_signal(loop, SIGUSR1, close_all, compositor) != NULL ? 0 : -1;
 }

@@ -65,7 +65,8 @@ void PrintTo(const NumberRow& row, std::ostream* out) {
 
 class ReadCoefficientNumbers : public ::testing::TestWithParam<NumberRow> {};
 
-INSTANTIATE_TEST_SUITE_P(Rows, ReadCoefficientNumbers, ::testing::ValuesIn(kReadCoefficientNumbersRows), NamedRow<NumberRow>);
+INSTANTIATE_TEST_SUITE_P(Rows, ReadCoefficientNumbers,
+                         ::testing::ValuesIn(kReadCoefficientNumbersRows), NamedRow<NumberRow>);
 
 TEST_P(ReadCoefficientNumbers, ReadsEverySpellingOfANumberExactly) {
     const NumberRow& row = GetParam();
@@ -144,7 +145,10 @@ struct SpellingRow {
 
 // The largest double written out in full, digit by digit.
 const std::string kLargestDouble =
-    "179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558632766878171540458953514382464234321326889464182768467546703537516986049910576551282076245490090389328944075868508455133942304583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858368";
+    "1797693134862315708145274237317043567980705675258449965989174768031572607800285387605895586327"
+    "6687817154045895351438246423432132688946418276846754670353751698604991057655128207624549009038"
+    "9328944075868508455133942304583236903222948165808559332123348274797826204144723168738177180919"
+    "299881250404026184124858368";
 
 // Pasted texts, book and keyboard spellings, each read to its value and written back cleanly.
 const SpellingRow kReadCoefficientSpellingsRows[] = {
@@ -222,7 +226,8 @@ void PrintTo(const SpellingRow& row, std::ostream* out) {
 
 class ReadCoefficientSpellings : public ::testing::TestWithParam<SpellingRow> {};
 
-INSTANTIATE_TEST_SUITE_P(Rows, ReadCoefficientSpellings, ::testing::ValuesIn(kReadCoefficientSpellingsRows), NamedRow<SpellingRow>);
+INSTANTIATE_TEST_SUITE_P(Rows, ReadCoefficientSpellings,
+                         ::testing::ValuesIn(kReadCoefficientSpellingsRows), NamedRow<SpellingRow>);
 
 TEST_P(ReadCoefficientSpellings, ReadsPastedAndBookSpellingsAndSpellsThemCleanly) {
     const SpellingRow& row = GetParam();
@@ -296,8 +301,8 @@ TEST(ReadCoefficient, TheLargestDoubleIsStillANumber) {
 }
 
 TEST(IsMinusCharacter, KnowsEveryMinusSignAlone) {
-    for (const char* minus : {"-", "\u2212", "\u2013", "\u2010", "\u2011", "\u2012", "\u2014",
-                              "\uFE63", "\uFF0D"}) {
+    for (const char* minus :
+         {"-", "\u2212", "\u2013", "\u2010", "\u2011", "\u2012", "\u2014", "\uFE63", "\uFF0D"}) {
         EXPECT_TRUE(IsMinusCharacter(minus)) << minus;
     }
     for (const char* other : {"+", "\u2015", "\u00AD", "--", "-7", "", "7", "\xE2"}) {

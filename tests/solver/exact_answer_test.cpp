@@ -215,10 +215,12 @@ TEST(ExactAnswer, NoneWhenACoefficientIsNotANumberOrTheNumbersAreTooLarge) {
     mpz_class power;
     mpz_ui_pow_ui(power.get_mpz_t(), 3, 1300);
     const std::string tinyFraction = "1/" + power.get_str();
-    for (const auto& [a, b, c] :
-         {std::tuple<std::string, std::string, std::string>{"2x", "1", "1"},
-          {"1", "1e400", "1"}, {"1", "1e200", "1"}, {"1", "", "√2"}, {"1", "1e-700", "1"},
-          {tinyFraction, "1", "1"}}) {
+    for (const auto& [a, b, c] : {std::tuple<std::string, std::string, std::string>{"2x", "1", "1"},
+                                  {"1", "1e400", "1"},
+                                  {"1", "1e200", "1"},
+                                  {"1", "", "√2"},
+                                  {"1", "1e-700", "1"},
+                                  {tinyFraction, "1", "1"}}) {
         Press press(DecimalSeparator::Comma);
         press.Type(a, b, c);
         SolveCommand command(press.model, DecimalSeparator::Comma);

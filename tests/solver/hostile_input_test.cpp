@@ -45,9 +45,8 @@ void ExpectSoundCaptions(const Press& press) {
     }
     const std::string& answer = press["Label22"];
     EXPECT_TRUE(answer == "числа слишком велики" || answer == "числа слишком малы" ||
-                answer == "a = 0: не квадратное" ||
-                answer == "корней нет" || answer.rfind("X1  =  ", 0) == 0 ||
-                answer.ends_with(": не число"))
+                answer == "a = 0: не квадратное" || answer == "корней нет" ||
+                answer.rfind("X1  =  ", 0) == 0 || answer.ends_with(": не число"))
         << answer.substr(0, 80);
 }
 
@@ -126,9 +125,9 @@ TEST_P(FullBoxes, AnswerWellWithinASecond) {
     const std::string a = Spelling(ReadCoefficient(Row().a), press.separator);
     const std::string b = Spelling(ReadCoefficient(Row().b), press.separator);
     const std::string c = Spelling(ReadCoefficient(Row().c), press.separator);
-    const std::size_t written = std::string("D  =   - 4 *  * () = ").size() + a.size() +
-                                b.size() + c.size() + press["Label5"].size() +
-                                (b[0] == '-' ? 2 : 0) + (a[0] == '-' ? 2 : 0);
+    const std::size_t written = std::string("D  =   - 4 *  * () = ").size() + a.size() + b.size() +
+                                c.size() + press["Label5"].size() + (b[0] == '-' ? 2 : 0) +
+                                (a[0] == '-' ? 2 : 0);
     EXPECT_EQ(press["Label6"].size(),
               std::string_view(Row().answer).ends_with("не число") ? 0 : written);
     ExpectSoundCaptions(press);

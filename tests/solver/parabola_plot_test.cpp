@@ -39,7 +39,8 @@ const PlotRow kPlots[] = {
     {"far-apart roots", "1", "-1000001", "1000000", "График y = x² - 1000001x + 1000000",
      "парабола, ветви вверх, вершина (500000,5; -2,5E+11), пересекает ось x в точках 1000000 и "
      "1"},
-    {"tiny coefficients", "1e-12", "-2e-12", "1e-12", "График y = 0,000000000001x² - 0,000000000002x + 0,000000000001",
+    {"tiny coefficients", "1e-12", "-2e-12", "1e-12",
+     "График y = 0,000000000001x² - 0,000000000002x + 0,000000000001",
      "парабола, ветви вверх, вершина (1; 0), касается оси x в точке 1"},
     {"huge coefficients", "1e12", "-3e12", "2e12",
      "График y = 1000000000000x² - 3000000000000x + 2000000000000",
@@ -134,8 +135,8 @@ TEST_P(PlotTable, CurvePiecesAreTheCurve) {
 TEST_P(PlotTable, TicksAreNiceAndIncreasing) {
     const auto view = PlotView::Frame(*plot, 200, 150, {});
     ASSERT_TRUE(view.has_value());
-    for (const auto& [from, to] : {std::pair(view->xMin, view->xMax),
-                                   std::pair(view->yMin, view->yMax)}) {
+    for (const auto& [from, to] :
+         {std::pair(view->xMin, view->xMax), std::pair(view->yMin, view->yMax)}) {
         const std::vector<Tick> ticks = NiceTicks(from, to, 5, DecimalSeparator::Comma);
         ASSERT_GE(ticks.size(), 2u);
         ASSERT_LE(ticks.size(), 6u);
@@ -168,9 +169,11 @@ TEST(NiceTicks, LabelsTheStepsExactlyInEitherNotation) {
         return texts;
     };
     EXPECT_EQ(labels(-2.3, 1.3, 5), (std::vector<std::string>{"-2", "-1", "0", "1"}));
-    EXPECT_EQ(labels(0, 0.5, 5), (std::vector<std::string>{"0", "0,1", "0,2", "0,3", "0,4", "0,5"}));
+    EXPECT_EQ(labels(0, 0.5, 5),
+              (std::vector<std::string>{"0", "0,1", "0,2", "0,3", "0,4", "0,5"}));
     EXPECT_EQ(labels(0, 3e12, 4), (std::vector<std::string>{"0", "1E+12", "2E+12", "3E+12"}));
-    EXPECT_EQ(labels(-1e-12, 2e-12, 4), (std::vector<std::string>{"-1E-12", "0", "1E-12", "2E-12"}));
+    EXPECT_EQ(labels(-1e-12, 2e-12, 4),
+              (std::vector<std::string>{"-1E-12", "0", "1E-12", "2E-12"}));
     EXPECT_EQ(labels(0, 1.2e6, 3), (std::vector<std::string>{"0", "500000", "1E+6"}));
 }
 
@@ -190,8 +193,9 @@ TEST(ShortNumber, KeepsThreeDecimalsOrThreeDigitsAndGoesToExponentsFarOut) {
     EXPECT_EQ(text("250000000000"), "2,5E+11");
     EXPECT_EQ(text("9999999,9"), "9999999,9");
     EXPECT_EQ(text("99999999,9"), "1E+8");
-    EXPECT_EQ(ShortNumber(Surd(mpq_class(-1), 1, mpq_class(5), mpq_class(2)), DecimalSeparator::Point),
-              "0.618");
+    EXPECT_EQ(
+        ShortNumber(Surd(mpq_class(-1), 1, mpq_class(5), mpq_class(2)), DecimalSeparator::Point),
+        "0.618");
 }
 
 }  // namespace

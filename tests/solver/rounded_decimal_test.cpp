@@ -51,8 +51,7 @@ struct Offset {
 // Roots within 10^-14 of 10^k, just below it and just above, of both signs: irrational ones
 // √(10^2k · (1 + ε)), and rational ones 10^k · (1 − δ), both as a surd of a square and plainly.
 TEST(RoundSignificant, RoundsAtTheRightDigitNextToEveryPowerOfTen) {
-    const Offset irrational[] = {{-2, -16}, {-12, -16}, {-3, -15}, {-9, -15}, {-19, -15},
-                                 {1, -15}};
+    const Offset irrational[] = {{-2, -16}, {-12, -16}, {-3, -15}, {-9, -15}, {-19, -15}, {1, -15}};
     // 1 − δ has 16 digits with no 5 in the last, so no value is a tie at 15 digits.
     const Offset rational[] = {{3, -16}, {7, -16}, {13, -16}, {49, -16}, {97, -16}};
     MpfrValue x(1024);

@@ -145,9 +145,15 @@ TEST_P(RootFractionsTest, WritesTheRootFractionsAndTheAnswer) {
 
 TEST_P(SolveCommandTest, StatesWhereBEndsInTheDiscriminantLine) {
     const std::pair<const char*, const char*> rows[] = {
-        {"7", "D  =  7"},         {"-7", "D  =  (-7)"},   {" \u2212 7 ", "D  =  (-7)"},
-        {"1/2", "D  =  (1/2)"},   {"", "D  =  0"},        {"+5", "D  =  5"},
-        {"(-5)", "D  =  (-5)"},   {"1 1/2", "D  =  (1 1/2)"}, {"\u00BD", "D  =  (1/2)"},
+        {"7", "D  =  7"},
+        {"-7", "D  =  (-7)"},
+        {" \u2212 7 ", "D  =  (-7)"},
+        {"1/2", "D  =  (1/2)"},
+        {"", "D  =  0"},
+        {"+5", "D  =  5"},
+        {"(-5)", "D  =  (-5)"},
+        {"1 1/2", "D  =  (1 1/2)"},
+        {"\u00BD", "D  =  (1/2)"},
     };
     for (const auto& [b, through] : rows) {
         SCOPED_TRACE(b);

@@ -26,8 +26,8 @@ TEST_P(WorkingAsReadTest, WritesEveryCoefficientInItsCleanSpelling) {
         {"bare separators", "1,", "5.", ",5", "D  =  5 - 4 * 1 * (0#5) = 23",
          " - 5 + 4#79583152331272", " - 5 - 4#79583152331272"},
         {"negative a", "-2", "5", "3", "D  =  5 - 4 * (-2) * (3) = 49", " - 5 + 7", " - 5 - 7"},
-        {"negative fraction a", "-1/2", "0", "1/2", "D  =  0 - 4 * (-1/2) * (1/2) = 1",
-         " - 0 + 1", " - 0 - 1"},
+        {"negative fraction a", "-1/2", "0", "1/2", "D  =  0 - 4 * (-1/2) * (1/2) = 1", " - 0 + 1",
+         " - 0 - 1"},
         {"hyphen", "1", "\u20105", "6", "D  =  (-5) - 4 * 1 * (6) = 1", "5 + 1", "5 - 1"},
         {"em dash", "1", "\u20145", "6", "D  =  (-5) - 4 * 1 * (6) = 1", "5 + 1", "5 - 1"},
         {"negative fraction b", "1", "-1/3", "0", "D  =  (-1/3) - 4 * 1 * (0) = 0#111111111111111",
@@ -45,8 +45,8 @@ TEST_P(WorkingAsReadTest, WritesEveryCoefficientInItsCleanSpelling) {
         {"brackets", "(2)", "(-5)", "(2)", "D  =  (-5) - 4 * 2 * (2) = 9", "5 + 3", "5 - 3"},
         {"exponent", "1", "1,5e3", "0", "D  =  1#5E3 - 4 * 1 * (0) = 2250000", " - 1#5E3 + 1500",
          " - 1#5E3 - 1500"},
-        {"full width", "\uFF11", "\uFF0D\uFF15", "\uFF16", "D  =  (-5) - 4 * 1 * (6) = 1",
-         "5 + 1", "5 - 1"},
+        {"full width", "\uFF11", "\uFF0D\uFF15", "\uFF16", "D  =  (-5) - 4 * 1 * (6) = 1", "5 + 1",
+         "5 - 1"},
         {"pasted line ends and invisible characters", "1\r\n", "-5\u200B", "\u00AD6\n",
          "D  =  (-5) - 4 * 1 * (6) = 1", "5 + 1", "5 - 1"},
     };
@@ -81,8 +81,7 @@ TEST_P(WorkingAsReadTest, WritesTheExactSquareRootOfTheDiscriminant) {
         {"below the smallest double", "1", "0", "-2e-400", "2#82842712474619E-200",
          "X1  =  1#4142135623731E-200,    X2  =  -1#4142135623731E-200"},
         {"rounding past the largest double", "1", "0", "-4,494232837155789e307",
-         "1#34078079299426E+154",
-         "X1  =  6#7039039649713E+153,    X2  =  -6#7039039649713E+153"},
+         "1#34078079299426E+154", "X1  =  6#7039039649713E+153,    X2  =  -6#7039039649713E+153"},
         {"negative", "1", "0", "2", "2#82842712474619", "корней нет"},
     };
     for (const RootRow& row : rows) {
@@ -118,8 +117,8 @@ TEST_P(WorkingAsReadTest, NamesEveryBoxThatIsNotANumberAndWritesNoDiscriminant) 
     };
     ExpectAnswers(press, rows);
     press.Type("x", "1", "y").Solve();
-    for (const char* name : {"Label6", "Label23", "Label8", "Label9", "Line1", "Label10",
-                             "Label11", "Label15", "Line2", "Label14", "Label13"}) {
+    for (const char* name : {"Label6", "Label23", "Label8", "Label9", "Line1", "Label10", "Label11",
+                             "Label15", "Line2", "Label14", "Label13"}) {
         EXPECT_FALSE(press.model.Get(name).visible) << name;
     }
     EXPECT_EQ(press["Label6"], "");
