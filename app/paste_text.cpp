@@ -7,8 +7,8 @@ namespace torvilek {
 
 namespace {
 
-constexpr std::array<char16_t, 10> kTakenOut = {
-    u'\n',     u'\r',     u'\u2028', u'\u2029',  // line ends
+constexpr std::array<char16_t, 11> kTakenOut = {
+    u'\n',     u'\r',     u'\u2028', u'\u2029', u'\t',  // line ends and the tab
     u'\u200B', u'\u200C', u'\u200D', u'\u2060', u'\uFEFF', u'\u00AD'};
 
 }  // namespace

@@ -52,6 +52,13 @@ void CommandLineTest::eachArgumentIsAnsweredOrPassedOn_data() {
                                << "";
     QTest::newRow("Qt's debugger option") << QStringList{"-qmljsdebugger=port:1234"} << -1 << ""
                                           << "";
+    // Qt's option takes its one value, and what follows is the program's again.
+    QTest::newRow("an argument after Qt's option with =")
+        << QStringList{"-style=fusion", "extra"} << 2 << ""
+        << "torvilek: лишний аргумент «extra»";
+    QTest::newRow("an argument after Qt's option and its value")
+        << QStringList{"-style", "fusion", "extra"} << 2 << ""
+        << "torvilek: лишний аргумент «extra»";
     QTest::newRow("a value given to a flag") << QStringList{"-reverse=yes"} << 2 << ""
                                              << "torvilek: неизвестный параметр «-reverse=yes»";
     // The value of Qt's option is not read as an argument of the program's own.

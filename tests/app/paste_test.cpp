@@ -1,5 +1,5 @@
 // What a box does with text from outside and with text it cannot show: a paste loses its line
-// ends and invisible characters whichever way it comes in, the box's edit menu is Qt's own in
+// ends, tabs and invisible characters whichever way it comes in, the box's edit menu is Qt's own in
 // Russian with «Копировать решение» beside it, and a text wider than the box is its tooltip.
 #include <QApplication>
 #include <QClipboard>
@@ -61,6 +61,7 @@ void PasteTest::pasteLosesLineEndsAndInvisibleCharacters_data() {
         {"carriage return", "\r"},
         {"line separator", QString(QChar(0x2028))},
         {"paragraph separator", QString(QChar(0x2029))},
+        {"tab", "\t"},
         {"zero-width space", QString(QChar(0x200B))},
         {"zero-width non-joiner", QString(QChar(0x200C))},
         {"zero-width joiner", QString(QChar(0x200D))},
