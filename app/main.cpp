@@ -7,6 +7,7 @@
 #include <span>
 
 #include "command_line.h"
+#include "display_check.h"
 #include "main_window.h"
 #include "qt_russian.h"
 #include "typeface.h"
@@ -23,7 +24,10 @@ int main(int argc, char** argv) {
 
     // The X11 window class, so that a dock matches the window to the menu entry's StartupWMClass.
     QCoreApplication::setApplicationName(QStringLiteral(TORVILEK_APP_ID));
+    // Without a display Qt would abort in English: the program says so in Russian, status 1.
+    torvilek::DisplayCheck displayCheck;
     QApplication application(argc, argv);
+    displayCheck.Passed();
     // Lets a Wayland desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TORVILEK_APP_ID));
     torvilek::QtRussian::Install(application);
