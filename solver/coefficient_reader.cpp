@@ -175,14 +175,20 @@ class Cursor {
     std::size_t pos_ = 0;
 };
 
-// A number as written: its digits without separators, the power of ten of the last digit, and
-// its clean spelling without the sign.
-struct Written {
+// A decimal number as typed: its sign, its digits without separators, the power of ten of the
+// last digit, and its clean spelling without the sign.
+struct TypedDecimal {
     bool negative = false;
     std::string digits;
     long scale = 0;
     std::string spelling;
 };
+
+// Digits as a teacher writes them: "007" -> "7", "000" and "" -> "0".
+std::string WithoutLeadingZeros(std::string_view digits) {
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string_view::npos ? "0" : std::string(digits.substr(first));
+}
 
 // A sign and the blanks after it; true for a minus.
 bool TakeSign(Cursor& cursor) {
@@ -208,9 +214,9 @@ std::optional<std::string> FractionDigits(Cursor& cursor) {
     return digits;
 }
 
-std::optional<Written> ReadWritten(Cursor& cursor) {
-    Written written;
-    written.negative = TakeSign(cursor);
+std::optional<TypedDecimal> ReadTypedDecimal(Cursor& cursor) {
+    TypedDecimal typed;
+    typed.negative = TakeSign(cursor);
     const std::string_view first = cursor.Digits();
     std::string whole(first);
     bool grouped = false;
@@ -236,12 +242,12 @@ std::optional<Written> ReadWritten(Cursor& cursor) {
     if (whole.empty() && fraction.empty()) {
         return std::nullopt;
     }
-    written.spelling = whole.empty() ? "0" : whole;
-    if (!fraction.empty()) {
-        written.spelling += "." + fraction;
+    typed.spelling = WithoutLeadingZeros(whole);
+    if (const std::size_t last = fraction.find_last_not_of('0'); last != std::string::npos) {
+        typed.spelling += "." + fraction.substr(0, last + 1);
     }
-    written.digits = whole + fraction;
-    written.scale = -static_cast<long>(fraction.size());
+    typed.digits = whole + fraction;
+    typed.scale = -static_cast<long>(fraction.size());
     if (cursor.Take('E')) {
         const bool minus = cursor.Take('-');
         const bool plus = !minus && cursor.Take('+');
@@ -253,14 +259,14 @@ std::optional<Written> ReadWritten(Cursor& cursor) {
         for (char digit : digits) {
             exponent = std::min(exponent * 10 + (digit - '0'), kExponentCap);
         }
-        written.scale += minus ? -exponent : exponent;
-        written.spelling += std::string("E") +
-                            (minus  ? "-"
-                             : plus ? "+"
-                                    : "") +
-                            std::string(digits);
+        typed.scale += minus ? -exponent : exponent;
+        typed.spelling += std::string("E") +
+                          (minus  ? "-"
+                           : plus ? "+"
+                                  : "") +
+                          WithoutLeadingZeros(digits);
     }
-    return written;
+    return typed;
 }
 
 // Whether a part's exact value could be built: its leading digit within the orders allowed.
@@ -271,14 +277,14 @@ struct Part {
     mpq_class value;  // unsigned; 0 unless the part fits
 };
 
-Part ValueOf(const Written& written, long largestOrder) {
-    const std::size_t first = written.digits.find_first_not_of('0');
+Part ValueOf(const TypedDecimal& typed, long largestOrder) {
+    const std::size_t first = typed.digits.find_first_not_of('0');
     if (first == std::string::npos) {
         return {};
     }
-    const std::size_t last = written.digits.find_last_not_of('0');
-    const std::string significant = written.digits.substr(first, last - first + 1);
-    const long scale = written.scale + static_cast<long>(written.digits.size() - 1 - last);
+    const std::size_t last = typed.digits.find_last_not_of('0');
+    const std::string significant = typed.digits.substr(first, last - first + 1);
+    const long scale = typed.scale + static_cast<long>(typed.digits.size() - 1 - last);
     const long order = scale + static_cast<long>(significant.size()) - 1;
     if (order > largestOrder) {
         return {Size::Above, 0};
@@ -323,18 +329,20 @@ CoefficientReading Finished(CoefficientReading reading, bool negative, std::stri
     if (reading.kind == Kind::Number && BeyondDoubles(reading.value)) {
         reading = {Kind::TooLarge, 0};
     }
+    const bool zero = reading.kind == Kind::Number && sgn(reading.value) == 0;
     if (negative && reading.kind == Kind::Number) {
         reading.value = -reading.value;
     }
     reading.fraction = fraction;
-    reading.spelling = (negative ? "-" : "") + spelling;
+    // A zero has no sign, and a decimal zero is "0" whatever its exponent: "-0,0e5" -> "0".
+    reading.spelling = zero && !fraction ? "0" : (negative && !zero ? "-" : "") + spelling;
     return reading;
 }
 
 // A decimal number, or a fraction of two.
 CoefficientReading ReadDecimalOrFraction(std::string_view text) {
     Cursor cursor(text);
-    const std::optional<Written> top = ReadWritten(cursor);
+    const std::optional<TypedDecimal> top = ReadTypedDecimal(cursor);
     if (!top) {
         return NotANumber();
     }
@@ -347,7 +355,7 @@ CoefficientReading ReadDecimalOrFraction(std::string_view text) {
                         top->negative, top->spelling, false);
     }
     cursor.SkipBlanks();
-    const std::optional<Written> bottom = ReadWritten(cursor);
+    const std::optional<TypedDecimal> bottom = ReadTypedDecimal(cursor);
     if (!bottom || !cursor.AtEnd()) {
         return NotANumber();
     }
@@ -357,7 +365,7 @@ CoefficientReading ReadDecimalOrFraction(std::string_view text) {
                     true);
 }
 
-Written Whole(std::string_view digits) {
+TypedDecimal Whole(std::string_view digits) {
     return {false, std::string(digits), 0, std::string(digits)};
 }
 
@@ -378,6 +386,13 @@ CoefficientReading MixedValue(std::string_view whole, const Part& numerator,
     return part;
 }
 
+// A whole part before a proper fraction, as a teacher writes it: "01 1/2" -> "1 1/2",
+// "0 1/2" -> "1/2".
+std::string MixedSpelling(std::string_view whole, const std::string& fraction) {
+    const std::string shown = WithoutLeadingZeros(whole);
+    return shown == "0" ? fraction : shown + " " + fraction;
+}
+
 // A whole number, blanks and a proper fraction of whole numbers: "1 1/2".
 CoefficientReading ReadMixed(std::string_view text) {
     Cursor cursor(text);
@@ -396,10 +411,11 @@ CoefficientReading ReadMixed(std::string_view text) {
     if (bottom.empty() || !cursor.AtEnd()) {
         return NotANumber();
     }
-    return Finished(MixedValue(whole, ValueOf(Whole(top), kReadableOrders),
-                               ValueOf(Whole(bottom), kReadableOrders)),
-                    negative,
-                    std::string(whole) + " " + std::string(top) + "/" + std::string(bottom), true);
+    return Finished(
+        MixedValue(whole, ValueOf(Whole(top), kReadableOrders),
+                   ValueOf(Whole(bottom), kReadableOrders)),
+        negative,
+        MixedSpelling(whole, WithoutLeadingZeros(top) + "/" + WithoutLeadingZeros(bottom)), true);
 }
 
 // A vulgar fraction character, alone or after a whole number: "½", "1½".
@@ -420,7 +436,7 @@ CoefficientReading ReadVulgar(std::string_view text) {
     const Part top{Size::Fits, vulgar.numerator};
     const Part bottom{Size::Fits, vulgar.denominator};
     return Finished(MixedValue(whole.empty() ? "0" : whole, top, bottom), negative,
-                    whole.empty() ? fraction : std::string(whole) + " " + fraction, true);
+                    MixedSpelling(whole, fraction), true);
 }
 
 std::string_view TrimmedBlanks(std::string_view text) {

@@ -20,9 +20,15 @@
 // The clean spelling writes the value as typed, in one way: "." for the separator (Spelling puts
 // the window's in), "-" for every minus, no "+" in front, digit groups closed up, "0" before a
 // bare separator and none after a bare whole part, "E" for the exponent mark, a fraction's sign
-// in front, a vulgar fraction as "p/q", no brackets.
+// in front, a vulgar fraction as "p/q", no brackets; and as a teacher writes numbers: no leading
+// zeros (in the whole part, an exponent, a fraction's parts, nor a mixed number's whole "0"), no
+// zeros at the end after the separator, nor the separator when none are left (also before an
+// exponent: the mantissa's value is the same), no sign on a zero, and a decimal zero as "0".
 //   "" -> "0"    "+5" -> "5"    "5," -> "5"    ",5" -> "0.5"    "−1 000,5" -> "-1000.5"
 //   "1,5е3" -> "1.5E3"    "1/-2" -> "-1/2"    "1½" -> "1 1/2"    "(2 3/4)" -> "2 3/4"
+//   "-007" -> "-7"    "1,000" -> "1"    "0,50" -> "0.5"    "-0" -> "0"    "2,0" -> "2"
+//   "1,50e03" -> "1.5E3"    "-0,0e5" -> "0"    "-0/5" -> "0/5"    "007/010" -> "7/10"
+//   "0 1/2" -> "1/2"
 // Limits: a value beyond the largest double is too large; so is a number whose leading digit
 // stands above 10^kReadableOrders; one whose leading digit stands below 10^-kReadableOrders is
 // too small: their exact values would take too long to build.
