@@ -321,7 +321,7 @@ CoefficientReading Quotient(const Part& top, const Part& bottom) {
 }
 
 // Gives the reading its sign, spelling and kind of writing; a number beyond doubles is too large.
-CoefficientReading Finished(CoefficientReading reading, bool negative, std::string spelling,
+CoefficientReading Finished(CoefficientReading reading, bool negative, const std::string& spelling,
                             bool fraction) {
     if (reading.kind == Kind::NotANumber) {
         return reading;
