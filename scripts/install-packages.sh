@@ -27,8 +27,8 @@ PACKAGES=(
     dbus-daemon libglib2.0-bin at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-xlib
     # and under a headless Wayland compositor, with a module of the test's own
     weston libweston-10-dev
-    # installing: menu entry and metainfo checks, and the Debian package
-    desktop-file-utils appstream dpkg-dev file
+    # installing: menu entry, metainfo and manual page checks, and the Debian package
+    desktop-file-utils appstream groff-base dpkg-dev file
     # printed pages read back: text with pdftotext, pixels with pdftoppm
     poppler-utils
 )

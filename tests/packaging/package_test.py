@@ -4,9 +4,11 @@ into a scratch root with dpkg. Checks the files land where the desktop conventio
 that the menu entry and metainfo validate, and that the installed program shows its window
 with its icon. Usage: package_test.py BUILD_DIR APP_ID EXECUTABLE"""
 
+import gzip
 import os
 import re
 import struct
+import subprocess
 import sys
 import tempfile
 
@@ -37,6 +39,7 @@ def check_tree(usr, app_id, executable):
         f"bin/{executable}",
         f"share/applications/{app_id}.desktop",
         f"share/metainfo/{app_id}.metainfo.xml",
+        f"share/man/man1/{executable}.1.gz",
     ] + [f"share/icons/hicolor/{s}x{s}/apps/{app_id}.png" for s in MENU_ICON_SIZES]
     for relative in expected:
         if not os.path.isfile(os.path.join(usr, relative)):
@@ -59,12 +62,34 @@ def check_tree(usr, app_id, executable):
         if line not in entry.splitlines():
             raise x.Failure(f"the menu entry lacks {line!r}")
 
+    check_manual_page(os.path.join(usr, f"share/man/man1/{executable}.1.gz"), executable)
+
     metainfo = os.path.join(usr, f"share/metainfo/{app_id}.metainfo.xml")
     said = run("appstreamcli", "validate", "--no-net", "--no-color", metainfo)
     # Only notes the data cannot act on may remain (I: and P: lines); warnings and errors fail.
     complaints = [line for line in said.splitlines() if re.match(r"\s*[EW]:", line)]
     if complaints:
         raise x.Failure("appstreamcli validate:\n" + said)
+
+
+def check_manual_page(path, executable):
+    """The manual page renders with no warning from groff, in Russian, with the program's options
+    and exit statuses."""
+    with gzip.open(path, "rb") as compressed:
+        source = compressed.read()
+    done = subprocess.run(["groff", "-man", "-Tutf8", "-K", "utf8", "-ww", "-rLL=80n", "-P-cbou"],
+                          input=source, capture_output=True, timeout=PACKAGING_TIMEOUT)
+    warnings = done.stderr.decode("utf-8", "replace").strip()
+    if done.returncode != 0 or warnings:
+        raise x.Failure(f"groff on the manual page ({done.returncode}): {warnings}")
+    text = done.stdout.decode("utf-8")
+    for needed in (executable.upper() + "(1)", "ИМЯ", "СИНТАКСИС", "ОПИСАНИЕ", "ПАРАМЕТРЫ",
+                   "КОД ВОЗВРАТА", "--help", "--version", "Решить", "Подробнее"):
+        if needed not in text:
+            raise x.Failure(f"the manual page lacks {needed!r}:\n{text}")
+    for status in ("0", "1", "2"):
+        if not re.search(rf"^\s+{status}\s+\S", text, re.M):
+            raise x.Failure(f"the manual page names no exit status {status}:\n{text}")
 
 
 def install_from_source(build, scratch, app_id, executable):
