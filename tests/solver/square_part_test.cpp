@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <random>
 #include <string>
 
 #include "../row_name.h"
@@ -71,6 +73,34 @@ TEST_P(SplitSquareBelowTenToTheTwentyFour, TakesOutEverySquareFactor) {
     EXPECT_EQ(part.outside, mpz_class(row.outside));
     EXPECT_EQ(part.inside, mpz_class(row.inside));
     EXPECT_EQ(part.outside * part.outside * part.inside, n);
+}
+
+// The factor search walks differently for every number, and may meet p, q, p² or p·q first:
+// whichever it meets, the square comes out.
+TEST(SplitSquare, FindsTheSquareOfEveryKindOfLargeFactorsBelowTenToTheTwentyFour) {
+    std::mt19937_64 random(2024);
+    // A prime from 10^6 on, up to about 10^6 · 100^spread.
+    const auto prime = [&](double spread) {
+        const double exponent = 6 + spread * static_cast<double>(random() % 1000) / 500;
+        const mpz_class from(static_cast<unsigned long>(std::pow(10.0, exponent)));
+        mpz_class found;
+        mpz_nextprime(found.get_mpz_t(), from.get_mpz_t());
+        return found;
+    };
+    const mpz_class limit("1000000000000000000000000");
+    for (int i = 0; i < 60; ++i) {
+        const mpz_class p = prime(1);
+        const mpz_class q = prime(1 + i % 3);
+        const mpz_class r = prime(1);
+        if (p == q || q == r || p == r || p * p * q >= limit || p * q * r >= limit) {
+            continue;
+        }
+        const SquarePart square = SplitSquare(p * p * q);
+        EXPECT_EQ(square.outside, p) << p << "² · " << q;
+        EXPECT_EQ(square.inside, q) << p << "² · " << q;
+        const SquarePart none = SplitSquare(p * q * r);
+        EXPECT_EQ(none.outside, 1) << p << " · " << q << " · " << r;
+    }
 }
 
 TEST(SplitSquare, TheSectionWritesTheRootReduced) {
