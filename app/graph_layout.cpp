@@ -129,8 +129,12 @@ class Placer {
     bool Crosses(const QRectF& box) const {
         const PlotView& view = layout_.view;
         const double pen = layout_.metrics.curveWidth;
-        for (double left = box.left() - pen; left < box.right() + pen; left += 1) {
-            const double right = std::min(left + 1, box.right() + pen);
+        const double start = box.left() - pen;
+        const double end = box.right() + pen;
+        const int columns = static_cast<int>(std::ceil(end - start));
+        for (int column = 0; column < columns; ++column) {
+            const double left = start + column;
+            const double right = std::min(left + 1, end);
             const double from = view.X(left);
             const double to = view.X(right);
             double top = std::min(view.PixelY(plot_.Y(from)), view.PixelY(plot_.Y(to)));
