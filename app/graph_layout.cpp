@@ -215,10 +215,12 @@ std::optional<GraphLayout> GraphLayout::Of(const ParabolaPlot& plot, const QSize
         {{{width - gap, xAxis.center().y() - m.arrowHalf - gap}, Qt::AlignRight | Qt::AlignBottom},
          {{width - gap, xAxis.center().y() + m.arrowHalf + gap}, Qt::AlignRight | Qt::AlignTop}},
         Kind::kLetter, true);
-    placer.Put("y",
-               {{{yAxis.center().x() + m.arrowHalf + gap, 0}, Qt::AlignLeft | Qt::AlignTop},
-                {{yAxis.center().x() - m.arrowHalf - gap, 0}, Qt::AlignRight | Qt::AlignTop}},
-               Kind::kLetter, true);
+    if (layout.YAxisShown()) {
+        placer.Put("y",
+                   {{{yAxis.center().x() + m.arrowHalf + gap, 0}, Qt::AlignLeft | Qt::AlignTop},
+                    {{yAxis.center().x() - m.arrowHalf - gap, 0}, Qt::AlignRight | Qt::AlignTop}},
+                   Kind::kLetter, true);
+    }
 
     std::vector<double> saidX;  // values the marks' labels say along each axis
     std::vector<double> saidY;
@@ -308,6 +310,14 @@ std::optional<GraphLayout> GraphLayout::Of(const ParabolaPlot& plot, const QSize
                        Kind::kIntercept, true)) {
             saidY.push_back(plot.intercept.y);
         }
+    } else if (!said && !layout.YAxisShown()) {
+        // Beyond the side, towards the y axis.
+        const bool left = view->xMin > 0;
+        const QString value = "(0; " + Q(plot.intercept.label) + ")";
+        placer.Put(left ? "← " + value : value + " →",
+                   {{{left ? m.edge : width - m.edge, 0},
+                     (left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop}},
+                   Kind::kIntercept, true);
     } else if (!said) {
         const bool above = plot.intercept.y > view->yMax;
         const QString text = "(0; " + Q(plot.intercept.label) + (above ? ") ↑" : ") ↓");
@@ -337,7 +347,7 @@ std::optional<GraphLayout> GraphLayout::Of(const ParabolaPlot& plot, const QSize
     for (const Tick& tick : layout.yTicks) {
         widestTick = std::max(widestTick, placer.Width(Q(tick.label)));
     }
-    const bool onLeft = yAxis.left() - m.tickLabelGap - widestTick >= 0;
+    const bool onLeft = layout.YAxisShown() && yAxis.left() - m.tickLabelGap - widestTick >= 0;
     for (const Tick& tick : layout.yTicks) {
         if (tick.value == 0 || Said(saidY, tick.value, layout.yTicks)) {
             continue;
@@ -365,9 +375,12 @@ std::vector<QRectF> GraphLayout::AxisBoxes() const {
     const double length = metrics.arrowLength;
     const double half = metrics.arrowHalf;
     const QRectF x(0, origin.y(), view.width, w);
+    const QRectF arrowX(view.width - length, x.center().y() - half, length, 2 * half);
+    if (!YAxisShown()) {
+        return {x, QRectF(), arrowX, QRectF()};
+    }
     const QRectF y(origin.x(), 0, w, view.height);
-    return {x, y, QRectF(view.width - length, x.center().y() - half, length, 2 * half),
-            QRectF(y.center().x() - half, 0, 2 * half, length)};
+    return {x, y, arrowX, QRectF(y.center().x() - half, 0, 2 * half, length)};
 }
 
 std::vector<QRectF> GraphLayout::TickBoxes() const {
@@ -378,7 +391,7 @@ std::vector<QRectF> GraphLayout::TickBoxes() const {
         boxes.emplace_back(Crisp(view.PixelX(tick.value)), origin.y() + across / 2 - reach, 1,
                            2 * reach);
     }
-    for (const Tick& tick : yTicks) {
+    for (const Tick& tick : YAxisShown() ? yTicks : std::vector<Tick>()) {
         boxes.emplace_back(origin.x() + across / 2 - reach, Crisp(view.PixelY(tick.value)),
                            2 * reach, 1);
     }

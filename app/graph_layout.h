@@ -39,6 +39,9 @@ struct GraphLayout {
     std::vector<QRectF> AxisBoxes() const;
     std::vector<QRectF> TickBoxes() const;
     std::vector<GraphLabel> Labels(GraphLabel::Kind kind) const;
+    // False when the vertex lies too far from the y axis for both to show: the y axis's boxes are
+    // then empty, and the numbers of its ticks stand at the left edge.
+    bool YAxisShown() const { return view.xMin <= 0 && view.xMax >= 0; }
 
     PlotView view;
     std::vector<Tick> xTicks;  // every tick, with its grid line; not every one has its number

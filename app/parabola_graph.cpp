@@ -83,7 +83,9 @@ class Drawing {
         painter_.setRenderHint(QPainter::Antialiasing, false);
         const std::vector<QRectF> axes = layout_.AxisBoxes();
         painter_.drawRect(axes[0]);
-        painter_.drawRect(axes[1]);
+        if (!axes[1].isNull()) {
+            painter_.drawRect(axes[1]);
+        }
         for (const QRectF& tick : layout_.TickBoxes()) {
             painter_.drawRect(tick);
         }
@@ -92,8 +94,10 @@ class Drawing {
         painter_.drawPolygon(QPolygonF(
             {QPointF(right.right(), right.center().y()), right.topLeft(), right.bottomLeft()}));
         const QRectF& top = axes[3];
-        painter_.drawPolygon(
-            QPolygonF({QPointF(top.center().x(), top.top()), top.bottomLeft(), top.bottomRight()}));
+        if (!top.isNull()) {  // no y axis in view
+            painter_.drawPolygon(QPolygonF(
+                {QPointF(top.center().x(), top.top()), top.bottomLeft(), top.bottomRight()}));
+        }
     }
 
     void DrawCurve() {

@@ -16,6 +16,9 @@ constexpr double kSpareWidth = 0.1;
 constexpr double kSpareHeight = 0.05;
 // A parabola shows half as far again beyond its roots as they lie from its vertex.
 constexpr double kCurveHalfWidth = 1.5;
+// The y axis stays in view while it lies at most this many times farther from the vertex than
+// the roots do.
+constexpr double kAxisReach = 6;
 // A level line y = c shows up to this many times c, so that it runs clear of the edge.
 constexpr double kLevelRoom = 1.5;
 // The height of the view is at most this many times that from the vertex's far side to the
@@ -119,8 +122,12 @@ std::optional<PlotView> PlotView::Frame(const ParabolaPlot& plot, double width, 
         s = std::fabs(h);
     }
     const double rise = std::fabs(a) * s * s;
-    // Symmetric about the vertex, the y axis in view.
-    const double half = std::max(kCurveHalfWidth * s, (1 + kSpareWidth) * std::fabs(h));
+    // Symmetric about the vertex, the y axis in view unless it lies so far off that the roots
+    // and the vertex would crowd together.
+    double half = kCurveHalfWidth * s;
+    if (std::fabs(h) <= kAxisReach * s) {
+        half = std::max(half, (1 + kSpareWidth) * std::fabs(h));
+    }
     const Range x{h - half, h + half};
     // Upwards for a > 0; a downward parabola is framed as its mirror image.
     const double sign = a > 0 ? 1 : -1;

@@ -2,13 +2,16 @@
 // plot's top-left corner. A parabola is framed as a teacher draws it: symmetric about its axis,
 // the roots (or, without roots, the points where the curve has risen from its vertex as far as
 // the vertex is from the x axis) a third of the way in from the vertex to the sides, and both
-// axes in view. Upwards it shows the curve to its height at the sides, but never so high that
-// the vertex comes nearer the x axis than a quarter of the height: a y-intercept higher than
-// that lies outside the view (Shows says so). A line shows the origin and its root with a tenth
-// to spare and all of itself over that width. At each side the view keeps the pixels the
-// caller asks for its marks and labels; pass equal side margins to keep the vertex centred.
+// axes in view, unless the y axis lies more than six times as far from the vertex as the roots:
+// then the view keeps to the curve and leaves the y axis out. Upwards it shows the curve to its
+// height at the sides, but never so high that the vertex comes nearer the x axis than a quarter of
+// the height: a y-intercept higher than that lies outside the view (Shows says so). A line shows
+// the origin and its root with a tenth to spare and all of itself over that width. At each side the
+// view keeps the pixels the caller asks for its marks and labels; pass equal side margins to keep
+// the vertex centred.
 //   Frame(y = x² + x − 1) -> x from about -2,2 to 1,2, symmetric about -0,5; y from -1,25
 //   Frame(y = x² − 5x + 6) -> x from about -0,4 to 5,4; y from -0,25 to 0,75: (0; 6) not shown
+//   Frame(y = (x − 1000)² − 1) -> x from 998,5 to 1001,5; the y axis not in view
 //   Frame(y = 3) -> x from -1 to 1, y from 0 to 3 and a twentieth to spare
 // Limit: none when the plot has no room inside its margins or a span overflows a double.
 //

@@ -396,6 +396,7 @@ void GraphTest::labelsKeepClearOfEachOtherAndOfTheDrawing_data() {
         {"a root at the origin", "2", "-7", "0"},
         {"the vertex at the origin", "1", "0", "0"},
         {"steep and narrow", "50", "-1", "-3"},
+        {"the vertex far from the y axis", "1", "-2000", "999999"},
         {"flat and wide", "0.01", "1", "-2"},
     };
     for (const auto& row : rows) {

@@ -49,6 +49,8 @@ const PlotRow kPlots[] = {
      "парабола, ветви вверх, вершина (2; -0,333), пересекает ось x в точках 3 и 1"},
     {"y-intercept far above the vertex", "1", "-5", "6", "График y = x² - 5x + 6",
      "парабола, ветви вверх, вершина (2,5; -0,25), пересекает ось x в точках 3 и 2"},
+    {"vertex far from the y axis", "1", "-2000", "999999", "График y = x² - 2000x + 999999",
+     "парабола, ветви вверх, вершина (1000; -1), пересекает ось x в точках 1001 и 999"},
     {"vertex on the y axis", "1", "0", "9", "График y = x² + 9",
      "парабола, ветви вверх, вершина (0; 9), не пересекает ось x"},
     {"a thousandth under the vertex", "-1", "0", "0,001", "График y = -x² + 0,001",
@@ -105,8 +107,12 @@ TEST_P(PlotTable, ViewFramesEveryMarkInsideItsMargins) {
         EXPECT_GE(view->PixelY(mark.y), margins.top - 1e-9);
         EXPECT_LE(view->PixelY(mark.y), view->height - margins.bottom + 1e-9);
     }
-    EXPECT_LE(view->xMin, 0);
-    EXPECT_GE(view->xMax, 0);
+    // The y axis, unless the vertex lies more than six times as far from it as the roots (or
+    // without roots, where the curve has risen as far as the vertex is from the x axis).
+    const bool far =
+        plot->vertex && plot->vertex->y != 0 &&
+        std::fabs(plot->vertex->x) > 6 * std::sqrt(std::fabs(plot->vertex->y / plot->a));
+    EXPECT_EQ(view->xMin <= 0 && view->xMax >= 0, !far);
     EXPECT_LE(view->yMin, 0);
     EXPECT_GE(view->yMax, 0);
     if (plot->vertex) {
