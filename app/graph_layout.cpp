@@ -251,7 +251,10 @@ std::optional<GraphLayout> GraphLayout::Of(const ParabolaPlot& plot, const QSize
                                    {v - QPointF(off, 0), Qt::AlignRight | Qt::AlignVCenter},
                                    {v - QPointF(0, away * off), Qt::AlignHCenter | inside}});
         if (placer.Put(text, spots, Kind::kVertex, true)) {
-            saidX.push_back(plot.vertex->x);  // a double root's, or the y axis's
+            // On an axis, its label says that axis's number there too.
+            if (plot.vertex->y == 0) {
+                saidX.push_back(plot.vertex->x);
+            }
             if (plot.vertex->x == 0) {
                 saidY.push_back(plot.vertex->y);
             }
