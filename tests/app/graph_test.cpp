@@ -6,7 +6,9 @@
 // coefficient is not a number, and dims with the working.
 #include <QAccessible>
 #include <QAction>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -446,6 +448,27 @@ void GraphTest::labelsKeepClearOfEachOtherAndOfTheDrawing() {
         if (plot.roots.size() == 2 || (plot.IsLine() && plot.roots.size() == 1)) {
             QVERIFY2(layout->Labels(GraphLabel::Kind::kRoot).size() == plot.roots.size(),
                      qPrintable(at + "a root has no label"));
+        }
+        // Drawn with a green grid and a blue curve: no grid inside any text's box, no curve inside
+        // a tick's number.
+        QImage image(graph->size(), QImage::Format_RGB32);
+        {
+            QPainter painter(&image);
+            graph->Render(painter, QRectF(image.rect()),
+                          {Qt::white, Qt::black, QColor(0, 255, 0), QColor(0, 0, 255)});
+        }
+        for (const GraphLabel& label : layout->labels) {
+            const QRect inside = label.box.toAlignedRect().adjusted(1, 1, -1, -1) & image.rect();
+            for (int y = inside.top(); y <= inside.bottom(); ++y) {
+                for (int x = inside.left(); x <= inside.right(); ++x) {
+                    const QRgb pixel = image.pixel(x, y);
+                    const bool green = qGreen(pixel) - std::max(qRed(pixel), qBlue(pixel)) > 60;
+                    const bool blue = qBlue(pixel) - std::max(qRed(pixel), qGreen(pixel)) > 60;
+                    QVERIFY2(!green, qPrintable(at + "a grid line crosses " + Described(label)));
+                    QVERIFY2(!blue || label.kind != GraphLabel::Kind::kTick,
+                             qPrintable(at + "the curve crosses " + Described(label)));
+                }
+            }
         }
         if (plot.IsLine() && plot.b == 0) {
             const auto told = layout->Labels(GraphLabel::Kind::kIntercept);
