@@ -115,11 +115,12 @@ std::optional<PlotView> PlotView::Frame(const ParabolaPlot& plot, double width, 
     // The curve's own scale: its roots (or, without any, where it has risen from its vertex
     // as far as the vertex is from the axis) lie `s` either side of the vertex, and it rises
     // by `rise` over that distance. A double root takes the distance to the y axis instead.
-    double s = 1;
-    if (k != 0) {
-        s = std::sqrt(std::fabs(k / a));
-    } else if (h != 0) {
+    double s = k != 0 ? std::sqrt(std::fabs(k / a)) : 0;
+    if (!(s > 0) && h != 0) {  // a double root, or k / a below the doubles
         s = std::fabs(h);
+    }
+    if (!(s > 0)) {
+        s = 1;
     }
     const double rise = std::fabs(a) * s * s;
     // Symmetric about the vertex, the y axis in view unless it lies so far off that the roots

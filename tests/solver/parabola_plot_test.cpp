@@ -213,6 +213,15 @@ TEST(ParabolaPlot, NothingToDrawBeyondWhatADoublePlaces) {
     EXPECT_TRUE(PlotOf("1", "1e100", "1").has_value());
 }
 
+// k / a below the doubles still frames a view: the curve's scale falls back to a unit.
+TEST(PlotView, FramesAVertexWhoseScaleUnderflows) {
+    const auto plot = PlotOf("1e200", "0", "1e-200");
+    ASSERT_TRUE(plot.has_value());
+    const auto view = PlotView::Frame(*plot, 200, 150, {});
+    ASSERT_TRUE(view.has_value());
+    EXPECT_NEAR(view->PixelX(0), 100, 1e-9);
+}
+
 TEST(ShortNumber, KeepsThreeDecimalsOrThreeDigitsAndGoesToExponentsFarOut) {
     const auto text = [](const char* value) {
         return ShortNumber(Surd(ReadCoefficient(value).value), DecimalSeparator::Comma);
