@@ -1,9 +1,9 @@
 // The graph of the equation's left side, y = a·x² + b·x + c (a line when a = 0): axes with
 // arrows and their letters, a light grid, ticks at nice steps, the curve in the working's ink,
-// and the roots, the vertex and the point on the y axis marked and labelled. It follows a zoom
-// factor and is named and described for assistive technology; without a plot it takes no
-// room and draws nothing. Whoever places it shows and hides it. The same drawing goes onto a
-// printed page in black on white.
+// and the roots, the vertex and the point on the y axis marked and labelled, where GraphLayout
+// places them. It follows a zoom factor and is named and described for assistive technology;
+// without a plot it takes no room and draws nothing. Whoever places it shows and hides it. The
+// same drawing goes onto a printed page in black on white.
 //   graph->SetPlot(ParabolaPlot::Of(1, 1, -1, DecimalSeparator::Comma));
 //   graph->accessibleName()  -> "График y = x² + x - 1"
 #pragma once
@@ -12,10 +12,10 @@
 #include <QPalette>
 #include <QWidget>
 #include <optional>
-#include <vector>
 
+#include "graph_layout.h"
+#include "graph_metrics.h"
 #include "parabola_plot.h"
-#include "plot_view.h"
 
 class QPainter;
 
@@ -25,9 +25,10 @@ class ParabolaGraph : public QWidget {
     Q_OBJECT
 
   public:
-    // The size at zoom 1 with a plot, in device-independent pixels: as wide as the window's
-    // working at start.
-    static constexpr QSize kNormalSize{192, 144};
+    // The size at zoom 1 with a plot, in device-independent pixels, 4:3: room for the vertex
+    // and the roots to lie apart with their labels in the window's font, and at 200 % still
+    // beside the working on a 1024 × 768 screen.
+    static constexpr QSize kNormalSize{240, 180};
 
     struct Colours {
         QColor background;
@@ -50,16 +51,9 @@ class ParabolaGraph : public QWidget {
 
     // Draws into `area` of any painter, in the painter's units of one device-independent pixel.
     void Render(QPainter& painter, const QRectF& area, const Colours& colours) const;
-    // Where the plot lies in an area of this size, and the ticks along each axis: the places
-    // of the marks and grid lines follow from it.
-    struct Scene {
-        PlotView view;
-        std::vector<Tick> xTicks;
-        std::vector<Tick> yTicks;
-    };
-    std::optional<Scene> SceneIn(const QSizeF& size) const;
-    // The radius of a mark, in device-independent pixels.
-    double MarkRadius() const { return 3 * zoom_; }
+    // Where everything goes in an area of this size; none without a plot or room for it.
+    std::optional<GraphLayout> SceneIn(const QSizeF& size) const;
+    GraphMetrics Metrics() const { return GraphMetrics(zoom_); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -67,6 +61,8 @@ class ParabolaGraph : public QWidget {
 
   private:
     QFont LabelFont() const;
+    // What sizeHint says; not virtual, so the constructor may call it.
+    QSize SizeWithPlot() const;
 
     std::optional<ParabolaPlot> plot_;
     double zoom_ = 1;

@@ -12,8 +12,9 @@ namespace torvilek {
 
 namespace {
 
-// Plain digits from 10^-3 up to 10^7, E-notation beyond.
-constexpr long kPlainFrom = -3;
+// Plain digits from 10^-4, where the section's numbers go plain too, to below 10^7, and
+// E-notation beyond: a graph's label must fit beside its mark, and 13 digits do not.
+constexpr long kPlainFrom = -4;
 constexpr long kPlainTo = 7;
 constexpr int kDecimals = 3;
 constexpr int kLeastDigits = 3;

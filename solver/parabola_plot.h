@@ -7,8 +7,8 @@
 //                               пересекает ось x в точках 0,618 и -1,618"
 //   (0, 7, 12)  -> a line: no vertex, root -12/7 "-1,714"
 // Roots come in the window's order: X1 = (-b + √D) / 2a first. A label has three decimals, or
-// three significant digits below 1; from 10^7 up and below 10^-3 it is in E-notation
-// («2,5E+11», «1,23E-6»), every label the exact value correctly rounded.
+// three significant digits below 1; from 10^7 up and, as in the section, below 10^-4 it is in
+// E-notation («2,5E+11», «1,23E-5»), every label the exact value correctly rounded.
 // Limit: none when a value to draw lies beyond ±kLargestDrawn (no double would place it).
 #pragma once
 
@@ -51,7 +51,7 @@ struct ParabolaPlot {
     DecimalSeparator separator = DecimalSeparator::Comma;  // of the labels, for the ticks too
 };
 
-// A number as a graph labels it: "0,618", "-1,618", "1000000", "2,5E+11", "1,23E-6".
+// A number as a graph labels it: "0,618", "-1,618", "0,0001", "1000000", "2,5E+11", "1,23E-6".
 std::string ShortNumber(const Surd& value, DecimalSeparator separator);
 
 }  // namespace torvilek

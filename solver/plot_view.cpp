@@ -14,9 +14,19 @@ namespace {
 
 constexpr double kSpareWidth = 0.1;
 constexpr double kSpareHeight = 0.05;
-// Tick labels in plain digits from 10^-4 to below 10^6.
+// A parabola shows half as far again beyond its roots as they lie from its vertex.
+constexpr double kCurveHalfWidth = 1.5;
+// The y axis stays in view while it lies at most this many times farther from the vertex than
+// the roots do.
+constexpr double kAxisReach = 6;
+// A level line y = c shows up to this many times c, so that it runs clear of the edge.
+constexpr double kLevelRoom = 1.5;
+// The height of the view is at most this many times that from the vertex's far side to the
+// height the curve reaches past its roots.
+constexpr double kMostHeights = 2;
+// Tick labels in plain digits from 10^-4 to below 10^7, as the marks' labels.
 constexpr long kTickPlainFrom = -4;
-constexpr long kTickPlainTo = 6;
+constexpr long kTickPlainTo = 7;
 
 struct Range {
     double low = 0;
@@ -47,6 +57,38 @@ std::optional<Range> Widened(const Range& range, double pixels, double before, d
     return wide;
 }
 
+// The ranges grown by the margins, as a view; none when either has no room.
+std::optional<PlotView> Fit(const Range& x, const Range& y, double width, double height,
+                            const PlotMargins& margins) {
+    const auto wideX = Widened(x, width, margins.left, margins.right);
+    const auto wideY = Widened(y, height, margins.bottom, margins.top);
+    if (!wideX || !wideY) {
+        return std::nullopt;
+    }
+    return PlotView{wideX->low, wideX->high, wideY->low, wideY->high, width, height};
+}
+
+// A line has no vertex to centre on: the origin and its root, and all of it over that width.
+std::optional<PlotView> FrameLine(const ParabolaPlot& plot, double width, double height,
+                                  const PlotMargins& margins) {
+    std::vector<double> xs = {0};
+    for (const PlotMark& root : plot.roots) {
+        xs.push_back(root.x);
+    }
+    if (!std::all_of(xs.begin(), xs.end(), [](double x) { return std::isfinite(x); })) {
+        return std::nullopt;
+    }
+    const Range x = Around(xs, kSpareWidth);
+    std::vector<double> ys = {0, plot.intercept.y, plot.Y(x.low), plot.Y(x.high)};
+    if (plot.b == 0) {
+        ys.push_back(kLevelRoom * plot.c);  // a level line clear of the frame's edge
+    }
+    if (!std::all_of(ys.begin(), ys.end(), [](double y) { return std::isfinite(y); })) {
+        return std::nullopt;
+    }
+    return Fit(x, Around(ys, kSpareHeight), width, height, margins);
+}
+
 // n · 10^power written out: "20", "0,05", "-1,5E+12".
 std::string TickLabel(long long n, int power, DecimalSeparator separator) {
     if (n == 0) {
@@ -64,40 +106,58 @@ std::string TickLabel(long long n, int power, DecimalSeparator separator) {
 
 std::optional<PlotView> PlotView::Frame(const ParabolaPlot& plot, double width, double height,
                                         const PlotMargins& margins) {
-    std::vector<double> xs = {0};
-    std::vector<double> ys = {0, plot.intercept.y};
-    for (const PlotMark& root : plot.roots) {
-        xs.push_back(root.x);
+    if (plot.IsLine()) {
+        return FrameLine(plot, width, height, margins);
     }
-    if (plot.vertex) {
-        const double h = plot.vertex->x;
-        xs.push_back(h);
-        xs.push_back(2 * h);  // the y axis's point mirrored
-        ys.push_back(plot.vertex->y);
-        if (plot.roots.empty()) {
-            // a(x − h)² = |k| there: the roots the curve would have, turned over.
-            const double half = std::sqrt(std::fabs(plot.vertex->y / plot.a));
-            xs.push_back(h - half);
-            xs.push_back(h + half);
-        }
+    const double a = plot.a;
+    const double h = plot.vertex->x;
+    const double k = plot.vertex->y;
+    // The curve's own scale: its roots (or, without any, where it has risen from its vertex
+    // as far as the vertex is from the axis) lie `s` either side of the vertex, and it rises
+    // by `rise` over that distance. A double root takes the distance to the y axis instead.
+    double s = k != 0 ? std::sqrt(std::fabs(k / a)) : 0;
+    if (!(s > 0) && h != 0) {  // a double root, or k / a below the doubles
+        s = std::fabs(h);
     }
-    if (!std::all_of(xs.begin(), xs.end(), [](double x) { return std::isfinite(x); })) {
+    if (!(s > 0)) {
+        s = 1;
+    }
+    const double rise = std::fabs(a) * s * s;
+    // Symmetric about the vertex, the y axis in view unless it lies so far off that the roots
+    // and the vertex would crowd together.
+    double half = kCurveHalfWidth * s;
+    if (std::fabs(h) <= kAxisReach * s) {
+        half = std::max(half, (1 + kSpareWidth) * std::fabs(h));
+    }
+    const Range x{h - half, h + half};
+    // Upwards for a > 0; a downward parabola is framed as its mirror image.
+    const double sign = a > 0 ? 1 : -1;
+    const double vertex = sign * k;
+    const double low = std::min(0.0, vertex);
+    const double reach = std::max(0.0, vertex) + rise;  // past the roots, as high as the vertex
+    // The vertex keeps at least a quarter of the height from the x axis: the curve beyond that
+    // height, and the y axis's point with it, may leave the frame.
+    const double ceiling = low + kMostHeights * (reach - low);
+    const double ends = sign * plot.Y(x.low);
+    double high = std::clamp(ends, reach, ceiling);
+    const double intercept = sign * plot.intercept.y;
+    if (intercept <= ceiling) {
+        high = std::max(high, intercept);
+    }
+    const double spare = kSpareHeight * (high - low);
+    Range y{low - spare, high + spare};
+    if (sign < 0) {
+        y = {-y.high, -y.low};
+    }
+    if (!std::isfinite(x.low) || !std::isfinite(x.high) || !std::isfinite(y.low) ||
+        !std::isfinite(y.high)) {
         return std::nullopt;
     }
-    const Range x = Around(xs, kSpareWidth);
-    for (const double end : {x.low, x.high}) {
-        ys.push_back(plot.Y(end));
-    }
-    if (!std::all_of(ys.begin(), ys.end(), [](double y) { return std::isfinite(y); })) {
-        return std::nullopt;
-    }
-    const Range y = Around(ys, kSpareHeight);
-    const auto wideX = Widened(x, width, margins.left, margins.right);
-    const auto wideY = Widened(y, height, margins.bottom, margins.top);
-    if (!wideX || !wideY) {
-        return std::nullopt;
-    }
-    return PlotView{wideX->low, wideX->high, wideY->low, wideY->high, width, height};
+    return Fit(x, y, width, height, margins);
+}
+
+bool PlotView::Shows(double x, double y) const {
+    return x >= xMin && x <= xMax && y >= yMin && y <= yMax;
 }
 
 std::vector<CurvePiece> PlotView::Curve(const ParabolaPlot& plot, int pieces) const {

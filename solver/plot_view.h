@@ -1,19 +1,24 @@
 // The part of the plane a graph shows and where each point lands on its plot, in pixels from the
-// plot's top-left corner. It frames the roots, the vertex, the point on the y axis and the
-// origin, with the y axis's point mirrored in the axis of symmetry so both branches show, and,
-// without roots, the points where the curve has risen (or fallen) from its vertex as far as
-// the vertex is from the x axis, so the curve's bend shows above or below the axis; a tenth of
-// the width and a twentieth of the height to spare beyond them; and at each side the pixels the
-// caller keeps free for its marks and labels. The whole curve over the width stays in view.
-//   Frame(y = x² + x − 1, 200 × 150, 10 px each side) -> x from about -2,3 to 1,3, y from
-//     about -1,8 to 2,4; the x axis and the y axis always in view
-//   Frame(y = x² + 1) -> the whole curve above the x axis, the axis in view
+// plot's top-left corner. A parabola is framed as a teacher draws it: symmetric about its axis,
+// the roots (or, without roots, the points where the curve has risen from its vertex as far as
+// the vertex is from the x axis) a third of the way in from the vertex to the sides, and both
+// axes in view, unless the y axis lies more than six times as far from the vertex as the roots:
+// then the view keeps to the curve and leaves the y axis out. Upwards it shows the curve to its
+// height at the sides, but never so high that the vertex comes nearer the x axis than a quarter of
+// the height: a y-intercept higher than that lies outside the view (Shows says so). A line shows
+// the origin and its root with a tenth to spare and all of itself over that width. At each side the
+// view keeps the pixels the caller asks for its marks and labels; pass equal side margins to keep
+// the vertex centred.
+//   Frame(y = x² + x − 1) -> x from about -2,2 to 1,2, symmetric about -0,5; y from -1,25
+//   Frame(y = x² − 5x + 6) -> x from about -0,4 to 5,4; y from -0,25 to 0,75: (0; 6) not shown
+//   Frame(y = (x − 1000)² − 1) -> x from 998,5 to 1001,5; the y axis not in view
+//   Frame(y = 3) -> x from -1 to 1, y from 0 to 3 and a twentieth to spare
 // Limit: none when the plot has no room inside its margins or a span overflows a double.
 //
 // Ticks at a step of 1, 2 or 5 × 10ⁿ, at most `most` of them, in increasing order, each labelled
-// exactly with the caller's separator, in E-notation outside 10^-4 .. 10^6:
-//   NiceTicks(-2,3, 1,3, 5) -> -2, -1, 0, 1        NiceTicks(0, 3e12, 4) -> 0, 1E+12, 2E+12, 3E+12
-//   NiceTicks(-1e-12, 4e-12, 6) -> -1E-12, 0, 1E-12 … 4E-12    NiceTicks(0, 0,5, 5) -> 0, 0,1 … 0,5
+// exactly with the caller's separator, in E-notation outside 10^-4 .. 10^7 as a mark's label:
+//   NiceTicks(-2.3, 1.3, 5) -> -2, -1, 0, 1        NiceTicks(0, 3e12, 4) -> 0, 1E+12, 2E+12, 3E+12
+//   NiceTicks(-1e-12, 4e-12, 6) -> -1E-12, 0, 1E-12 … 4E-12    NiceTicks(0, 0.5, 5) -> 0, 0,1 … 0,5
 #pragma once
 
 #include <optional>
@@ -51,6 +56,8 @@ struct PlotView {
     // The curve across the whole width, in pixels: `pieces` each side of the vertex, each
     // exactly the parabola between its ends (a line is one piece).
     std::vector<CurvePiece> Curve(const ParabolaPlot& plot, int pieces) const;
+    // Whether the point lies inside the view.
+    bool Shows(double x, double y) const;
     PlotPoint Pixel(double x, double y) const { return {PixelX(x), PixelY(y)}; }
 
     double PixelX(double x) const { return (x - xMin) / (xMax - xMin) * width; }

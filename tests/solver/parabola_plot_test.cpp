@@ -47,6 +47,14 @@ const PlotRow kPlots[] = {
      "парабола, ветви вверх, вершина (1,5; -2,5E+11), пересекает ось x в точках 2 и 1"},
     {"fractions", "1/3", "-4/3", "1", "График y = (1/3)x² - (4/3)x + 1",
      "парабола, ветви вверх, вершина (2; -0,333), пересекает ось x в точках 3 и 1"},
+    {"y-intercept far above the vertex", "1", "-5", "6", "График y = x² - 5x + 6",
+     "парабола, ветви вверх, вершина (2,5; -0,25), пересекает ось x в точках 3 и 2"},
+    {"vertex far from the y axis", "1", "-2000", "999999", "График y = x² - 2000x + 999999",
+     "парабола, ветви вверх, вершина (1000; -1), пересекает ось x в точках 1001 и 999"},
+    {"vertex on the y axis", "1", "0", "9", "График y = x² + 9",
+     "парабола, ветви вверх, вершина (0; 9), не пересекает ось x"},
+    {"a thousandth under the vertex", "-1", "0", "0,001", "График y = -x² + 0,001",
+     "парабола, ветви вниз, вершина (0; 0,001), пересекает ось x в точках -0,0316 и 0,0316"},
 };
 
 void PrintTo(const PlotRow& row, std::ostream* out) {
@@ -71,14 +79,24 @@ TEST_P(PlotTable, NamesAndDescribesTheCurve) {
     EXPECT_EQ(plot->description, row.description);
 }
 
-// The marks lie inside the margins; the axes are in view; for a parabola both branches rise
-// (or fall) past the vertex; without roots the whole curve in view stays on one side.
+// The marks lie inside the margins (the y-intercept may lie beyond the top, for a vertex kept
+// clear of the x axis); the axes are in view; a parabola is symmetric about its axis, its roots
+// well inside, its vertex a quarter of the height at least from the x axis, and both branches
+// rise (or fall) past the vertex; without roots the whole curve in view stays on one side.
 TEST_P(PlotTable, ViewFramesEveryMarkInsideItsMargins) {
-    const PlotMargins margins{10, 12, 14, 16};
+    const PlotMargins margins{10, 12, 10, 16};
     const auto view = PlotView::Frame(*plot, 200, 150, margins);
     ASSERT_TRUE(view.has_value());
     std::vector<PlotMark> marks = plot->roots;
-    marks.push_back(plot->intercept);
+    if (plot->IsLine() || view->Shows(0, plot->intercept.y)) {
+        marks.push_back(plot->intercept);
+    } else {
+        const double k = plot->vertex->y;
+        // Beyond the view only past four times the vertex's distance from the x axis.
+        EXPECT_GT(std::fabs(plot->intercept.y - std::min(k, 0.0) * (plot->a > 0 ? 1 : -1)),
+                  2 * std::fabs(k))
+            << "the y-intercept is left out though it fits";
+    }
     if (plot->vertex) {
         marks.push_back(*plot->vertex);
     }
@@ -89,14 +107,27 @@ TEST_P(PlotTable, ViewFramesEveryMarkInsideItsMargins) {
         EXPECT_GE(view->PixelY(mark.y), margins.top - 1e-9);
         EXPECT_LE(view->PixelY(mark.y), view->height - margins.bottom + 1e-9);
     }
-    EXPECT_LE(view->xMin, 0);
-    EXPECT_GE(view->xMax, 0);
+    // The y axis, unless the vertex lies more than six times as far from it as the roots (or
+    // without roots, where the curve has risen as far as the vertex is from the x axis).
+    const bool far =
+        plot->vertex && plot->vertex->y != 0 &&
+        std::fabs(plot->vertex->x) > 6 * std::sqrt(std::fabs(plot->vertex->y / plot->a));
+    EXPECT_EQ(view->xMin <= 0 && view->xMax >= 0, !far);
     EXPECT_LE(view->yMin, 0);
     EXPECT_GE(view->yMax, 0);
     if (plot->vertex) {
         const double h = plot->vertex->x;
         const double k = plot->vertex->y;
         const double span = view->yMax - view->yMin;
+        EXPECT_NEAR(view->PixelX(h), 100, 1e-9) << "not symmetric about the vertex";
+        // A quarter of the height inside the margins, less the little to spare at its ends.
+        const double inner = view->height - margins.top - margins.bottom;
+        EXPECT_GE(std::fabs(view->PixelY(k) - view->PixelY(0)), (k == 0 ? 0 : 0.2) * inner)
+            << "the vertex too near the x axis";
+        for (const PlotMark& root : plot->roots) {
+            const double x = view->PixelX(root.x);
+            EXPECT_TRUE(x >= 200.0 / 6 && x <= 1000.0 / 6) << root.label << " near the side";
+        }
         for (const double end : {view->xMin, view->xMax}) {
             EXPECT_GT(std::fabs(plot->Y(end) - k), 0.1 * span) << "at x = " << end;
         }
@@ -174,12 +205,21 @@ TEST(NiceTicks, LabelsTheStepsExactlyInEitherNotation) {
     EXPECT_EQ(labels(0, 3e12, 4), (std::vector<std::string>{"0", "1E+12", "2E+12", "3E+12"}));
     EXPECT_EQ(labels(-1e-12, 2e-12, 4),
               (std::vector<std::string>{"-1E-12", "0", "1E-12", "2E-12"}));
-    EXPECT_EQ(labels(0, 1.2e6, 3), (std::vector<std::string>{"0", "500000", "1E+6"}));
+    EXPECT_EQ(labels(0, 1.2e7, 3), (std::vector<std::string>{"0", "5000000", "1E+7"}));
 }
 
 TEST(ParabolaPlot, NothingToDrawBeyondWhatADoublePlaces) {
     EXPECT_FALSE(PlotOf("1", "1e200", "1").has_value());  // the vertex lies beyond 10^300
     EXPECT_TRUE(PlotOf("1", "1e100", "1").has_value());
+}
+
+// k / a below the doubles still frames a view: the curve's scale falls back to a unit.
+TEST(PlotView, FramesAVertexWhoseScaleUnderflows) {
+    const auto plot = PlotOf("1e200", "0", "1e-200");
+    ASSERT_TRUE(plot.has_value());
+    const auto view = PlotView::Frame(*plot, 200, 150, {});
+    ASSERT_TRUE(view.has_value());
+    EXPECT_NEAR(view->PixelX(0), 100, 1e-9);
 }
 
 TEST(ShortNumber, KeepsThreeDecimalsOrThreeDigitsAndGoesToExponentsFarOut) {
@@ -189,7 +229,9 @@ TEST(ShortNumber, KeepsThreeDecimalsOrThreeDigitsAndGoesToExponentsFarOut) {
     EXPECT_EQ(text("0,6180339"), "0,618");
     EXPECT_EQ(text("-1234,5678"), "-1234,568");
     EXPECT_EQ(text("0,00123456"), "0,00123");
-    EXPECT_EQ(text("0,000123456"), "1,23E-4");
+    EXPECT_EQ(text("0,000123456"), "0,000123");
+    EXPECT_EQ(text("0,0001"), "0,0001");  // as the section writes it
+    EXPECT_EQ(text("0,0000123456"), "1,23E-5");
     EXPECT_EQ(text("250000000000"), "2,5E+11");
     EXPECT_EQ(text("9999999,9"), "9999999,9");
     EXPECT_EQ(text("99999999,9"), "1E+8");
