@@ -177,7 +177,7 @@ void LayoutRulesTest::windowStaysOnAScreenThatDoesNotStartAtZero() {
     QFETCH(int, left);
     QFETCH(int, width);
     QFETCH(int, placed);
-    QCOMPARE(WindowFit::Left(left, width, 1024, 1280), placed);
+    QCOMPARE(WindowFit::Start(left, width, 1024, 1280), placed);
 }
 
 QTEST_APPLESS_MAIN(LayoutRulesTest)

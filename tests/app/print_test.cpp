@@ -142,20 +142,29 @@ void PrintTest::onePageHoldsTheSolution() {
     QVERIFY2(graphInk > graph.width(), qPrintable(QString("%1 dark pixels").arg(graphInk)));
 }
 
-// The action is the menu's and Ctrl+P's: it opens the print dialog, which the test closes.
+// The action is the menu's and Ctrl+P's: it opens the print dialog, which the test closes;
+// greyed, it opens nothing before the first press.
 void PrintTest::printActionOpensTheDialog() {
     QAction* print = Find<QAction>("Print");
     QCOMPARE(print->text(), QString("Печать…"));
     QVERIFY(print->shortcuts().contains(QKeySequence::Print));
     // Runs inside the dialog's own event loop; without a modal dialog it never runs in time.
     bool opened = false;
-    QTimer::singleShot(0, [&opened] {
+    const auto closeDialog = [&opened] {
         if (QWidget* dialog = QApplication::activeModalWidget()) {
             opened = dialog->inherits("QPrintDialog");
             dialog->close();
         }
-    });
-    print->trigger();
+    };
+    QVERIFY(!print->isEnabled());
+    QTimer::singleShot(0, closeDialog);
+    QTest::keyClick(Find("Text1"), Qt::Key_P, Qt::ControlModifier);
+    QTest::qWait(10);
+    QVERIFY(!opened);
+    Solve("1", "7", "12");
+    QVERIFY(print->isEnabled());
+    QTimer::singleShot(0, closeDialog);
+    QTest::keyClick(Find("Text1"), Qt::Key_P, Qt::ControlModifier);
     QVERIFY(opened);
 }
 
