@@ -21,6 +21,7 @@
 #include "coefficient_box.h"
 #include "copy_passer.h"
 #include "detail_section.h"
+#include "focus_aside.h"
 #include "fraction_layout.h"
 #include "line_widget.h"
 #include "model_text.h"
@@ -197,27 +198,10 @@ void MainWindow::CopySolution() const {
 }
 
 void MainWindow::CopyPicture() {
-    // Without the focus nothing draws a cursor, focus frame or selection; a box drops its
-    // selection with the focus, so it is put back by hand.
-    QWidget* focused = focusWidget();
-    auto* box = qobject_cast<QLineEdit*>(focused);
-    const int cursor = box != nullptr ? box->cursorPosition() : 0;
-    const int selectionStart = box != nullptr ? box->selectionStart() : -1;
-    const int selectionLength = box != nullptr ? box->selectionLength() : 0;
-    if (focused != nullptr) {
-        focused->clearFocus();
-    }
-    const QImage picture = grab().toImage();
-    if (focused != nullptr) {
-        focused->setFocus(Qt::OtherFocusReason);
-    }
-    if (box != nullptr && selectionStart >= 0) {
-        // The same way round: the cursor stays at the end the pupil moved.
-        const bool backwards = cursor == selectionStart;
-        box->setSelection(backwards ? selectionStart + selectionLength : selectionStart,
-                          backwards ? -selectionLength : selectionLength);
-    } else if (box != nullptr) {
-        box->setCursorPosition(cursor);
+    QImage picture;
+    {
+        const FocusAside aside(*this);
+        picture = grab().toImage();
     }
     QGuiApplication::clipboard()->setImage(picture);
 }
@@ -231,7 +215,11 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::Print() {
-    SolutionPrinter(*this, zoom_.Factor()).Print();
+    SolutionPrinter(*this, ink_, zoom_.Factor()).Print();
+}
+
+QTransform MainWindow::PrintTo(QPrinter& printer) {
+    return SolutionPrinter(*this, ink_, zoom_.Factor()).PrintTo(printer);
 }
 
 void MainWindow::SetZoom(Zoom zoom) {

@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QLine>
 #include <QRect>
+#include <QTransform>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "zoom.h"
 
 class QLabel;
+class QPrinter;
 
 namespace torvilek {
 
@@ -55,8 +57,9 @@ class MainWindow : public QWidget, private SolutionFit::Layout {
     void CopyPicture();
     void ShowAbout();
     // Copying and printing wait for the first press: before it there is no solution.
-    // The print dialog, then the solution on one page.
+    // The print dialog, then the solution on one page; or the page on a printer set up.
     void Print();
+    QTransform PrintTo(QPrinter& printer);
     // Fonts, places, sizes and lines all at once; the top-left corner stays where it is unless
     // the window would leave the screen. A step larger than the solution fits is not taken.
     void SetZoom(Zoom zoom);

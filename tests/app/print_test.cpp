@@ -77,8 +77,12 @@ void PrintTest::onePageHoldsTheSolution() {
     SolutionPrinter::SetUp(printer);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    const QTransform placed =
-        SolutionPrinter(*window_, window_->GetZoom().Factor()).PrintTo(printer);
+    QCoreApplication::processEvents();  // the scheme reaches the window
+    const QImage screen = window_->grab().toImage();
+    const QTransform placed = window_->PrintTo(printer);
+    // The page's colours and the focus taken aside are the window's own again.
+    QCOMPARE(window_->grab().toImage(), screen);
+    QCOMPARE(QApplication::focusWidget(), Find("Command1"));
 
     const QString info = Run("pdfinfo", {pdf});
     QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
