@@ -186,7 +186,7 @@ void MainWindow::Solve() {
     PlaceExponent();
     TypesetFractions();
     graph_->SetPlot(command.Plot());
-    if (details_->SetAnswer(command.Exact())) {
+    if (details_->SetAnswer(command.Exact().lines)) {
         ApplyInk();
     }
     ShowDetails();

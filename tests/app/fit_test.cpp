@@ -43,9 +43,6 @@ class FitTest : public QObject, public WindowUnderTest {
         return window_->screen()->geometry().size() == QSize(1024, 768);
     }
     void Wheel(int notches);
-    QRect InWindow(const QWidget& widget) const {
-        return QRect(widget.mapTo(window_.get(), QPoint(0, 0)), widget.size());
-    }
     // The section's heading and lines as shown, in the window's pixels.
     QList<QRect> SectionLines() const;
 };
@@ -79,7 +76,7 @@ QString FitTest::Fault() const {
     }
     const auto* graph = Find<torvilek::ParabolaGraph>("ParabolaGraph");
     if (graph->isVisible()) {
-        if (!window_->rect().contains(graph->geometry())) {
+        if (!window_->rect().contains(InWindow(*graph))) {
             return "the graph is cut off";
         }
         // Labels zoomed twice once left the plot no room inside its margins.
@@ -92,8 +89,8 @@ QString FitTest::Fault() const {
                 label->fontMetrics()
                     .boundingRect(label->rect(), static_cast<int>(label->alignment()),
                                   label->text())
-                    .translated(label->pos());
-            if (label->isVisible() && text.intersects(graph->geometry())) {
+                    .translated(InWindow(*label).topLeft());
+            if (label->isVisible() && text.intersects(InWindow(*graph))) {
                 return "the graph lies on " + label->objectName();
             }
         }

@@ -135,7 +135,7 @@ void PrintTest::onePageHoldsTheSolution() {
             }
         }
     }
-    const QRect graph = onPage(Find("ParabolaGraph")->geometry());
+    const QRect graph = onPage(InWindow(*Find("ParabolaGraph")));
     QVERIFY(QRect(QPoint(0, 0), page.size()).contains(graph));
     int graphInk = 0;
     for (int y = graph.top(); y <= graph.bottom(); ++y) {
