@@ -4,10 +4,9 @@
 // fitting and dimming the solution need.
 // The model's colours are drawn in an ink readable on the colour scheme's background, dimmed
 // once a box is edited away from the equation solved, and after each press the window fits the
-// solution on the screen, with the section of the textbook answer and the graph under the
-// working or, on a screen wider than tall, beside it, the answer broken after its first root
-// where it is too wide, and at the largest zoom step up to the one chosen at which nothing is
-// cut.
+// solution on the screen: SolutionFit chooses the zoom step and the arrangement (the section
+// and the graph under the working or beside it, the answer broken after its first root) from
+// the sizes the window measures, and the window is never smaller than the solution it shows.
 #pragma once
 
 #include <QFont>
