@@ -2,10 +2,9 @@
 
 #include <QFontMetrics>
 #include <QLabel>
-#include <QWidget>
-#include <algorithm>
+#include <QVBoxLayout>
 
-#include "exact_answer.h"
+#include "model_text.h"
 #include "solution_ink.h"
 #include "text_ink.h"
 
@@ -13,47 +12,63 @@ namespace torvilek {
 
 namespace {
 
-// A line holds a few hundred characters at most, so it is measured whole.
-QSize TextSize(const QFontMetrics& metrics, const QString& text) {
-    return {InkWidth(metrics, text), metrics.height()};
+// A row is a quarter of a line taller than its text: closer, the rows of fractions and radicals
+// run together. A line holds a few hundred characters at most, so it is measured whole.
+void FitText(QLabel& label) {
+    const QFontMetrics metrics(label.font());
+    const int row = metrics.lineSpacing() * 5 / 4;
+    label.setFixedSize(InkWidth(metrics, label.text()), row);
+}
+
+// The text's own box in the window: the row less its gap below.
+QRect TextIn(const QWidget& window, const QLabel& label) {
+    return QRect(label.mapTo(&window, QPoint(0, 0)),
+                 QSize(label.width(), QFontMetrics(label.font()).height()));
 }
 
 }  // namespace
 
 DetailSection::DetailSection(SolutionInk& ink, const QColor& colour, QWidget* window)
-    : QObject(window), ink_(ink), colour_(colour), window_(window) {
+    : QWidget(window), ink_(ink), colour_(colour), layout_(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("DetailSection"));
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    layout_->setSizeConstraint(QLayout::SetFixedSize);
+    hide();
 }
 
 QLabel* DetailSection::MakeLabel(const QString& name, const QFont& font) {
-    auto* label = new QLabel(window_);
+    auto* label = new QLabel(this);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(font);
-    label->hide();
+    // Under the lines made before it and above whatever was added below them.
+    layout_->insertWidget(layout_->count() - static_cast<int>(below_.size()), label, 0,
+                          Qt::AlignLeft);
     ink_.Add(label, colour_);
     return label;
 }
 
-bool DetailSection::SetAnswer(const ExactAnswer& answer) {
+bool DetailSection::SetAnswer(const std::vector<std::string>& lines) {
     bool made = false;
-    if (heading_ == nullptr && !answer.Empty()) {
+    if (heading_ == nullptr && !lines.empty()) {
         heading_ = MakeLabel(QStringLiteral("DetailHeading"), headingFont_);
         heading_->setText(QStringLiteral("Подробнее:"));
         heading_->setAccessibleName(heading_->text());
         made = true;
     }
-    while (lines_.size() < answer.lines.size()) {
+    while (lines_.size() < lines.size()) {
         lines_.push_back(
             MakeLabel(QStringLiteral("DetailLine%1").arg(lines_.size() + 1), linesFont_));
         made = true;
     }
-    shown_ = answer.lines.size();
+    shown_ = lines.size();
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const QString text = i < shown_ ? QString::fromStdString(answer.lines[i]) : QString();
+        const QString text = i < shown_ ? Q(lines[i]) : QString();
         lines_[i]->setText(text);
         lines_[i]->setAccessibleName(text);
+        lines_[i]->setVisible(i < shown_);
     }
     Layout();
     return made;
@@ -62,13 +77,13 @@ bool DetailSection::SetAnswer(const ExactAnswer& answer) {
 void DetailSection::Place(const QFont& heading, const QFont& lines, QPoint at) {
     headingFont_ = heading;
     linesFont_ = lines;
-    at_ = at;
     if (heading_ != nullptr) {
         heading_->setFont(heading);
     }
     for (QLabel* label : lines_) {
         label->setFont(lines);
     }
+    move(at);
     Layout();
 }
 
@@ -77,43 +92,33 @@ void DetailSection::SetVisible(bool visible) {
     Layout();
 }
 
-// One row under another, each as large as its text, a quarter of a line apart: closer, the
-// rows of fractions and radicals run together.
 void DetailSection::Layout() {
-    const bool shown = IsVisible();
-    int y = at_.y();
-    const auto put = [&](QLabel* label) {
-        label->setGeometry(
-            QRect(QPoint(at_.x(), y), TextSize(QFontMetrics(label->font()), label->text())));
-        y += QFontMetrics(label->font()).lineSpacing() * 5 / 4;
-    };
     if (heading_ != nullptr) {
-        put(heading_);
-        heading_->setVisible(shown);
+        FitText(*heading_);
     }
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (i < shown_) {
-            put(lines_[i]);
-        }
-        lines_[i]->setVisible(shown && i < shown_);
+    for (std::size_t i = 0; i < shown_; ++i) {
+        FitText(*lines_[i]);
     }
+    // A widget below may have changed its size hint without saying so.
     for (QWidget* widget : below_) {
-        widget->move(at_.x(), y);
-        widget->setVisible(shown);
-        y += widget->height();
+        widget->updateGeometry();
     }
+    setVisible(IsVisible());
+    layout_->invalidate();
+    layout_->activate();
 }
 
 QRect DetailSection::Geometry() const {
     if (!IsVisible()) {
         return {};
     }
-    QRect covered = heading_->geometry();
+    const QWidget& window = *parentWidget();
+    QRect covered = TextIn(window, *heading_);
     for (std::size_t i = 0; i < shown_; ++i) {
-        covered |= lines_[i]->geometry();
+        covered |= TextIn(window, *lines_[i]);
     }
     for (const QWidget* widget : below_) {
-        covered |= widget->geometry();
+        covered |= QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
     }
     return covered;
 }
@@ -130,7 +135,9 @@ QStringList DetailSection::Lines() const {
 }
 
 void DetailSection::AddBelow(QWidget* widget) {
-    widget->setParent(window_);
+    widget->setParent(this);
+    layout_->addWidget(widget, 0, Qt::AlignLeft);
+    widget->show();
     below_.append(widget);
     Layout();
 }

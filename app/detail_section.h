@@ -1,67 +1,66 @@
-// The «Подробнее:» section under the working: a heading in the style of «Решение:» and
-// «Ответ:», one label for each line of the textbook answer the solve command stated, and under
-// the lines whatever widgets are added below them. Its labels are the window's own children,
-// placed by hand as the working's are, so the window's rules for its labels (no two texts on
-// one pixel, every text whole) hold for them too. It shows only what it was given; the labels
-// are made on the first answer that needs them, so an unused section costs next to nothing.
-// Each label is a part of the solution's ink, so it dims with the working when that is stale.
+// The «Подробнее:» section under the working: a widget whose layout puts a heading in the style
+// of «Решение:» and «Ответ:», one label for each line of the textbook answer, and whatever
+// widgets are added below them, one under another, each as large as its text, a quarter of a
+// line apart. It shows only what it was given; the labels are made on the first answer that
+// needs them, so an unused section costs next to nothing. Each label is a part of the
+// solution's ink, so it dims with the working when that is stale.
 //   SetAnswer({"Точный ответ: X1 = 4/3;  X2 = 1", …}) -> labels "DetailHeading", "DetailLine1", …
 //   Lines() -> {"Подробнее:", "Точный ответ: X1 = 4/3;  X2 = 1", …}; {} with no answer
 #pragma once
 
 #include <QColor>
 #include <QFont>
-#include <QList>
-#include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QStringList>
+#include <QWidget>
+#include <string>
 #include <vector>
 
 class QLabel;
-class QWidget;
+class QVBoxLayout;
 
 namespace torvilek {
 
-struct ExactAnswer;
 class SolutionInk;
 
-class DetailSection : public QObject {
+class DetailSection : public QWidget {
     Q_OBJECT
 
   public:
-    // The labels go on `window`, drawn as the working's `colour` is, through `ink`.
+    // The labels are drawn as the working's `colour` is, through `ink`; hidden at first.
     DetailSection(SolutionInk& ink, const QColor& colour, QWidget* window);
 
+    // The section's lines, as the solve command wrote them; none for a solution without one.
     // True when it made labels, which then need the ink applied. Shows nothing by itself.
-    bool SetAnswer(const ExactAnswer& answer);
+    bool SetAnswer(const std::vector<std::string>& lines);
     bool HasAnswer() const { return shown_ > 0; }
-    // The heading's font and the lines', and the top-left corner of the heading.
+    // The heading's font and the lines', and the top-left corner of the heading in the window.
     void Place(const QFont& heading, const QFont& lines, QPoint at);
     // Shown only while it has an answer.
     void SetVisible(bool visible);
     bool IsVisible() const { return visible_ && HasAnswer(); }
-    // What it covers on the window when shown.
+    // What its texts and widgets cover on the window when shown.
     QRect Geometry() const;
     // The heading and the lines as shown; empty when there is no answer.
     QStringList Lines() const;
-    // A widget of the window placed under the lines and under whatever was added before.
+    // A widget placed under the lines and under whatever was added before.
     void AddBelow(QWidget* widget);
 
   private:
     QLabel* MakeLabel(const QString& name, const QFont& font);
+    // Each label as large as its text, then the layout done at once: the window measures it.
     void Layout();
 
     SolutionInk& ink_;
     QColor colour_;
-    QWidget* window_;
+    QVBoxLayout* layout_;
     QLabel* heading_ = nullptr;
     std::vector<QLabel*> lines_;
     QList<QWidget*> below_;
     std::size_t shown_ = 0;
     bool visible_ = false;
     QFont headingFont_, linesFont_;
-    QPoint at_;
 };
 
 }  // namespace torvilek

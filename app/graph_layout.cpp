@@ -6,13 +6,11 @@
 #include <iterator>
 #include <utility>
 
+#include "model_text.h"
+
 namespace torvilek {
 
 namespace {
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // The left (or top) pixel of a line at this place: a thin line covers one whole pixel.
 double Crisp(double at) {

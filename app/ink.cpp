@@ -1,6 +1,7 @@
 #include "ink.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace torvilek {
@@ -11,12 +12,6 @@ double Linear(double channel) {
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
 
-QColor Mixed(const QColor& from, const QColor& to, int step) {
-    const auto mix = [step](int a, int b) { return a + (b - a) * step / 255; };
-    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()),
-                  mix(from.blue(), to.blue()));
-}
-
 // The colour moved from `wanted` towards white or black, whichever has more room against the
 // background, just far enough to reach `aimed`.
 QColor Readable(const QColor& wanted, const QColor& background, double aimed) {
@@ -25,7 +20,7 @@ QColor Readable(const QColor& wanted, const QColor& background, double aimed) {
     const QColor& towards =
         Ink::Contrast(white, background) >= Ink::Contrast(black, background) ? white : black;
     for (int step = 1; step < 255; ++step) {
-        const QColor mixed = Mixed(wanted, towards, step);
+        const QColor mixed = Ink::Mixed(wanted, towards, step, 255);
         if (Ink::Contrast(mixed, background) >= aimed) {
             return mixed;
         }
@@ -44,6 +39,13 @@ double Ink::Contrast(const QColor& one, const QColor& other) {
     const double a = Luminance(one);
     const double b = Luminance(other);
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor Ink::Mixed(const QColor& from, const QColor& to, int part, int whole) {
+    assert(whole > 0 && part >= 0 && part <= whole);
+    const auto mix = [part, whole](int a, int b) { return a + (b - a) * part / whole; };
+    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()),
+                  mix(from.blue(), to.blue()));
 }
 
 QColor Ink::On(const QColor& wanted, const QColor& background) {

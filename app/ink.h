@@ -25,6 +25,9 @@ struct Ink {
     static constexpr double kAimedDimmedContrast = 3.5;
 
     static QColor On(const QColor& wanted, const QColor& background);
+    // The colour `part` of `whole` of the way from `from` to `to`, each channel rounded towards
+    // `from`: Mixed(black, white, 1, 2) -> #7f7f7f. Every mixing of the window's inks is this one.
+    static QColor Mixed(const QColor& from, const QColor& to, int part, int whole);
     static QColor Dimmed(const QColor& dimmed, const QColor& background);
     // The contrast ratio of two colours, from 1 (the same) to 21 (black on white).
     static double Contrast(const QColor& one, const QColor& other);

@@ -14,13 +14,17 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
+#include <stdexcept>
 
 #include "about_dialog.h"
 #include "coefficient_box.h"
 #include "copy_passer.h"
 #include "detail_section.h"
+#include "focus_aside.h"
 #include "fraction_layout.h"
 #include "line_widget.h"
+#include "model_text.h"
 #include "parabola_graph.h"
 #include "solution_menu.h"
 #include "solution_printer.h"
@@ -42,30 +46,15 @@ constexpr int kBoxMarginX = 30;
 constexpr int kBoxMarginY = 15;
 // Above the section under the window's own controls, and below it, in twips.
 constexpr int kDetailsGap = 120;
-// A larger step's texts are at most this much wider than the step's ratio makes them (hinting
-// widens small glyphs by up to 8 %), and its places a few pixels off by rounding.
-constexpr double kSureSlack = 1.1;
-constexpr int kSurePixels = 6;
-// Where the section lies beside the working: level with the heading «Решение:».
-constexpr int kDetailsBesideTop = 480;
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-// A paste cut at the box's limit can end in half a character; like a stray byte in the model,
-// it becomes U+FFFD rather than the question mark Qt's own conversion would write.
-std::string ToModelText(QString text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool paired =
-            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        if (paired) {
-            ++i;
-        } else if (text[i].isSurrogate()) {
-            text[i] = QChar::ReplacementCharacter;
-        }
+// The widget made for a control, as the kind the window's layout moves it as.
+template <typename T>
+T* As(QWidget* widget) {
+    auto* typed = qobject_cast<T*>(widget);
+    if (typed == nullptr) {
+        throw std::logic_error("a control of another kind: " + widget->objectName().toStdString());
     }
-    return text.toStdString();
+    return typed;
 }
 
 QColor ToQColor(std::uint32_t bgr) {
@@ -102,6 +91,7 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
       separator_(separator),
       typeface_(typeface),
       unzoomed_{static_cast<double>(logicalDpiX()), static_cast<double>(logicalDpiY())},
+      fit_(*this),
       scale_(ScaleAt(zoom_)),
       initialSize_(ClientSize(scale_)),
       solved_(model_),
@@ -120,30 +110,45 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
 
     auto* copyPasser = new CopyPasser(this);
     for (const Control& control : model_.Controls()) {
-        Create(control);
-        Place(control);
-        Draw(control);
-        if (auto* box = qobject_cast<CoefficientBox*>(Widget(control.name))) {
+        QWidget* widget = Create(control);
+        widgets_.push_back(widget);
+        Place(control, widget);
+        Draw(control, widget);
+        if (auto* box = qobject_cast<CoefficientBox*>(widget)) {
             box->installEventFilter(copyPasser);
             box->AddMenuAction(menu_->CopyText());
         }
     }
+    const auto widget = [this](const char* name) {
+        return findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    };
+    discriminant_ = As<QLabel>(widget(WorkingRows::kDiscriminant));
+    exponent_ = As<QLabel>(widget(WorkingRows::kExponent));
+    for (std::size_t i = 0; i < roots_.size(); ++i) {
+        const WorkingRows::Root& row = WorkingRows::kRoots[i];
+        roots_[i] = {As<QLabel>(widget(row.numerator)), As<LineWidget>(widget(row.bar)),
+                     As<QLabel>(widget(row.denominator)), As<QLabel>(widget(row.equals)),
+                     As<QLabel>(widget(row.value))};
+    }
+    answer_ = As<QLabel>(widget(WorkingRows::kAnswer));
+    credit_ = As<QLabel>(widget(WorkingRows::kCredit));
     // The graph ends the section, its curve in the working's ink: it dims with the rest.
     details_->AddBelow(graph_);
     ink_.Add(graph_, WorkingInk(model_));
     PlaceDetails(false);
     ApplyInk();
     // Transparent labels go on top: they hide nothing, and an opaque neighbour cannot hide them.
-    for (const Control& control : model_.Controls()) {
-        if (control.kind == ControlKind::Label && control.clear) {
-            Widget(control.name)->raise();
+    const std::span<const Control> controls = model_.Controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].kind == ControlKind::Label && controls[i].clear) {
+            widgets_[i]->raise();
         }
     }
     constexpr auto kFocusOrder = WorkingRows::FocusOrder();
     for (std::size_t i = 0; i + 1 < kFocusOrder.size(); ++i) {
-        setTabOrder(Widget(kFocusOrder[i]), Widget(kFocusOrder[i + 1]));
+        setTabOrder(widget(kFocusOrder[i]), widget(kFocusOrder[i + 1]));
     }
-    Widget(kFocusOrder.front())->setFocus();
+    widget(kFocusOrder.front())->setFocus();
 
     connect(menu_->CopyText(), &QAction::triggered, this, &MainWindow::CopySolution);
     connect(menu_->CopyPicture(), &QAction::triggered, this, &MainWindow::CopyPicture);
@@ -153,7 +158,7 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
     connect(menu_->NormalSize(), &QAction::triggered, this, [this] { SetZoom(Zoom()); });
     connect(menu_->About(), &QAction::triggered, this, &MainWindow::ShowAbout);
     connect(menu_->Details(), &QAction::toggled, this, &MainWindow::ShowDetails);
-    EnableZoomActions();
+    EnableActions();
 }
 
 void MainWindow::ShowCentred() {
@@ -167,14 +172,21 @@ void MainWindow::Solve() {
     command.Run();
     solved_.Record();
     FollowBoxes();
-    for (const std::string& name : model_.TakeChanges()) {
-        Draw(model_.Get(name));
+    // The changes come in the model's order.
+    const std::vector<std::string> changes = model_.TakeChanges();
+    auto next = changes.begin();
+    const std::span<const Control> controls = model_.Controls();
+    for (std::size_t i = 0; i < controls.size() && next != changes.end(); ++i) {
+        if (controls[i].name == *next) {
+            Draw(controls[i], widgets_[i]);
+            ++next;
+        }
     }
     answerBreak_ = command.AnswerBreak();
     PlaceExponent();
     TypesetFractions();
     graph_->SetPlot(command.Plot());
-    if (details_->SetAnswer(command.Exact())) {
+    if (details_->SetAnswer(command.Exact().lines)) {
         ApplyInk();
     }
     ShowDetails();
@@ -186,27 +198,10 @@ void MainWindow::CopySolution() const {
 }
 
 void MainWindow::CopyPicture() {
-    // Without the focus nothing draws a cursor, focus frame or selection; a box drops its
-    // selection with the focus, so it is put back by hand.
-    QWidget* focused = focusWidget();
-    auto* box = qobject_cast<QLineEdit*>(focused);
-    const int cursor = box != nullptr ? box->cursorPosition() : 0;
-    const int selectionStart = box != nullptr ? box->selectionStart() : -1;
-    const int selectionLength = box != nullptr ? box->selectionLength() : 0;
-    if (focused != nullptr) {
-        focused->clearFocus();
-    }
-    const QImage picture = grab().toImage();
-    if (focused != nullptr) {
-        focused->setFocus(Qt::OtherFocusReason);
-    }
-    if (box != nullptr && selectionStart >= 0) {
-        // The same way round: the cursor stays at the end the pupil moved.
-        const bool backwards = cursor == selectionStart;
-        box->setSelection(backwards ? selectionStart + selectionLength : selectionStart,
-                          backwards ? -selectionLength : selectionLength);
-    } else if (box != nullptr) {
-        box->setCursorPosition(cursor);
+    QImage picture;
+    {
+        const FocusAside aside(*this);
+        picture = grab().toImage();
     }
     QGuiApplication::clipboard()->setImage(picture);
 }
@@ -220,16 +215,17 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::Print() {
-    SolutionPrinter(*this, zoom_.Factor()).Print();
+    SolutionPrinter(*this, ink_, zoom_.Factor()).Print();
+}
+
+QTransform MainWindow::PrintTo(QPrinter& printer) {
+    return SolutionPrinter(*this, ink_, zoom_.Factor()).PrintTo(printer);
 }
 
 void MainWindow::SetZoom(Zoom zoom) {
-    if (zoom == zoom_ || (zoom.Percent() > zoom_.Percent() && !Fits(zoom))) {
-        return;
+    if (fit_.Choose(zoom)) {
+        FitToSolution();
     }
-    wanted_ = zoom;
-    ApplyZoom(zoom);
-    FitToSolution();
 }
 
 void MainWindow::ApplyZoom(const Zoom& zoom) {
@@ -238,9 +234,10 @@ void MainWindow::ApplyZoom(const Zoom& zoom) {
     initialSize_ = ClientSize(scale_);
     setFont(Zoomed(typeface_.Standard()));
     boxStyle_->SetMargins(BoxMargins());
-    for (const Control& control : model_.Controls()) {
-        Place(control);
-        Draw(control);
+    const std::span<const Control> controls = model_.Controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        Place(controls[i], widgets_[i]);
+        Draw(controls[i], widgets_[i]);
     }
     PlaceExponent();
     TypesetFractions();
@@ -257,14 +254,22 @@ void MainWindow::changeEvent(QEvent* event) {
         const bool was =
             static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized;
         if (isMaximized() && !was) {
-            // As large as the maximised window holds; the fit steps down from the largest.
-            unmaximised_ = wanted_;
-            wanted_ = Zoom::Largest();
+            // The frame's corner: the normal client area less the frame around it.
+            unmaximised_ =
+                normalGeometry().translated(frameGeometry().topLeft() - geometry().topLeft());
+            fit_.Maximised();
             FitToSolution();
         } else if (!isMaximized() && was) {
-            wanted_ = unmaximised_;
-            ApplyZoom(wanted_);
+            fit_.Restored();
+            ApplyZoom(fit_.Wanted());
             FitToSolution();
+            // Back where it was, not where a window manager puts a window that changed size.
+            if (unmaximised_.isValid()) {
+                move(WindowFit::Start(unmaximised_.x(), frameGeometry().width(),
+                                      AvailableArea().x(), AvailableArea().width()),
+                     WindowFit::Start(unmaximised_.y(), frameGeometry().height(),
+                                      AvailableArea().y(), AvailableArea().height()));
+            }
         }
     }
 }
@@ -311,7 +316,7 @@ void MainWindow::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-void MainWindow::Create(const Control& control) {
+QWidget* MainWindow::Create(const Control& control) {
     QWidget* widget = nullptr;
     switch (control.kind) {
         case ControlKind::CommandButton: {
@@ -356,14 +361,13 @@ void MainWindow::Create(const Control& control) {
         }
     }
     widget->setObjectName(Q(control.name));
-    widgets_.emplace(control.name, widget);
     if (control.colour) {
         ink_.Add(widget, ToQColor(*control.colour));
     }
+    return widget;
 }
 
-void MainWindow::Place(const Control& control) {
-    QWidget* widget = Widget(control.name);
+void MainWindow::Place(const Control& control, QWidget* widget) {
     if (auto* line = qobject_cast<LineWidget*>(widget)) {
         line->SetLine(LineOf(control), Thickness());
         return;
@@ -376,8 +380,7 @@ void MainWindow::Place(const Control& control) {
                         scale_.Y(control.height));
 }
 
-void MainWindow::Draw(const Control& control) {
-    QWidget* widget = Widget(control.name);
+void MainWindow::Draw(const Control& control, QWidget* widget) {
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         const QString caption = Q(control.caption);
         label->setText(caption);
@@ -399,11 +402,10 @@ void MainWindow::PlaceExponent() {
     if (control.exponentAfter == 0) {
         return;  // no discriminant line written yet
     }
-    const auto* line = qobject_cast<QLabel*>(Widget(WorkingRows::kDiscriminant));
-    QWidget* exponent = Widget(WorkingRows::kExponent);
     const QString through = Q(control.caption.substr(0, control.exponentAfter));
-    const int x = line->x() + QFontMetrics(line->font()).horizontalAdvance(through);
-    exponent->move(x, scale_.Y(model_.Get(WorkingRows::kExponent).top));
+    const int x =
+        discriminant_->x() + QFontMetrics(discriminant_->font()).horizontalAdvance(through);
+    exponent_->move(x, scale_.Y(model_.Get(WorkingRows::kExponent).top));
 }
 
 // Only the presentation moves: the model keeps the table's positions.
@@ -415,9 +417,9 @@ void MainWindow::TypesetFractions() {
         table[i] = {bar.x1(),
                     bar.x2(),
                     scale_.X(model_.Get(row.numerator).left),
-                    Widget(row.numerator)->width(),
+                    roots_[i].numerator->width(),
                     scale_.X(model_.Get(row.denominator).left),
-                    Widget(row.denominator)->width()};
+                    roots_[i].denominator->width()};
     }
     const WorkingRows::Root& first = WorkingRows::kRoots.front();
     const int margin = scale_.X(model_.Get(first.equals).left) - LineOf(model_.Get(first.bar)).x2();
@@ -428,14 +430,14 @@ void MainWindow::TypesetFractions() {
         const FractionLayout::Fraction& placed = layout.fractions[i];
         QLine bar = LineOf(model_.Get(row.bar));
         bar.setP2(QPoint(placed.barRight, bar.y2()));
-        qobject_cast<LineWidget*>(Widget(row.bar))->SetLine(bar, Thickness());
-        QWidget* numerator = Widget(row.numerator);
-        numerator->move(placed.numeratorLeft, numerator->y());
-        QWidget* denominator = Widget(row.denominator);
-        denominator->move(placed.denominatorLeft, denominator->y());
-        for (const char* name : {row.equals, row.value}) {
-            Widget(name)->move(scale_.X(model_.Get(name).left) + layout.shift, Widget(name)->y());
-        }
+        const RootRow& widgets = roots_[i];
+        widgets.bar->SetLine(bar, Thickness());
+        widgets.numerator->move(placed.numeratorLeft, widgets.numerator->y());
+        widgets.denominator->move(placed.denominatorLeft, widgets.denominator->y());
+        widgets.equals->move(scale_.X(model_.Get(row.equals).left) + layout.shift,
+                             widgets.equals->y());
+        widgets.value->move(scale_.X(model_.Get(row.value).left) + layout.shift,
+                            widgets.value->y());
     }
 }
 
@@ -446,10 +448,10 @@ void MainWindow::PlaceDetails(bool beside) {
     const Control& heading = model_.Get(WorkingRows::kAnswerHeading);
     const Control& answer = model_.Get(WorkingRows::kAnswer);
     const Control& credit = model_.Get(WorkingRows::kCredit);
-    const int lower = Widget(WorkingRows::kCredit)->y() - scale_.Y(credit.top);
+    const int lower = credit_->y() - scale_.Y(credit.top);
     const QPoint at =
         beside ? QPoint(std::max(LabelsRight(), initialSize_.width()) + scale_.X(kDetailsGap),
-                        scale_.Y(kDetailsBesideTop))
+                        scale_.Y(model_.Get(WorkingRows::kHeading).top))
                : QPoint(scale_.X(heading.left),
                         scale_.Y(model_.GetForm().clientHeight + kDetailsGap) + lower);
     details_->Place(Zoomed(typeface_.For(heading.font)), Zoomed(typeface_.For(answer.font)), at);
@@ -462,89 +464,75 @@ void MainWindow::ShowDetails() {
 
 void MainWindow::FitToSolution() {
     fitting_ = true;
-    if (zoom_ != wanted_) {
-        ApplyZoom(wanted_);  // a shorter solution may fit the step it was taken down from
-    }
-    while (!Arrange() && !zoom_.IsSmallest()) {
-        ApplyZoom(zoom_.Smaller());
-    }
-    EnableZoomActions();
+    fit_.Fit();
+    EnableActions();
     if (isMaximized()) {
         fitting_ = false;
         return;
     }
     const QSize needed = Needed();
     const QSize room = Room();
+    // Smaller, the window would cut off the solution it shows.
+    const QSize size(WindowFit::Extent(needed.width(), initialSize_.width(), room.width()),
+                     WindowFit::Extent(needed.height(), initialSize_.height(), room.height()));
     setMinimumSize(initialSize_);
-    resize(WindowFit::Width(needed.width(), initialSize_.width(), room.width()),
-           WindowFit::Width(needed.height(), initialSize_.height(), room.height()));
+    resize(size);
+    setMinimumSize(size);
     fitting_ = false;
     // On a desktop that places windows itself (Wayland) the move is only a wish it may ignore.
     const QRect area = AvailableArea();
     const QRect outer = frameGeometry();
     // Up as well, for a zoom that made the window taller.
-    const QPoint at(WindowFit::Left(outer.x(), outer.width(), area.x(), area.width()),
-                    WindowFit::Left(outer.y(), outer.height(), area.y(), area.height()));
+    const QPoint at(WindowFit::Start(outer.x(), outer.width(), area.x(), area.width()),
+                    WindowFit::Start(outer.y(), outer.height(), area.y(), area.height()));
     if (at != outer.topLeft()) {
         move(at);
     }
 }
 
-// Each way of laying out is tried in turn, from the one the window's table gives: the answer on
-// one line and the section under the working; the section beside it on a screen wider than
-// tall; the answer broken after its first root, with the section under and then beside.
-bool MainWindow::Arrange() {
-    const QSize room = Room();
-    const bool besideToo = details_->IsVisible() && room.width() > room.height();
-    for (const bool broken : {false, true}) {
-        if (broken && answerBreak_ == 0) {
-            break;
-        }
-        BreakAnswer(broken);
-        for (const bool beside : {false, true}) {
-            if (beside && !besideToo) {
-                break;
-            }
-            PlaceDetails(beside);
-            const QSize needed = Needed();
-            if (needed.width() <= room.width() && needed.height() <= room.height()) {
-                return true;
-            }
-        }
-    }
-    return false;
+QSize MainWindow::Arrange(const SolutionFit::Arrangement& arrangement) {
+    BreakAnswer(arrangement.broken);
+    PlaceDetails(arrangement.beside);
+    return Needed();
+}
+
+bool MainWindow::Solved() const {
+    return answer_->isVisibleTo(this);
+}
+
+bool MainWindow::SectionShown() const {
+    return details_->IsVisible();
 }
 
 // The answer line in two, the second under the first; the credit line below them moves down
 // by that line.
 void MainWindow::BreakAnswer(bool broken) {
-    auto* answer = qobject_cast<QLabel*>(Widget(WorkingRows::kAnswer));
     const Control& control = model_.Get(WorkingRows::kAnswer);
-    if (answer->text().contains(QLatin1Char('\n'))) {
-        Draw(control);
+    if (answer_->text().contains(QLatin1Char('\n'))) {
+        Draw(control, answer_);
     }
-    QWidget* credit = Widget(WorkingRows::kCredit);
     const Control& creditControl = model_.Get(WorkingRows::kCredit);
-    credit->move(scale_.X(creditControl.left), scale_.Y(creditControl.top));
+    credit_->move(scale_.X(creditControl.left), scale_.Y(creditControl.top));
     if (!broken || answerBreak_ == 0 || control.caption.size() <= answerBreak_) {
         return;
     }
     const QString first = Q(control.caption.substr(0, answerBreak_));
     const QString second = Q(control.caption.substr(answerBreak_)).trimmed();
-    const QFontMetrics metrics(answer->font());
+    const QFontMetrics metrics(answer_->font());
     const int wide = std::max(TextWidth(metrics, first, ScreenWidth()),
                               TextWidth(metrics, second, ScreenWidth()));
-    answer->setText(first + QLatin1Char('\n') + second);
-    answer->resize(wide, 2 * metrics.height());
-    credit->move(credit->x(), credit->y() + metrics.height());
+    answer_->setText(first + QLatin1Char('\n') + second);
+    answer_->resize(wide, 2 * metrics.height());
+    credit_->move(credit_->x(), credit_->y() + metrics.height());
 }
 
 int MainWindow::LabelsRight() const {
     int right = 0;
-    for (const Control& control : model_.Controls()) {
-        const auto* label = qobject_cast<const QLabel*>(Widget(control.name));
-        if (label != nullptr && control.visible) {
-            right = std::max(right, TextRight(*label, control) + kRightMargin);
+    const std::span<const Control> controls = model_.Controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const auto* label = qobject_cast<const QLabel*>(widgets_[i]);
+        if (label != nullptr && controls[i].visible) {
+            right = std::max(right, TextRight(*label, controls[i]) + kRightMargin);
         }
     }
     return right;
@@ -552,8 +540,7 @@ int MainWindow::LabelsRight() const {
 
 QSize MainWindow::Needed() const {
     int width = std::max(LabelsRight(), initialSize_.width());
-    int height =
-        std::max(initialSize_.height(), Widget(WorkingRows::kCredit)->geometry().bottom() + 1);
+    int height = std::max(initialSize_.height(), credit_->geometry().bottom() + 1);
     if (details_->IsVisible()) {
         const QRect section = details_->Geometry();
         // As far from the right edge as from the credit line: its lines are long.
@@ -570,34 +557,6 @@ QSize MainWindow::Room() const {
     return AvailableArea().size() - (frameGeometry().size() - size());
 }
 
-// The step is taken and undone; nothing is drawn in between, as drawing waits for the event loop.
-bool MainWindow::Fits(const Zoom& zoom) {
-    // The table's own size first: nothing larger can fit, and before a press nothing else shows.
-    const QSize client = ClientSize(ScaleAt(zoom));
-    const QSize room = Room();
-    if (client.width() > room.width() || client.height() > room.height()) {
-        return false;
-    }
-    if (!Widget(WorkingRows::kAnswer)->isVisibleTo(this)) {
-        return true;
-    }
-    // The solution as laid out now, grown by the step with room to spare for the hinting of
-    // larger glyphs, fits for sure: no need to try it. Far from the edges, as at most steps on
-    // most screens, that spares a press the trial.
-    const QSize needed = Needed();
-    const double grown = zoom.Factor() / zoom_.Factor() * kSureSlack;
-    if (grown * needed.width() + kSurePixels <= room.width() &&
-        grown * needed.height() + kSurePixels <= room.height()) {
-        return true;
-    }
-    const Zoom shown = zoom_;
-    ApplyZoom(zoom);
-    const bool fits = Arrange();
-    ApplyZoom(shown);
-    Arrange();
-    return fits;
-}
-
 TwipScale MainWindow::ScaleAt(const Zoom& zoom) const {
     return {unzoomed_.dpiX * zoom.Factor(), unzoomed_.dpiY * zoom.Factor()};
 }
@@ -607,8 +566,9 @@ QSize MainWindow::ClientSize(const TwipScale& scale) const {
     return QSize(scale.X(form.clientWidth), scale.Y(form.clientHeight));
 }
 
-void MainWindow::EnableZoomActions() {
-    menu_->Larger()->setEnabled(!zoom_.IsLargest() && zoom_ == wanted_ && Fits(zoom_.Larger()));
+void MainWindow::EnableActions() {
+    menu_->SetSolved(solved_.Recorded());
+    menu_->Larger()->setEnabled(fit_.CanEnlarge());
     menu_->Smaller()->setEnabled(!zoom_.IsSmallest());
     menu_->NormalSize()->setEnabled(zoom_ != Zoom());
 }
@@ -648,10 +608,6 @@ int MainWindow::ScreenWidth() const {
 
 QRect MainWindow::AvailableArea() const {
     return screen()->availableGeometry();
-}
-
-QWidget* MainWindow::Widget(std::string_view name) const {
-    return widgets_.at(std::string(name));
 }
 
 }  // namespace torvilek

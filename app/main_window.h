@@ -4,37 +4,42 @@
 // fitting and dimming the solution need.
 // The model's colours are drawn in an ink readable on the colour scheme's background, dimmed
 // once a box is edited away from the equation solved, and after each press the window fits the
-// solution on the screen, with the section of the textbook answer and the graph under the
-// working or, on a screen wider than tall, beside it, the answer broken after its first root
-// where it is too wide, and at the largest zoom step up to the one chosen at which nothing is
-// cut.
+// solution on the screen: SolutionFit chooses the zoom step and the arrangement (the section
+// and the graph under the working or beside it, the answer broken after its first root) from
+// the sizes the window measures, and the window is never smaller than the solution it shows.
 #pragma once
 
 #include <QFont>
 #include <QLine>
+#include <QRect>
+#include <QTransform>
 #include <QWidget>
-#include <string>
-#include <string_view>
-#include <unordered_map>
+#include <array>
+#include <vector>
 
 #include "box_style.h"
 #include "decimal_separator.h"
+#include "solution_fit.h"
 #include "solution_ink.h"
 #include "solved_coefficients.h"
 #include "twip_scale.h"
 #include "typeface.h"
 #include "window_model.h"
+#include "working_rows.h"
 #include "zoom.h"
 
 class QLabel;
+class QPrinter;
 
 namespace torvilek {
 
 class DetailSection;
+class LineWidget;
 class ParabolaGraph;
 class SolutionMenu;
 
-class MainWindow : public QWidget {
+// The fit's measures are the window's own: it lays itself out for the fit to measure.
+class MainWindow : public QWidget, private SolutionFit::Layout {
     Q_OBJECT
   public:
     MainWindow(WindowModel& model, DecimalSeparator separator, const Typeface& typeface,
@@ -50,12 +55,16 @@ class MainWindow : public QWidget {
     void CopySolution() const;
     void CopyPicture();
     void ShowAbout();
-    // The print dialog, then the solution on one page.
+    // Copying and printing wait for the first press: before it there is no solution.
+    // The print dialog, then the solution on one page; or the page on a printer set up.
     void Print();
+    QTransform PrintTo(QPrinter& printer);
     // Fonts, places, sizes and lines all at once; the top-left corner stays where it is unless
     // the window would leave the screen. A step larger than the solution fits is not taken.
     void SetZoom(Zoom zoom);
     const Zoom& GetZoom() const { return zoom_; }
+    // What the fit decides from; for the tests of the window's fitting.
+    const SolutionFit& Fit() const { return fit_; }
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -64,39 +73,38 @@ class MainWindow : public QWidget {
     void wheelEvent(QWheelEvent* event) override;
 
   private:
-    void Create(const Control& control);
+    // The widgets the window's layout moves beyond the model's places.
+    struct RootRow {
+        QLabel* numerator;
+        LineWidget* bar;
+        QLabel* denominator;
+        QLabel* equals;
+        QLabel* value;
+    };
+
+    QWidget* Create(const Control& control);
     // Sets the control's font, place and size at the zoom.
-    void Place(const Control& control);
+    void Place(const Control& control, QWidget* widget);
+    void Draw(const Control& control, QWidget* widget);
     // Draws the controls that have a colour of their own, the section and the graph in an ink
     // readable on the window, dimmed while the solution is stale.
     void ApplyInk();
     // Dims the solution while the boxes hold another equation than the one solved.
     void FollowBoxes();
-    void Draw(const Control& control);
     void PlaceExponent();
     void TypesetFractions();
     // Under the window's own controls, or beside the working.
     void PlaceDetails(bool beside);
     // The section is shown while the menu's item is checked and the last press gave it lines.
     void ShowDetails();
-    // Fonts, places and sizes at the zoom; the window's own size is left to the fit.
-    void ApplyZoom(const Zoom& zoom);
     void FitToSolution();
-    // Lays the solution out for the room there is; false when no layout fits it.
-    bool Arrange();
     void BreakAnswer(bool broken);
     // The right edge of the widest label's text, with a margin.
     int LabelsRight() const;
-    // The client size the solution needs as laid out now.
-    QSize Needed() const;
-    // The client size the window may take: the screen's free area, or its own when maximised.
-    QSize Room() const;
-    // Whether the solution fits at that zoom; tried out and undone.
-    bool Fits(const Zoom& zoom);
     // The twip scale at a zoom, and the window's normal client size at a scale.
     TwipScale ScaleAt(const Zoom& zoom) const;
     QSize ClientSize(const TwipScale& scale) const;
-    void EnableZoomActions();
+    void EnableActions();
     QFont Zoomed(QFont font) const;
     QMargins BoxMargins() const;
     QLine LineOf(const Control& line) const;
@@ -104,22 +112,39 @@ class MainWindow : public QWidget {
     int TextRight(const QLabel& label, const Control& control) const;
     int ScreenWidth() const;
     QRect AvailableArea() const;
-    QWidget* Widget(std::string_view name) const;
+
+    // SolutionFit::Layout
+    const Zoom& Shown() const override { return zoom_; }
+    // Fonts, places, sizes and lines at the zoom; the window's own size is left to the fit.
+    void ApplyZoom(const Zoom& zoom) override;
+    QSize Arrange(const SolutionFit::Arrangement& arrangement) override;
+    QSize Needed() const override;
+    // The screen's free area less the frame, or the window's own size when maximised.
+    QSize Room() const override;
+    QSize TableSize(const Zoom& zoom) const override { return ClientSize(ScaleAt(zoom)); }
+    bool Solved() const override;
+    bool SectionShown() const override;
+    bool Breakable() const override { return answerBreak_ != 0; }
 
     WindowModel& model_;
     DecimalSeparator separator_;
     Typeface typeface_;
     TwipScale unzoomed_;
     Zoom zoom_;          // shown
-    Zoom wanted_;        // chosen by the user; the window shows the largest step up to it that fits
-    Zoom unmaximised_;   // wanted before the window was maximised
+    SolutionFit fit_;    // the step wanted, and how the solution is fitted
     TwipScale scale_;    // unzoomed_ at the zoom
     QSize initialSize_;  // at the zoom
     int wheelTurn_ = 0;  // of a wheel whose notches come in parts
+    QRect unmaximised_;  // the frame before the window was maximised
     SolvedCoefficients solved_;
     SolutionInk ink_;
     BoxStyle* boxStyle_;
-    std::unordered_map<std::string, QWidget*> widgets_;
+    std::vector<QWidget*> widgets_;  // one for each of the model's controls, in its order
+    QLabel* discriminant_ = nullptr;
+    QLabel* exponent_ = nullptr;
+    std::array<RootRow, WorkingRows::kRoots.size()> roots_{};
+    QLabel* answer_ = nullptr;
+    QLabel* credit_ = nullptr;
     SolutionMenu* menu_;
     DetailSection* details_;
     ParabolaGraph* graph_;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ink.h"
+#include "model_text.h"
 #include "text_ink.h"
 
 namespace torvilek {
@@ -16,20 +17,13 @@ namespace {
 // What grid lines and axes must stand out by from the background.
 constexpr double kLineContrast = 3;
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 // Pieces of the curve each side of the vertex: each is exactly the parabola between its ends.
 constexpr int kPieces = 8;
 
 // The colour on the way from background to ink that first stands out by `contrast`.
-// Ink's own mixing of two colours belongs here once it has one; this loop restates it.
 QColor Towards(const QColor& background, const QColor& ink, double contrast) {
     for (int step = 0; step <= 100; ++step) {
-        const auto mix = [step](int from, int to) { return from + (to - from) * step / 100; };
-        const QColor mixed(mix(background.red(), ink.red()), mix(background.green(), ink.green()),
-                           mix(background.blue(), ink.blue()));
+        const QColor mixed = Ink::Mixed(background, ink, step, 100);
         if (Ink::Contrast(mixed, background) >= contrast) {
             return mixed;
         }

@@ -24,4 +24,16 @@ void SolutionInk::Apply(const QPalette& scheme) const {
     }
 }
 
+void SolutionInk::ApplyPaper() const {
+    for (const Part& part : parts_) {
+        if (part.widget.isNull()) {
+            continue;
+        }
+        QPalette colours = part.widget->palette();
+        colours.setColor(QPalette::WindowText, Qt::black);
+        colours.setColor(QPalette::Text, Qt::black);
+        part.widget->setPalette(colours);
+    }
+}
+
 }  // namespace torvilek

@@ -21,6 +21,8 @@ class SolutionInk {
     bool IsStale() const { return stale_; }
     // Recolours every widget for the window's palette: at a press, an edit, a scheme change.
     void Apply(const QPalette& scheme) const;
+    // Every widget's text black, as on a printed page; Apply brings the screen's back.
+    void ApplyPaper() const;
 
   private:
     struct Part {

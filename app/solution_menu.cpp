@@ -24,9 +24,16 @@ SolutionMenu::SolutionMenu(QWidget* window) : QMenu(window), window_(window) {
     details_->setCheckable(true);
     details_->setChecked(true);
     about_ = Add("About", QStringLiteral("О программе"), {});
+    SetSolved(false);
     // An item pressed through assistive technology leaves the menu open otherwise.
     connect(this, &QMenu::triggered, this, &QMenu::hide);
     window_->installEventFilter(this);
+}
+
+void SolutionMenu::SetSolved(bool solved) {
+    for (QAction* action : {copyText_, copyPicture_, print_}) {
+        action->setEnabled(solved);
+    }
 }
 
 // A key nothing in the window took reaches the window itself.

@@ -2,7 +2,8 @@
 // picture, print it, make the window larger, smaller or normal size, show or hide the section
 // with the textbook answer, and tell about the program. The actions work from the keyboard
 // anywhere in the window, also while the menu is closed. Shift+F10 opens the menu of whatever
-// has the focus, as the Menu key does: a box's own, otherwise this one.
+// has the focus, as the Menu key does: a box's own, otherwise this one. Copying and printing
+// are greyed, in the menu and for their keys, until there is a solution.
 #pragma once
 
 #include <QMenu>
@@ -23,6 +24,8 @@ class SolutionMenu : public QMenu {
     QAction* Details() const { return details_; }
     QAction* Print() const { return print_; }
     QAction* About() const { return about_; }
+    // Enables copying and printing once a press has shown a solution.
+    void SetSolved(bool solved);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

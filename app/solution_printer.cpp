@@ -1,42 +1,48 @@
 #include "solution_printer.h"
 
+#include <QAbstractButton>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
 
-#include "line_widget.h"
-#include "parabola_graph.h"
-#include "text_ink.h"
+#include "focus_aside.h"
+#include "solution_ink.h"
 
 namespace torvilek {
 
 namespace {
 
-QRect InWindow(const QWidget& window, const QWidget& widget) {
-    return QRect(widget.mapTo(&window, QPoint(0, 0)), widget.size());
-}
+// While it lives the window and the solution's ink have the page's colours.
+class PaperColours {
+  public:
+    PaperColours(QWidget& window, const SolutionInk& ink)
+        : window_(window), ink_(ink), screen_(window.palette()) {
+        window_.setPalette(QPalette(Qt::black, Qt::white));
+        ink_.ApplyPaper();
+    }
+    ~PaperColours() {
+        // A palette the window only inherited is inherited again.
+        window_.setPalette(screen_);
+        ink_.Apply(window_.palette());
+    }
+    PaperColours(const PaperColours&) = delete;
+    PaperColours& operator=(const PaperColours&) = delete;
 
-// What the page shows of the window: its texts, lines, boxes and graphs, not its button.
-bool Printed(const QWidget& window, const QWidget& widget) {
-    if (!widget.isVisibleTo(&window)) {
-        return false;
-    }
-    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
-        return !label->text().isEmpty();
-    }
-    return qobject_cast<const QLineEdit*>(&widget) != nullptr ||
-           qobject_cast<const ParabolaGraph*>(&widget) != nullptr ||
-           qobject_cast<const LineWidget*>(&widget) != nullptr;
-}
+  private:
+    QWidget& window_;
+    const SolutionInk& ink_;
+    QPalette screen_;
+};
 
 }  // namespace
 
-SolutionPrinter::SolutionPrinter(QWidget& window, double zoom) : window_(window), zoom_(zoom) {}
+SolutionPrinter::SolutionPrinter(QWidget& window, const SolutionInk& ink, double zoom)
+    : window_(window), ink_(ink), zoom_(zoom) {}
 
 void SolutionPrinter::SetUp(QPrinter& printer) {
     printer.setPageSize(QPageSize(QPageSize::A4));
@@ -59,60 +65,59 @@ void SolutionPrinter::Print() {
     }
 }
 
-QTransform SolutionPrinter::PrintTo(QPrinter& printer) const {
-    QPainter painter(&printer);
-    const QRect content = Content();
+QTransform SolutionPrinter::PrintTo(QPrinter& printer) {
+    const QList<QWidget*> parts = Parts();
+    const QRect content = Content(parts);
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
     // The window's normal size, as large as the screen shows it, times kLargest at most.
     const double natural = printer.resolution() / (window_.logicalDpiX() * zoom_);
     const double scale = std::min(
         {kLargest * natural, page.width() / content.width(), page.height() / content.height()});
-    QTransform transform;
-    transform.scale(scale, scale);
-    transform.translate(-content.left(), -content.top());
+    QPainter painter(&printer);
     painter.fillRect(QRectF(QPointF(0, 0), page.size()), Qt::white);
-    painter.setTransform(transform);
-    Paint(painter, content);
-    return transform;
+    painter.setViewport(0, 0, static_cast<int>(content.width() * scale),
+                        static_cast<int>(content.height() * scale));
+    // A recording plays back enlarged by the printer's resolution over the screen's.
+    const QPicture picture = Recorded(parts);
+    const double played = static_cast<double>(printer.logicalDpiX()) / picture.logicalDpiX();
+    const QTransform playback = QTransform::fromScale(played, played);
+    painter.setWindow(playback.mapRect(content));
+    painter.drawPicture(0, 0, picture);
+    return playback * painter.combinedTransform();
 }
 
-QRect SolutionPrinter::Content() const {
+// Recorded, not painted onto the printer straight away: Qt paints a widget for a printer into a
+// bitmap at the screen's resolution, a recording keeps the drawing's lines and texts.
+QPicture SolutionPrinter::Recorded(const QList<QWidget*>& parts) const {
+    QPicture picture;
+    const PaperColours paper(window_, ink_);
+    const FocusAside aside(window_);
+    QPainter painter(&picture);
+    for (QWidget* part : parts) {
+        part->render(&painter, part->pos(), QRegion(), QWidget::DrawChildren);
+    }
+    return picture;
+}
+
+QList<QWidget*> SolutionPrinter::Parts() const {
+    QList<QWidget*> parts;
+    for (QWidget* widget : window_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        const bool empty = label != nullptr && label->text().isEmpty();
+        if (widget->isVisibleTo(&window_) && !widget->isWindow() && !empty &&
+            qobject_cast<QAbstractButton*>(widget) == nullptr) {
+            parts.append(widget);
+        }
+    }
+    return parts;
+}
+
+QRect SolutionPrinter::Content(const QList<QWidget*>& parts) {
     QRect content;
-    for (const QWidget* widget : window_.findChildren<QWidget*>()) {
-        if (Printed(window_, *widget)) {
-            content |= InWindow(window_, *widget);
-        }
+    for (const QWidget* part : parts) {
+        content |= part->geometry();
     }
-    return content.isEmpty() ? window_.rect() : content;
-}
-
-void SolutionPrinter::Paint(QPainter& painter, const QRect& content) const {
-    const ParabolaGraph::Colours paper = ParabolaGraph::OnPaper();
-    painter.setClipRect(content);
-    for (const QWidget* widget : window_.findChildren<QWidget*>()) {
-        if (!Printed(window_, *widget)) {
-            continue;
-        }
-        const QRect place = InWindow(window_, *widget);
-        painter.setPen(paper.text);
-        painter.setBrush(Qt::NoBrush);
-        if (const auto* graph = qobject_cast<const ParabolaGraph*>(widget)) {
-            graph->Render(painter, place, paper);
-        } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-            painter.setFont(PixelFont(label->font()));
-            painter.drawText(place, static_cast<int>(label->alignment()) | Qt::TextDontClip,
-                             label->text());
-        } else if (const auto* box = qobject_cast<const QLineEdit*>(widget)) {
-            painter.setFont(PixelFont(box->font()));
-            painter.drawRect(QRectF(place).adjusted(0.5, 0.5, -0.5, -0.5));
-            const QRect inside = place.adjusted(2, 0, -2, 0);
-            const QString shown = QFontMetrics(painter.font())
-                                      .elidedText(box->text(), Qt::ElideRight, inside.width());
-            painter.drawText(inside, static_cast<int>(box->alignment()), shown);
-        } else {
-            painter.fillRect(place, paper.text);  // a line fills the box it spans
-        }
-    }
+    return content;
 }
 
 }  // namespace torvilek

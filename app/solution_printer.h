@@ -1,18 +1,23 @@
 // The window's solution on paper: the desktop's print dialog (its printers and printing to a PDF
-// file), then one page drawn from what the window shows, black on white, whatever its zoom and
-// colour scheme. Every visible label, line, box and graph of the window and of any section
-// inside it is drawn at its place, so the page is laid out as the window is: the exponent and
-// the typeset fractions where the window puts them. The window is scaled to the page's width
-// between its margins, at most to kLargest times its normal size, and down to fit one page.
+// file), then one page on which each part of the window that shows the solution (its texts,
+// lines, boxes, the section and the graph; not the button) paints itself as it does on the
+// screen, so the page is laid out and drawn as the window is, in the page's colours: black on
+// white whatever the colour scheme, with nothing focused. The painter's window is the part of
+// the window that shows the solution; its viewport is that part as large as the screen shows
+// it at normal size, at most kLargest times, and down to fit the page between its margins.
 #pragma once
 
+#include <QList>
+#include <QPicture>
+#include <QRect>
 #include <QTransform>
 
-class QPainter;
 class QPrinter;
 class QWidget;
 
 namespace torvilek {
+
+class SolutionInk;
 
 class SolutionPrinter {
   public:
@@ -21,22 +26,27 @@ class SolutionPrinter {
     // The most the window is enlarged to fill the page's width.
     static constexpr double kLargest = 2;
 
-    // `zoom` is the factor the window is drawn at, so the page comes out the same at any zoom.
-    SolutionPrinter(QWidget& window, double zoom);
+    // `zoom` is the factor the window is drawn at, so the page comes out the same at any zoom;
+    // `ink` colours the solution, and is set to the page's colours while the page is painted.
+    SolutionPrinter(QWidget& window, const SolutionInk& ink, double zoom);
 
     // Opens the print dialog over the window and prints if the user accepts.
     void Print();
     // Prints one page on a printer already set up; says where the window's pixels went, in
     // the printer's device pixels.
-    QTransform PrintTo(QPrinter& printer) const;
+    QTransform PrintTo(QPrinter& printer);
     // A printer with A4 paper and the margins, as the dialog starts.
     static void SetUp(QPrinter& printer);
 
   private:
-    QRect Content() const;
-    void Paint(QPainter& painter, const QRect& content) const;
+    // The window's children that show the solution, and where they lie together.
+    QList<QWidget*> Parts() const;
+    static QRect Content(const QList<QWidget*>& parts);
+    // The parts painting themselves in the page's colours, at their places in the window.
+    QPicture Recorded(const QList<QWidget*>& parts) const;
 
-    QWidget& window_;  // the dialog's parent; only read otherwise
+    QWidget& window_;
+    const SolutionInk& ink_;
     double zoom_;
 };
 

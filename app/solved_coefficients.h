@@ -22,6 +22,8 @@ class SolvedCoefficients {
     explicit SolvedCoefficients(const WindowModel& model) : model_(model) {}
 
     void Record() { solved_ = Boxes(); }
+    // Whether a press has been made: before it there is no solution.
+    bool Recorded() const { return solved_.has_value(); }
     bool MatchBoxes() const { return !solved_ || *solved_ == Boxes(); }
     // The texts solved, or the boxes' own before the first press.
     Texts Coefficients() const { return solved_ ? *solved_ : Boxes(); }

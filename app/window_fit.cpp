@@ -4,12 +4,12 @@
 
 namespace torvilek {
 
-int WindowFit::Width(int needed, int least, int most) {
+int WindowFit::Extent(int needed, int least, int most) {
     return std::max(least, std::min(needed, most));
 }
 
-int WindowFit::Left(int left, int width, int areaLeft, int areaWidth) {
-    return std::max(areaLeft, std::min(left, areaLeft + areaWidth - width));
+int WindowFit::Start(int start, int extent, int areaStart, int areaExtent) {
+    return std::max(areaStart, std::min(start, areaStart + areaExtent - extent));
 }
 
 }  // namespace torvilek

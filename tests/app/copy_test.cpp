@@ -37,6 +37,7 @@ class CopyTest : public QObject, public WindowUnderTest {
     void contextMenuCopiesThroughAccessibility();
     void menuIsTheFocusedControls_data();
     void menuIsTheFocusedControls();
+    void copyingAndPrintingWaitForTheFirstPress();
     void pictureIsTheClientArea_data();
     void pictureIsTheClientArea();
     void pictureHasNoCursorFocusFrameOrSelection_data();
@@ -67,8 +68,9 @@ void CopyTest::ctrlCCopiesTheVisibleRows_data() {
     QTest::addColumn<bool>("press");
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("text");
+    // Before the first press there is no solution: the clipboard keeps what it held.
     QTest::newRow("before the first press")
-        << false << QStringList{"1", "7", "12"} << "a = 1, b = 7, c = 12";
+        << false << QStringList{"1", "7", "12"} << "left from before";
     QTest::newRow("initial") << true << QStringList{"1", "7", "12"} << kInitialSolution;
     QTest::newRow("negative b") << true << QStringList{"1", "-7", "12"}
                                 << "a = 1, b = -7, c = 12\n"
@@ -91,8 +93,10 @@ void CopyTest::ctrlCCopiesTheVisibleRows_data() {
                                  "D = 2² - 4 * 1 * (5) = -16\n"
                                  "Ответ: корней нет";
     // The rows copy what the boxes show, one line each whatever blanks were typed.
-    QTest::newRow("blanks typed") << false << QStringList{" 1", "7 ", "1  2"}
-                                  << "a = 1, b = 7, c = 1 2";
+    QTest::newRow("blanks typed") << true << QStringList{" 1", "7 ", "1  2"}
+                                  << "a = 1, b = 7, c = 1 2\n"
+                                     "Решение:\n"
+                                     "Ответ: c: не число";
 }
 
 void CopyTest::ctrlCCopiesTheVisibleRows() {
@@ -180,6 +184,23 @@ void CopyTest::menuIsTheFocusedControls() {
     QVERIFY(popup != nullptr);
     QCOMPARE(popup->objectName(), menu);
     popup->close();
+}
+
+// Before a press there is nothing to copy or print: the menu's items are greyed, and the
+// picture's item copies nothing.
+void CopyTest::copyingAndPrintingWaitForTheFirstPress() {
+    const QStringList waiting = {"CopyText", "CopyPicture", "Print"};
+    for (const QString& name : waiting) {
+        QVERIFY2(!Find<QAction>(name)->isEnabled(), qPrintable(name));
+    }
+    QVERIFY(Find<QAction>("Larger")->isEnabled());
+    QVERIFY(CopiedPicture().isNull());
+    QCOMPARE(QApplication::clipboard()->text(), QString("left from before"));
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    for (const QString& name : waiting) {
+        QVERIFY2(Find<QAction>(name)->isEnabled(), qPrintable(name));
+    }
+    QVERIFY(!CopiedPicture().isNull());
 }
 
 void CopyTest::pictureIsTheClientArea_data() {

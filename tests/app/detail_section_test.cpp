@@ -51,8 +51,9 @@ QList<QLabel*> DetailSectionTest::Shown() const {
             shown.append(label);
         }
     }
-    std::sort(shown.begin(), shown.end(),
-              [](const QLabel* one, const QLabel* other) { return one->y() < other->y(); });
+    std::sort(shown.begin(), shown.end(), [this](const QLabel* one, const QLabel* other) {
+        return InWindow(*one).y() < InWindow(*other).y();
+    });
     return shown;
 }
 
@@ -103,7 +104,7 @@ void DetailSectionTest::appearsUnderTheWorking() {
     // Headed as «Ответ:» is, its lines in the answer's font, lined up with the headings.
     QCOMPARE(shown[0]->font(), Find("Label21")->font());
     QCOMPARE(shown[1]->font(), Find("Label22")->font());
-    QCOMPARE(shown[0]->x(), Find("Label21")->x());
+    QCOMPARE(InWindow(*shown[0]).x(), Find("Label21")->x());
 
     int bottom = 0;
     for (const QWidget* control : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -115,7 +116,7 @@ void DetailSectionTest::appearsUnderTheWorking() {
         }
     }
     for (const QLabel* label : shown) {
-        QVERIFY2(label->y() > bottom, qPrintable(label->objectName()));
+        QVERIFY2(InWindow(*label).y() > bottom, qPrintable(label->objectName()));
         QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label))
                      ->text(QAccessible::Name),
                  label->text());
@@ -202,7 +203,7 @@ void DetailSectionTest::pictureShowsIt() {
     QCOMPARE(picture.size(), window_->size() * window_->devicePixelRatioF());
     for (const QLabel* label : Shown()) {
         const qreal ratio = window_->devicePixelRatioF();
-        const QRect place(label->geometry().topLeft() * ratio, label->size() * ratio);
+        const QRect place(InWindow(*label).topLeft() * ratio, label->size() * ratio);
         const pixels::Reading reading = pixels::Read(picture, place);
         QVERIFY2(reading.contrast >= torvilek::Ink::kLeastContrast,
                  qPrintable(label->objectName()));
@@ -213,7 +214,7 @@ void DetailSectionTest::followsTheZoom() {
     Solve("1", "1", "-1");
     QMap<QString, std::pair<QRect, qreal>> normal;
     for (const QLabel* label : Shown()) {
-        normal[label->objectName()] = {label->geometry(), label->font().pointSizeF()};
+        normal[label->objectName()] = {InWindow(*label), label->font().pointSizeF()};
     }
     window_->SetZoom(torvilek::Zoom().Larger().Larger().Larger());
     const QList<QLabel*> zoomed = Shown();
@@ -222,12 +223,13 @@ void DetailSectionTest::followsTheZoom() {
         const auto& [box, points] = normal[label->objectName()];
         QCOMPARE(label->font().pointSizeF(), 2 * points);
         // Rows are a font's line apart, and a font's lines follow its hinting, up to 8 % off.
-        QVERIFY2(qAbs(label->x() - 2 * box.x()) <= 3 &&
-                     qAbs(label->y() - 2 * box.y()) <= 3 + 0.08 * label->y(),
+        const QRect place = InWindow(*label);
+        QVERIFY2(qAbs(place.x() - 2 * box.x()) <= 3 &&
+                     qAbs(place.y() - 2 * box.y()) <= 3 + 0.08 * place.y(),
                  qPrintable(QString("%1 at %2,%3 from %4,%5")
                                 .arg(label->objectName())
-                                .arg(label->x())
-                                .arg(label->y())
+                                .arg(place.x())
+                                .arg(place.y())
                                 .arg(box.x())
                                 .arg(box.y())));
     }
@@ -235,7 +237,7 @@ void DetailSectionTest::followsTheZoom() {
     QVERIFY(window_->screen()->availableGeometry().contains(window_->frameGeometry()));
     window_->SetZoom(torvilek::Zoom());
     for (const QLabel* label : Shown()) {
-        QCOMPARE(label->geometry(), normal[label->objectName()].first);
+        QCOMPARE(InWindow(*label), normal[label->objectName()].first);
     }
 }
 

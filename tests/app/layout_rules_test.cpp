@@ -21,6 +21,8 @@ class LayoutRulesTest : public QObject {
   private slots:
     void luminanceOfKnownColours_data();
     void luminanceOfKnownColours();
+    void mixingGoesPartOfTheWay_data();
+    void mixingGoesPartOfTheWay();
     void contrastOfKnownPairs_data();
     void contrastOfKnownPairs();
     void dimmedInkIsTheSchemesWhereItReads_data();
@@ -51,6 +53,35 @@ void LayoutRulesTest::luminanceOfKnownColours() {
     QFETCH(double, luminance);
     QVERIFY2(qAbs(Ink::Luminance(colour) - luminance) < 1e-6,
              qPrintable(QString::number(Ink::Luminance(colour), 'g', 10)));
+}
+
+void LayoutRulesTest::mixingGoesPartOfTheWay_data() {
+    QTest::addColumn<QColor>("from");
+    QTest::addColumn<QColor>("to");
+    QTest::addColumn<int>("part");
+    QTest::addColumn<int>("whole");
+    QTest::addColumn<QColor>("mixed");
+    QTest::newRow("none of the way")
+        << QColor(10, 20, 30) << QColor(Qt::white) << 0 << 100 << QColor(10, 20, 30);
+    QTest::newRow("all of the way")
+        << QColor(10, 20, 30) << QColor(Qt::white) << 255 << 255 << QColor(Qt::white);
+    // 255 / 2 = 127.5, rounded towards black.
+    QTest::newRow("half way up") << QColor(Qt::black) << QColor(Qt::white) << 1 << 2
+                                 << QColor(127, 127, 127);
+    // 255 - 255 / 2 = 127.5, rounded towards white.
+    QTest::newRow("half way down")
+        << QColor(Qt::white) << QColor(Qt::black) << 1 << 2 << QColor(128, 128, 128);
+    QTest::newRow("each channel its own way")
+        << QColor(0, 200, 100) << QColor(100, 0, 100) << 3 << 10 << QColor(30, 140, 100);
+}
+
+void LayoutRulesTest::mixingGoesPartOfTheWay() {
+    QFETCH(QColor, from);
+    QFETCH(QColor, to);
+    QFETCH(int, part);
+    QFETCH(int, whole);
+    QFETCH(QColor, mixed);
+    QCOMPARE(Ink::Mixed(from, to, part, whole), mixed);
 }
 
 void LayoutRulesTest::contrastOfKnownPairs_data() {
@@ -177,7 +208,7 @@ void LayoutRulesTest::windowStaysOnAScreenThatDoesNotStartAtZero() {
     QFETCH(int, left);
     QFETCH(int, width);
     QFETCH(int, placed);
-    QCOMPARE(WindowFit::Left(left, width, 1024, 1280), placed);
+    QCOMPARE(WindowFit::Start(left, width, 1024, 1280), placed);
 }
 
 QTEST_APPLESS_MAIN(LayoutRulesTest)

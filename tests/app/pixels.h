@@ -19,6 +19,11 @@
 
 namespace pixels {
 
+// A widget's place in the window, also for one inside another, as the section's labels are.
+inline QRect InWindow(const QWidget& window, const QWidget& widget) {
+    return QRect(widget.mapTo(&window, QPoint(0, 0)), widget.size());
+}
+
 // Pixels that are not the plain background: text, lines, frames.
 inline bool IsInk(QRgb pixel, QRgb background) {
     return qAbs(qRed(pixel) - qRed(background)) + qAbs(qGreen(pixel) - qGreen(background)) +
@@ -96,18 +101,18 @@ inline QString CutText(QLineEdit* box, const QString& text) {
 
 // The device pixels a label's text inks when drawn whole, unclipped, where the label puts it:
 // on a canvas the window's size or larger, so that ink past the window's edge is there too.
-inline QImage WholeText(const QLabel& label, QSize window, qreal ratio) {
+inline QImage WholeText(const QLabel& label, const QWidget& window, qreal ratio) {
+    const QRect place = InWindow(window, label);
     const int slack = 4 * QFontMetrics(label.font()).height();
-    const QSize size(std::max(window.width(), label.geometry().right() + 1) + slack,
-                     std::max(window.height(), label.geometry().bottom() + 1) + slack);
+    const QSize size(std::max(window.width(), place.right() + 1) + slack,
+                     std::max(window.height(), place.bottom() + 1) + slack);
     QImage canvas(size * ratio, QImage::Format_ARGB32);
     canvas.setDevicePixelRatio(ratio);
     canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
     painter.setFont(label.font());
     painter.setPen(Qt::black);
-    painter.drawText(label.geometry(), static_cast<int>(label.alignment()) | Qt::TextDontClip,
-                     label.text());
+    painter.drawText(place, static_cast<int>(label.alignment()) | Qt::TextDontClip, label.text());
     return canvas;
 }
 
@@ -128,8 +133,8 @@ inline QString TextFault(const QWidget& window) {
             continue;
         }
         const QString name = label->objectName();
-        const QRect place = device(label->geometry()).intersected(device(window.rect()));
-        const QImage text = WholeText(*label, window.size(), ratio);
+        const QRect place = device(InWindow(window, *label)).intersected(device(window.rect()));
+        const QImage text = WholeText(*label, window, ratio);
         for (int y = 0; y < text.height(); ++y) {
             for (int x = 0; x < text.width(); ++x) {
                 if (qAlpha(text.pixel(x, y)) <= 60) {

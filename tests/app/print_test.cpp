@@ -77,8 +77,12 @@ void PrintTest::onePageHoldsTheSolution() {
     SolutionPrinter::SetUp(printer);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    const QTransform placed =
-        SolutionPrinter(*window_, window_->GetZoom().Factor()).PrintTo(printer);
+    QCoreApplication::processEvents();  // the scheme reaches the window
+    const QImage screen = window_->grab().toImage();
+    const QTransform placed = window_->PrintTo(printer);
+    // The page's colours and the focus taken aside are the window's own again.
+    QCOMPARE(window_->grab().toImage(), screen);
+    QCOMPARE(QApplication::focusWidget(), Find("Command1"));
 
     const QString info = Run("pdfinfo", {pdf});
     QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
@@ -131,7 +135,7 @@ void PrintTest::onePageHoldsTheSolution() {
             }
         }
     }
-    const QRect graph = onPage(Find("ParabolaGraph")->geometry());
+    const QRect graph = onPage(InWindow(*Find("ParabolaGraph")));
     QVERIFY(QRect(QPoint(0, 0), page.size()).contains(graph));
     int graphInk = 0;
     for (int y = graph.top(); y <= graph.bottom(); ++y) {
@@ -142,20 +146,29 @@ void PrintTest::onePageHoldsTheSolution() {
     QVERIFY2(graphInk > graph.width(), qPrintable(QString("%1 dark pixels").arg(graphInk)));
 }
 
-// The action is the menu's and Ctrl+P's: it opens the print dialog, which the test closes.
+// The action is the menu's and Ctrl+P's: it opens the print dialog, which the test closes;
+// greyed, it opens nothing before the first press.
 void PrintTest::printActionOpensTheDialog() {
     QAction* print = Find<QAction>("Print");
     QCOMPARE(print->text(), QString("Печать…"));
     QVERIFY(print->shortcuts().contains(QKeySequence::Print));
     // Runs inside the dialog's own event loop; without a modal dialog it never runs in time.
     bool opened = false;
-    QTimer::singleShot(0, [&opened] {
+    const auto closeDialog = [&opened] {
         if (QWidget* dialog = QApplication::activeModalWidget()) {
             opened = dialog->inherits("QPrintDialog");
             dialog->close();
         }
-    });
-    print->trigger();
+    };
+    QVERIFY(!print->isEnabled());
+    QTimer::singleShot(0, closeDialog);
+    QTest::keyClick(Find("Text1"), Qt::Key_P, Qt::ControlModifier);
+    QTest::qWait(10);
+    QVERIFY(!opened);
+    Solve("1", "7", "12");
+    QVERIFY(print->isEnabled());
+    QTimer::singleShot(0, closeDialog);
+    QTest::keyClick(Find("Text1"), Qt::Key_P, Qt::ControlModifier);
     QVERIFY(opened);
 }
 

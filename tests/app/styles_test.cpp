@@ -142,7 +142,12 @@ void StylesTest::everyTextReadsWell() {
     int strongest = 0;
     for (const QString& name : kResultLabels + kSectionLabels + QStringList{"Line1", "Line2"}) {
         // A bar is one pixel high: the rows beside it show what it is drawn on.
-        const QRect box = Find(name)->geometry().adjusted(0, -2, 0, 2);
+        QRect box = InWindow(*Find(name));
+        if (kSectionLabels.contains(name)) {
+            // A row of the section is its text and a gap under it, over the graph for the last.
+            box.setHeight(Find(name)->fontMetrics().height());
+        }
+        box.adjust(0, -2, 0, 2);
         const pixels::Reading reading = pixels::Read(image, box);
         QVERIFY2(reading.contrast >= Ink::kLeastContrast, qPrintable(Where(name, reading)));
         QVERIFY2(reading.ink.blue() > reading.ink.red() && reading.ink.blue() > reading.ink.green(),
@@ -189,7 +194,12 @@ void StylesTest::dimmedSolutionStillReads() {
     Find<QLineEdit>("Text1")->setText("2");
     const QImage image = window_->grab().toImage();
     for (const QString& name : kResultLabels + kSectionLabels + QStringList{"Line1", "Line2"}) {
-        const QRect box = Find(name)->geometry().adjusted(0, -2, 0, 2);
+        QRect box = InWindow(*Find(name));
+        if (kSectionLabels.contains(name)) {
+            // A row of the section is its text and a gap under it, over the graph for the last.
+            box.setHeight(Find(name)->fontMetrics().height());
+        }
+        box.adjust(0, -2, 0, 2);
         const pixels::Reading reading = pixels::Read(image, box);
         QVERIFY2(reading.contrast >= Ink::kLeastDimmedContrast, qPrintable(Where(name, reading)));
         // A grey, no longer the working's blue.

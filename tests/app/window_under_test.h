@@ -78,6 +78,11 @@ class WindowUnderTest {
         return widget;
     }
 
+    // A widget's place in the window, also for one inside the section.
+    QRect InWindow(const QWidget& widget) const {
+        return QRect(widget.mapTo(window_.get(), QPoint(0, 0)), widget.size());
+    }
+
     std::unique_ptr<torvilek::WindowModel> model_;
     std::unique_ptr<torvilek::MainWindow> window_;
 };

@@ -40,6 +40,8 @@ class ZoomTest : public QObject, public WindowUnderTest {
     void controlWheelZoomsByWholeNotches();
     void stepsStopAtTheSmallestAndLargest();
     void zoomKeepsTheWindowOnTheScreen();
+    void maximisedOnALargeScreenShowsTheLargestStep_data();
+    void maximisedOnALargeScreenShowsTheLargestStep();
 
   private:
     Look Looks() const;
@@ -194,6 +196,29 @@ void ZoomTest::zoomKeepsTheWindowOnTheScreen() {
     // Moved just enough.
     QCOMPARE(frame.right(), area.right());
     QCOMPARE(frame.bottom(), area.bottom());
+}
+
+// 1920 × 1200 holds the whole working at 300 %, and the linear case's section and graph too.
+void ZoomTest::maximisedOnALargeScreenShowsTheLargestStep_data() {
+    QTest::addColumn<bool>("details");
+    QTest::addColumn<QString>("a");
+    QTest::newRow("the working alone") << false << "1";
+    QTest::newRow("a line with its section") << true << "0";
+}
+
+void ZoomTest::maximisedOnALargeScreenShowsTheLargestStep() {
+    QFETCH(bool, details);
+    QFETCH(QString, a);
+    Find<QAction>("Details")->setChecked(details);
+    Find<QLineEdit>("Text1")->setText(a);
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    QCOMPARE(Find("DetailHeading")->isVisible(), details);
+    window_->showMaximized();
+    QTRY_VERIFY(window_->isMaximized());
+    QTRY_COMPARE(window_->GetZoom().Percent(), 300);
+    QCOMPARE(pixels::TextFault(*window_), QString());
+    window_->showNormal();
+    QTRY_COMPARE(window_->GetZoom().Percent(), 100);
 }
 
 QTEST_MAIN(ZoomTest)
