@@ -24,7 +24,9 @@
 
 namespace torvilek {
 
-class WorkValue {
+// Moving an exact number allocates a fresh zero in its place, and GMP aborts rather than throws
+// when memory runs out, so the moves this class is given throw nothing in practice.
+class WorkValue {  // NOLINT(bugprone-exception-escape)
   public:
     WorkValue() = default;
     explicit WorkValue(double number) : value_(number) {}
