@@ -13,6 +13,7 @@
 
 #include <gmpxx.h>
 
+#include <cassert>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -40,8 +41,14 @@ class WorkValue {  // NOLINT(bugprone-exception-escape)
     bool IsExact() const { return std::holds_alternative<mpq_class>(value_); }
 
     // The content of a number or a text; callers check the kind first.
-    double Number() const { return std::get<double>(value_); }
-    const std::string& Text() const { return std::get<std::string>(value_); }
+    double Number() const {
+        assert(IsNumber());
+        return std::get<double>(value_);
+    }
+    const std::string& Text() const {
+        assert(IsText());
+        return std::get<std::string>(value_);
+    }
     // The exact number; throws SolveFailure for any other kind.
     const mpq_class& Exact() const;
 
