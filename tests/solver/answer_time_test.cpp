@@ -1,5 +1,6 @@
-// The exact answer of every input the exact-answer fuzz target ever found slow, or failing,
-// within the millisecond of CPU time a press allows it, in the build the test runs in. The fuzz
+// The exact answer of every input the exact-answer fuzz target ever found slow or failing, and
+// of its seeds, within the millisecond of CPU time a press allows it, in the build the test
+// runs in. The fuzz
 // target checks only what the answer says: under its instrumentation no time means anything.
 #include <gtest/gtest.h>
 
@@ -70,11 +71,14 @@ FuzzInput Decoded(const std::filesystem::path& file) {
     return input;
 }
 
-std::vector<FuzzInput> RegressionInputs() {
+// The target's regression inputs and its seeds, each named after its file.
+std::vector<FuzzInput> FuzzInputs() {
     std::vector<FuzzInput> inputs;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(TORVILEK_EXACT_ANSWER_REGRESSIONS)) {
-        inputs.push_back(Decoded(entry.path()));
+    for (const char* directory : {TORVILEK_EXACT_ANSWER_FUZZ "/regressions/exact_answer_fuzzer",
+                                  TORVILEK_EXACT_ANSWER_FUZZ "/corpus/exact_answer_fuzzer"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+            inputs.push_back(Decoded(entry.path()));
+        }
     }
     std::sort(inputs.begin(), inputs.end(),
               [](const FuzzInput& x, const FuzzInput& y) { return x.name < y.name; });
@@ -103,7 +107,7 @@ TEST_P(AnswerTime, WithinThePressBound) {
     EXPECT_LT(fastest, kBound);
 }
 
-INSTANTIATE_TEST_SUITE_P(Regressions, AnswerTime, ::testing::ValuesIn(RegressionInputs()),
+INSTANTIATE_TEST_SUITE_P(FuzzInputs, AnswerTime, ::testing::ValuesIn(FuzzInputs()),
                          [](const ::testing::TestParamInfo<FuzzInput>& run) {
                              return run.param.name;
                          });
