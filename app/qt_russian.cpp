@@ -47,7 +47,13 @@ bool QtRussian::Install(QCoreApplication& application) {
     if (!QFileInfo(file).isReadable()) {
         return false;
     }
-    return QCoreApplication::installTranslator(new TranslatorOnFirstUse(file, &application));
+    // The application owns it; one Qt would not install is no use to keep.
+    auto* translator = new TranslatorOnFirstUse(file, &application);
+    if (!QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    return true;  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): its parent deletes it
 }
 
 }  // namespace torvilek
