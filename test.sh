@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: a debug build with warnings
-# as errors, and a build under AddressSanitizer and UndefinedBehaviorSanitizer. Last, the fuzz
-# targets each get a short bounded run (fuzz/run.sh runs them for longer).
+# Installs what is missing and checks the format, then builds and runs every test twice: a debug
+# build with warnings as errors, whose sources clang-tidy checks and whose build options are
+# each configured and built once, and a build under AddressSanitizer and
+# UndefinedBehaviorSanitizer. Last, the fuzz targets each get a short bounded run (fuzz/run.sh
+# runs them for longer).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -13,5 +15,9 @@ for preset in dev sanitize fuzz; do
     echo "== $preset build"
     cmake --preset "$preset"
     cmake --build --preset "$preset" -j "$jobs"
+    if [ "$preset" = dev ]; then
+        scripts/check-tidy.sh "$jobs"
+        scripts/check-build-options.sh
+    fi
     ctest --preset "$preset" -j "$jobs"
 done

@@ -3,8 +3,9 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
-#include <iostream>
+#include <cstdio>
 #include <span>
+#include <sstream>
 
 #include "command_line.h"
 #include "display_check.h"
@@ -16,10 +17,19 @@
 int main(int argc, char** argv) {
     torvilek::WindowModel model;
     // Before the application, which needs a display: --help and --version answer without one.
-    const std::span<const char* const> arguments(argv + 1, static_cast<std::size_t>(argc - 1));
-    if (const auto status = torvilek::CommandLine::Handle(arguments, model.GetForm().caption,
-                                                          std::cout, std::cerr)) {
-        return *status;
+    // The standard streams and their locales only when there is something to read: set up at
+    // start they would cost the window 0.3 MiB.
+    if (argc > 1) {
+        const std::span<const char* const> arguments(argv + 1, static_cast<std::size_t>(argc - 1));
+        std::ostringstream out;
+        std::ostringstream err;
+        const auto status =
+            torvilek::CommandLine::Handle(arguments, model.GetForm().caption, out, err);
+        std::fputs(out.str().c_str(), stdout);
+        std::fputs(err.str().c_str(), stderr);
+        if (status) {
+            return *status;
+        }
     }
 
     // The X11 window class, so that a dock matches the window to the menu entry's StartupWMClass.

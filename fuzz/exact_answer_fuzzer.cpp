@@ -1,7 +1,7 @@
 // Types three arbitrary byte strings into the boxes, presses «Решить» and checks the textbook
-// answer the press states: it never takes more than a millisecond of the program's CPU time
-// (see kBound), and when there is one, every text in it reads back as the true value (the
-// checks of the property test).
+// answer the press states: when there is one, every text in it reads back as the true value (the
+// checks of the property test). How long the answer takes is a test's to bound, in the
+// program's build (tests/solver/answer_time_test.cpp).
 // Input: text1 \| text2 \| text3 <flags>, the escapes of FuzzedDataProvider; flags bit 0 picks
 // the comma.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -13,47 +13,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "../thread_cpu_timer.h"
 #include "answer_check.h"
 #include "coefficient_reader.h"
 #include "exact_answer.h"
 #include "solve_command.h"
 #include "window_model.h"
 
-namespace {
-
 using torvilek::CoefficientReading;
 using torvilek::DecimalSeparator;
-
-constexpr double kMillisecond = 1e-3;
-// This target is only ever built with AddressSanitizer, UndefinedBehaviorSanitizer and
-// libFuzzer's coverage, which make the answer about five times slower than in the program (the
-// slowest regression inputs: 160-180 µs there, 880-910 µs here). The bound is the program's
-// millisecond in that build's time, so that a slower machine does not fail it by a few percent.
-constexpr double kInstrumentedCost = 5;
-constexpr double kBound = kMillisecond * kInstrumentedCost;
-
-// The fastest of three tries, so that a page fault or a preemption is not taken for the answer.
-double AnswerSeconds(const std::array<CoefficientReading, 3>& read, DecimalSeparator separator) {
-    double fastest = 1e9;
-    for (int i = 0; i < 3 && fastest > kBound; ++i) {
-        const ThreadCpuTimer timer;
-        const torvilek::ExactAnswer answer =
-            torvilek::AnswerExactly(read[0].value, read[1].value, read[2].value, separator);
-        fastest = std::min(fastest, timer.Milliseconds() / 1e3);
-    }
-    return fastest;
-}
-
-}  // namespace
-
-// The time of the answer is what this target checks, and most of it, instrumented, went into
-// recording a stack for each of GMP's many small allocations: three times the answer's own time
-// on the inputs closest to the limit. A report still shows where a bad access was made; run
-// with ASAN_OPTIONS=malloc_context_size=30 to see where its memory was allocated and freed.
-extern "C" const char* __asan_default_options() {
-    return "malloc_context_size=0";
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
@@ -81,11 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             return 0;
         }
-    }
-    const double seconds = AnswerSeconds(read, separator);
-    if (seconds > kBound) {
-        std::fprintf(stderr, "the answer took %.0f µs, instrumented\n", seconds * 1e6);
-        std::abort();
     }
     if (answer.Empty()) {
         return 0;

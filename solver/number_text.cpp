@@ -1,6 +1,7 @@
 #include "number_text.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -120,6 +121,9 @@ double Convert(const NumberScan& scan) {
 
 std::string LayoutDigits(bool negative, const std::string& digits, long exponent,
                          DecimalSeparator separator, long plainFrom, long plainTo) {
+    assert(!digits.empty() && std::all_of(digits.begin(), digits.end(), IsDigit));
+    assert(digits.size() == 1 || digits.back() != '0');
+    assert(plainFrom <= plainTo);
     const char sep = SeparatorChar(separator);
     std::string text = negative ? "-" : "";
     if (exponent >= plainTo || exponent < plainFrom) {

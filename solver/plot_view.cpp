@@ -193,6 +193,9 @@ std::vector<Tick> NiceTicks(double from, double to, int most, DecimalSeparator s
         return ticks;
     }
     const double raw = (to - from) / most;
+    if (!std::isfinite(raw) || !(raw > 0)) {
+        return ticks;  // a span past the doubles, or a step below them: no power of ten fits
+    }
     int power = static_cast<int>(std::floor(std::log10(raw)));
     long long mantissa = 10;
     for (const long long step : {1LL, 2LL, 5LL, 10LL}) {
@@ -206,6 +209,13 @@ std::vector<Tick> NiceTicks(double from, double to, int most, DecimalSeparator s
         ++power;
     }
     const double step = static_cast<double>(mantissa) * std::pow(10.0, power);
+    // Ticks are counted in steps from zero; a range too narrow for its distance from zero, its
+    // step within a few units in the last place of its ends, has no ticks a double tells apart.
+    constexpr double kCountable = 0x1p50;
+    if (!std::isfinite(step) || !(step > 0) || std::fabs(from) / step > kCountable ||
+        std::fabs(to) / step > kCountable) {
+        return ticks;
+    }
     const auto first = static_cast<long long>(std::ceil(from / step));
     const auto last = static_cast<long long>(std::floor(to / step));
     for (long long k = first; k <= last; ++k) {

@@ -1,5 +1,6 @@
 #include "rounded_decimal.h"
 
+#include <cassert>
 #include <cmath>
 #include <limits>
 
@@ -97,6 +98,7 @@ mpq_class RoundedDecimal::Value() const {
 }
 
 RoundedDecimal RoundSignificant(const Surd& x, int significant) {
+    assert(significant >= 1 && significant <= kSignificantDigits);
     if (x.s == 0 || sgn(x.d) == 0) {
         return RoundRational(mpq_class(x.p / x.q), significant);
     }

@@ -13,6 +13,7 @@
 
 #include <gmpxx.h>
 
+#include <cassert>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -24,7 +25,9 @@
 
 namespace torvilek {
 
-class WorkValue {
+// Moving an exact number allocates a fresh zero in its place, and GMP aborts rather than throws
+// when memory runs out, so the moves this class is given throw nothing in practice.
+class WorkValue {  // NOLINT(bugprone-exception-escape)
   public:
     WorkValue() = default;
     explicit WorkValue(double number) : value_(number) {}
@@ -38,8 +41,14 @@ class WorkValue {
     bool IsExact() const { return std::holds_alternative<mpq_class>(value_); }
 
     // The content of a number or a text; callers check the kind first.
-    double Number() const { return std::get<double>(value_); }
-    const std::string& Text() const { return std::get<std::string>(value_); }
+    double Number() const {
+        assert(IsNumber());
+        return std::get<double>(value_);
+    }
+    const std::string& Text() const {
+        assert(IsText());
+        return std::get<std::string>(value_);
+    }
     // The exact number; throws SolveFailure for any other kind.
     const mpq_class& Exact() const;
 

@@ -11,6 +11,9 @@ bool IsContinuation(unsigned char byte) {
 }  // namespace
 
 std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos) {
+    if (pos >= text.size()) {
+        return 0;  // no character begins past the end, nor in an empty text
+    }
     const auto lead = static_cast<unsigned char>(text[pos]);
     if (lead < 0x80) {
         return 1;

@@ -11,7 +11,8 @@
 
 namespace torvilek {
 
-// Bytes of the well-formed character that begins at text[pos], or 0 when none begins there.
+// Bytes of the well-formed character that begins at text[pos], or 0 when none begins there
+// (pos at or past the end included: Utf8SequenceLength("", 0) -> 0).
 std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos);
 
 bool IsValidUtf8(std::string_view text);

@@ -1,5 +1,6 @@
 #include "window_model.h"
 
+#include <cassert>
 #include <stdexcept>
 
 #include "control_table.h"
@@ -52,6 +53,7 @@ const std::string& WindowModel::ReadCaption(std::string_view label) const {
 }
 
 void WindowModel::SetCaption(std::string_view label, std::string caption) {
+    assert(IsValidUtf8(caption));  // only a box's text comes from outside, and SetText repairs it
     const std::size_t index = IndexOf(label);
     Expect(controls_[index], ControlKind::Label, "SetCaption");
     if (controls_[index].caption != caption) {

@@ -35,6 +35,7 @@ class WindowModel {
     // A text box's text as the user left it, any stray byte repaired by SetText.
     const std::string& ReadText(std::string_view box) const;
     const std::string& ReadCaption(std::string_view label) const;
+    // The caption must be valid UTF-8, as every text the window keeps.
     void SetCaption(std::string_view label, std::string caption);
     void Show(std::string_view name);
     void Hide(std::string_view name);

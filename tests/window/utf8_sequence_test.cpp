@@ -39,6 +39,7 @@ const SequenceRow kSequences[] = {
     {"first four byte character", "\xF0\x90\x80\x80", 4},
     {"overlong four bytes", "\xF0\x8F\xBF\xBF", 0},
     {"overlong four byte zero", "\xF0\x80\x80\x80", 0},
+    {"empty text", "", 0},
 };
 
 // Rows print by their names, which the test list can hold whatever bytes the texts have.
@@ -54,6 +55,14 @@ TEST_P(Utf8SequenceLengthTable, AcceptsOnlyWellFormedCharacters) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, Utf8SequenceLengthTable, ::testing::ValuesIn(kSequences),
                          NamedRow<SequenceRow>);
+
+// A view cut from a longer text has a readable byte just past its end: the length must not look.
+TEST(Utf8SequenceLength, NoCharacterBeginsAtOrPastTheEnd) {
+    const std::string_view cut = std::string_view("aж").substr(0, 1);
+    EXPECT_EQ(Utf8SequenceLength(cut, 1), 0U);
+    EXPECT_EQ(Utf8SequenceLength(cut, 7), 0U);
+    EXPECT_EQ(Utf8SequenceLength("ж", 1), 0U);  // inside a character is not its beginning either
+}
 
 struct RepairRow {
     const char* name;
