@@ -808,6 +808,10 @@ EquationReading ReadEquation(std::string_view text) {
         }
         const mpq_class factor = StandardFactor(difference);
         const Polynomial standard = Scaled(difference, factor);
+        if (std::any_of(standard.begin(), standard.end(), BeyondDoubles)) {
+            throw Refusal{Fault::NumberSize,
+                          "коэффициент уравнения больше, чем берут поля a, b и c", 0};
+        }
 
         EquationReading reading;
         if (!parser.Unknown().empty()) {

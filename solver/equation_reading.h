@@ -24,7 +24,7 @@ struct EquationReading {
         TooLong,            // more than kLongestEquation characters
         UnknownCharacter,   // a character that is no part of an equation
         NotANumber,         // digits that do not make a number: «1,2,3», «2 3»
-        NumberSize,         // a number outside 10^±kNumberOrders
+        NumberSize,         // a number outside 10^±kNumberOrders, a coefficient beyond doubles
         UnmatchedBracket,   // opened and not closed, closed and not opened, «(» closed by «]»
         TooDeep,            // brackets inside more than kDeepestBrackets others
         TwoLetters,         // a second letter beside the unknown

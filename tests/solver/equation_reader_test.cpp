@@ -146,6 +146,8 @@ const RefusalRow kRefusalRows[] = {
      "число «1e21» на 6-м месте вне пределов: от 10^-20 до 10^20"},
     {"number too small", "x² = 1e-21", Fault::NumberSize, 6,
      "число «1e-21» на 6-м месте вне пределов: от 10^-20 до 10^20"},
+    {"coefficient beyond the boxes", "(((((1e20)²)²)²)²)²x = 1", Fault::NumberSize, 0,
+     "коэффициент уравнения больше, чем берут поля a, b и c"},
     {"two signs in a row", "x + * 2 = 0", Fault::Misplaced, 5,
      "знак «*» на 5-м месте стоит не на своём месте"},
     {"a number after the unknown", "x2 = 4", Fault::Misplaced, 2,
