@@ -88,7 +88,7 @@ class Writer {
         const auto whole = input_.ConsumeIntegralInRange<int>(0, 999);
         switch (input_.ConsumeIntegralInRange(0, 3)) {
             case 0:  // a decimal with either separator
-                return Constant(mpq_class(whole, 10), std::to_string(whole / 10) +
+                return Constant(mpq_class(whole) / 10, std::to_string(whole / 10) +
                                                           (input_.ConsumeBool() ? "," : ".") +
                                                           std::to_string(whole % 10));
             case 1:  // an exponent
