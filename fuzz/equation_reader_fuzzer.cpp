@@ -89,8 +89,8 @@ class Writer {
         switch (input_.ConsumeIntegralInRange(0, 3)) {
             case 0:  // a decimal with either separator
                 return Constant(mpq_class(whole) / 10, std::to_string(whole / 10) +
-                                                          (input_.ConsumeBool() ? "," : ".") +
-                                                          std::to_string(whole % 10));
+                                                           (input_.ConsumeBool() ? "," : ".") +
+                                                           std::to_string(whole % 10));
             case 1:  // an exponent
                 return Constant(mpq_class(whole * 100),
                                 std::to_string(whole) + (input_.ConsumeBool() ? "e2" : "E+2"));

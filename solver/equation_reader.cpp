@@ -329,7 +329,8 @@ class Lexer {
             throw outside();
         }
         token.value = reading.value;
-        token.spelling = reading.spelling;
+        // A vulgar fraction as a quotient in brackets, which reads back as the same number.
+        token.spelling = reading.fraction ? "(" + reading.value.get_str() + ")" : reading.spelling;
         return token;
     }
 

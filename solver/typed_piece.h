@@ -24,7 +24,7 @@ struct TypedPiece {
     };
 
     Kind kind = Kind::Number;
-    // Number: the clean spelling with "." ("1000", "1.5E3", "1/2" for «½»); Unknown: the
+    // Number: the clean spelling with "." ("1000", "1.5E3", "(3/2)" for «1½»); Unknown: the
     // letter; Open and Close: "(", ")", "[" or "]".
     std::string text;
     int power = 0;  // Power only: 0, 1 or 2

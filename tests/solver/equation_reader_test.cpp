@@ -59,6 +59,7 @@ const ReadRow kReadRows[] = {
     {"digit groups", "x² = 1 000 000", "1", "0", "-1000000"},
     {"exponent", "x² = 1,5e3", "1", "0", "-1500"},
     {"vulgar fraction", "½x² = 2", "1", "0", "-4"},
+    {"whole and vulgar fraction", "1½x² = 6", "3", "0", "-12"},
     {"en dash and hyphen minus", "x² – 4x - 5 = 0", "1", "-4", "-5"},
     {"fraction of a bracket", "(x + 1)/2 = x²", "2", "-1", "-1"},
     {"division goes left to right", "1/2x = x²", "2", "-1", "0"},
