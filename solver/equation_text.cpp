@@ -111,4 +111,23 @@ Written WriteReductionStep(const ReductionStep& step, std::string_view unknown,
     return left;
 }
 
+std::string WriteStepCaption(const EquationReading& reading, const ReductionStep& step,
+                             DecimalSeparator separator) {
+    switch (step.kind) {
+        case ReductionStep::Kind::Expanded: {
+            const bool brackets = std::any_of(
+                reading.typed.begin(), reading.typed.end(),
+                [](const TypedPiece& piece) { return piece.kind == TypedPiece::Kind::Open; });
+            return brackets ? "раскроем скобки" : "выполним умножение и деление";
+        }
+        case ReductionStep::Kind::MovedLeft:
+            return "перенесём все слагаемые в левую часть";
+        case ReductionStep::Kind::Collected:
+            return "приведём подобные слагаемые";
+        case ReductionStep::Kind::Multiplied:
+            break;
+    }
+    return "умножим обе части на " + WriteNumber(step.factor, SchoolStyle::For(separator)).text;
+}
+
 }  // namespace torvilek

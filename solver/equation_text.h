@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "decimal_separator.h"
+#include "equation_reading.h"
 #include "equation_term.h"
 #include "reduction_step.h"
 #include "school_form.h"
@@ -29,5 +30,13 @@ Written WriteTerms(const std::vector<EquationTerm>& terms, std::string_view unkn
 // One line of the reduction: both sides and «=» between them.
 Written WriteReductionStep(const ReductionStep& step, std::string_view unknown,
                            DecimalSeparator separator);
+
+// What a step of the reading did, in Russian, as the section says it before the step's line:
+//   Expanded    «раскроем скобки», or «выполним умножение и деление» when no bracket was typed
+//   MovedLeft   «перенесём все слагаемые в левую часть»
+//   Collected   «приведём подобные слагаемые»
+//   Multiplied  «умножим обе части на 3», «умножим обе части на -1»
+std::string WriteStepCaption(const EquationReading& reading, const ReductionStep& step,
+                             DecimalSeparator separator);
 
 }  // namespace torvilek
