@@ -120,7 +120,8 @@ std::vector<Character> Characters(std::string_view text) {
             continue;
         }
         const auto at = [&](std::size_t i) { return static_cast<unsigned char>(text[byte + i]); };
-        char32_t c = length == 1 ? at(0) : at(0) & (0x7F >> length);
+        char32_t c =
+            length == 1 ? char32_t{at(0)} : static_cast<char32_t>(at(0) & (0x7F >> length));
         for (std::size_t i = 1; i < length; ++i) {
             c = (c << 6) | (at(i) & 0x3F);
         }

@@ -88,13 +88,15 @@ Written WriteTerms(const std::vector<EquationTerm>& terms, std::string_view unkn
     }
     const SchoolStyle style = SchoolStyle::For(separator);
     Written written;
+    bool first = true;
     for (const EquationTerm& term : terms) {
         const bool negative = sgn(term.coefficient) < 0;
-        if (written.text.empty()) {
-            written.text = negative ? "-" : "";
+        if (first) {
+            written.text += negative ? "-" : "";
         } else {
             written.text += negative ? " - " : " + ";
         }
+        first = false;
         const Written monomial = Monomial(abs(term.coefficient), term.power, unknown, style);
         written.text += monomial.text;
         written.exact = written.exact && monomial.exact;
