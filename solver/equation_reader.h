@@ -8,7 +8,9 @@
 // the Cyrillic «х» of Russian keyboards is the Latin x. Numbers are written as the coefficient
 // boxes take them (coefficient_reader.h): either decimal separator, digit groups «1 000», an
 // exponent «1,5e3», vulgar fractions «½»; every minus («-», «−», «–» …) is a minus. Products and
-// quotients go left to right, so «1/2x» is half of x and «x/2x» is x²/2.
+// quotients go left to right, so «1/2x» is half of x and «x/2x» is x²/2. An «e» between digits
+// is an exponent («2e3» is 2000); a mixed number is read only with a vulgar fraction («1½», not
+// «1 1/2»).
 //   «x² − 6x = 4x − 25»     -> 1, -10, 25      «(x + 4)² = 3x + 40»  -> 1, 5, -24
 //   «х(х − 3) = 10»         -> 1, -3, -10      «x²/3 − x = 6»        -> 1, -3, -18
 //   «5 − x² = 4x»           -> 1, 4, -5        «2t² = 3t»            -> 2, -3, 0, unknown "t"
@@ -23,7 +25,8 @@
 //
 // Limits, so that no text takes more than a millisecond: kLongestEquation characters, brackets at
 // most kDeepestBrackets deep, each number 0 or within 10^±kNumberOrders, and no term of degree
-// above kHighestPower on the way (such a term is refused, even if it would cancel).
+// above kHighestPower on the way (such a term is refused, even if it would cancel). A coefficient
+// of the standard form beyond the largest double is refused: the boxes take no more.
 #pragma once
 
 #include <cstddef>
