@@ -113,6 +113,16 @@ Written WriteReductionStep(const ReductionStep& step, std::string_view unknown,
     return left;
 }
 
+std::string WriteReadingLine(const EquationReading& reading, DecimalSeparator separator) {
+    if (!reading.Read()) {
+        return reading.reason;
+    }
+    const SchoolStyle style = SchoolStyle::For(separator);
+    return "a = " + WriteNumber(reading.a, style).text +
+           ", b = " + WriteNumber(reading.b, style).text +
+           ", c = " + WriteNumber(reading.c, style).text;
+}
+
 std::string WriteStepCaption(const EquationReading& reading, const ReductionStep& step,
                              DecimalSeparator separator) {
     switch (step.kind) {

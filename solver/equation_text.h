@@ -31,6 +31,11 @@ Written WriteTerms(const std::vector<EquationTerm>& terms, std::string_view unkn
 Written WriteReductionStep(const ReductionStep& step, std::string_view unknown,
                            DecimalSeparator separator);
 
+// The reading in one line, as a live reading under a typed equation shows it: the standard form's
+// coefficients, or the reason the text is not read.
+//   «5x² = 9x + 2» -> «a = 5, b = -9, c = -2»    «x³ = 1» -> «степень 3 на 2-м месте: …»
+std::string WriteReadingLine(const EquationReading& reading, DecimalSeparator separator);
+
 // What a step of the reading did, in Russian, as the section says it before the step's line:
 //   Expanded    «раскроем скобки», or «выполним умножение и деление» when no bracket was typed
 //   MovedLeft   «перенесём все слагаемые в левую часть»

@@ -270,6 +270,13 @@ TEST_P(ReductionSteps, WriteTheLinesATeacherWrites) {
     EXPECT_EQ(kinds, row.kinds);
 }
 
+TEST(ReadEquation, WritesTheReadingInOneLine) {
+    EXPECT_EQ(WriteReadingLine(ReadEquation("5x² = 9x + 2"), DecimalSeparator::Comma),
+              "a = 5, b = -9, c = -2");
+    EXPECT_EQ(WriteReadingLine(ReadEquation("x³ = 1"), DecimalSeparator::Comma),
+              "степень 3 на 2-м месте: читаются степени 0, 1 и 2");
+}
+
 TEST(ReductionSteps, SayWhatEachStepDid) {
     const auto captions = [](const std::string& text) {
         const EquationReading reading = ReadEquation(text);
