@@ -1,0 +1,145 @@
+#include "equation_text.h"
+
+#include <algorithm>
+
+namespace torvilek {
+
+namespace {
+
+constexpr std::string_view kSuperscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+
+std::string Superscript(int power) {
+    std::string digits = std::to_string(power);
+    std::string text;
+    for (const char digit : digits) {
+        text += kSuperscripts[digit - '0'];
+    }
+    return text;
+}
+
+// The unsigned part of a term: «5x²», «x», «(1/3)x», «0,5».
+Written Monomial(const mpq_class& magnitude, int power, std::string_view unknown,
+                 const SchoolStyle& style) {
+    if (power == 0) {
+        return WriteNumber(magnitude, style);
+    }
+    Written written = WriteMultiplier(magnitude, style);
+    written.text += unknown;
+    if (power > 1) {
+        written.text += Superscript(power);
+    }
+    return written;
+}
+
+}  // namespace
+
+std::string WriteTypedEquation(const std::vector<TypedPiece>& typed, DecimalSeparator separator) {
+    using Kind = TypedPiece::Kind;
+    std::string text;
+    // A sign is unary at the start, after a bracket opens, after «=» and after «·», «/», «:».
+    bool operand = false;
+    for (const TypedPiece& piece : typed) {
+        switch (piece.kind) {
+            case Kind::Number: {
+                std::string number = piece.text;
+                std::replace(number.begin(), number.end(), '.', SeparatorChar(separator));
+                text += number;
+                break;
+            }
+            case Kind::Unknown:
+                text += piece.text;
+                break;
+            case Kind::Plus:
+                text += operand ? " + " : "";
+                break;
+            case Kind::Minus:
+                text += operand ? " - " : "-";
+                break;
+            case Kind::Times:
+                text += "·";
+                break;
+            case Kind::Divide:
+                text += "/";
+                break;
+            case Kind::Ratio:
+                text += ":";
+                break;
+            case Kind::Power:
+                text += Superscript(piece.power);
+                break;
+            case Kind::Open:
+            case Kind::Close:
+                text += piece.text;
+                break;
+            case Kind::Equals:
+                text += " = ";
+                break;
+        }
+        operand = piece.kind == Kind::Number || piece.kind == Kind::Unknown ||
+                  piece.kind == Kind::Power || piece.kind == Kind::Close;
+    }
+    return text;
+}
+
+Written WriteTerms(const std::vector<EquationTerm>& terms, std::string_view unknown,
+                   DecimalSeparator separator) {
+    if (terms.empty()) {
+        return {"0"};
+    }
+    const SchoolStyle style = SchoolStyle::For(separator);
+    Written written;
+    bool first = true;
+    for (const EquationTerm& term : terms) {
+        const bool negative = sgn(term.coefficient) < 0;
+        if (first) {
+            written.text += negative ? "-" : "";
+        } else {
+            written.text += negative ? " - " : " + ";
+        }
+        first = false;
+        const Written monomial = Monomial(abs(term.coefficient), term.power, unknown, style);
+        written.text += monomial.text;
+        written.exact = written.exact && monomial.exact;
+    }
+    return written;
+}
+
+Written WriteReductionStep(const ReductionStep& step, std::string_view unknown,
+                           DecimalSeparator separator) {
+    Written left = WriteTerms(step.left, unknown, separator);
+    const Written right = WriteTerms(step.right, unknown, separator);
+    left.text += " = " + right.text;
+    left.exact = left.exact && right.exact;
+    return left;
+}
+
+std::string WriteReadingLine(const EquationReading& reading, DecimalSeparator separator) {
+    if (!reading.Read()) {
+        return reading.reason;
+    }
+    const SchoolStyle style = SchoolStyle::For(separator);
+    return "a = " + WriteNumber(reading.a, style).text +
+           ", b = " + WriteNumber(reading.b, style).text +
+           ", c = " + WriteNumber(reading.c, style).text;
+}
+
+std::string WriteStepCaption(const EquationReading& reading, const ReductionStep& step,
+                             DecimalSeparator separator) {
+    switch (step.kind) {
+        case ReductionStep::Kind::Expanded: {
+            const bool brackets = std::any_of(
+                reading.typed.begin(), reading.typed.end(),
+                [](const TypedPiece& piece) { return piece.kind == TypedPiece::Kind::Open; });
+            return brackets ? "раскроем скобки" : "выполним умножение и деление";
+        }
+        case ReductionStep::Kind::MovedLeft:
+            return "перенесём все слагаемые в левую часть";
+        case ReductionStep::Kind::Collected:
+            return "приведём подобные слагаемые";
+        case ReductionStep::Kind::Multiplied:
+            break;
+    }
+    return "умножим обе части на " + WriteNumber(step.factor, SchoolStyle::For(separator)).text;
+}
+
+}  // namespace torvilek
