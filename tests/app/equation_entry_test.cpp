@@ -1,13 +1,17 @@
 // A whole equation as the way into the window: pasted or dropped into any box, typed into one
 // before «Решить», or typed into the «Уравнение» dialog, it fills the three boxes with its
 // standard form, and the press's section begins with its reduction until a box is edited. A text
-// the reader refuses leaves the boxes as they were and says why; a number stays a number.
+// the reader refuses leaves the boxes as they were and says why; a number stays a number. The
+// reduction goes wherever the section goes: copied, printed.
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 
@@ -15,6 +19,7 @@
 #include "coefficient_box.h"
 #include "pixels.h"
 #include "qt_russian.h"
+#include "solution_printer.h"
 #include "window_under_test.h"
 
 namespace {
@@ -45,6 +50,8 @@ class EquationEntryTest : public QObject, public WindowUnderTest {
     void pasteIntoAnyBoxFillsAllThree_data();
     void pasteIntoAnyBoxFillsAllThree();
     void typedIntoABoxItIsSolvedWithItsReduction();
+    void sectionBeginsWithTheReduction_data();
+    void sectionBeginsWithTheReduction();
     void refusedTextLeavesTheBoxesAsTheyWere_data();
     void refusedTextLeavesTheBoxesAsTheyWere();
     void refusedTypedEquationIsSolvedAsTypedAndSaysWhy();
@@ -154,9 +161,58 @@ void EquationEntryTest::typedIntoABoxItIsSolvedWithItsReduction() {
     const QStringList section = Section();
     QCOMPARE(section.mid(0, kReduction.size()), kReduction);
     QCOMPARE(section.value(kReduction.size()), QString("Точный ответ: X1 = 3;  X2 = -8"));
-    // Copied as text, the reduction comes in the section's place.
+    // Copied as text, the reduction comes in the section's place; printed, it is on the page.
     Find<QAction>("CopyText")->trigger();
     QVERIFY(QApplication::clipboard()->text().contains("Подробнее:\n" + kReduction.join('\n')));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QPrinter printer(QPrinter::HighResolution);
+    torvilek::SolutionPrinter::SetUp(printer);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath("page.pdf"));
+    window_->PrintTo(printer);
+    QProcess text;
+    text.start("pdftotext", {printer.outputFileName(), "-"});
+    QVERIFY(text.waitForFinished(30000) && text.exitCode() == 0);
+    const QString page = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    for (const QString& line : kReduction) {
+        QVERIFY2(page.contains(line), qPrintable(line + " not in:\n" + page));
+    }
+}
+
+void EquationEntryTest::sectionBeginsWithTheReduction_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("section");  // its first lines
+    QTest::newRow("a fraction cleared")
+        << "x²/3 − x = 6" << QStringList{"1", "-3", "-18"}
+        << QStringList{"x²/3 - x = 6", "Выполним умножение и деление: (1/3)x² - x = 6",
+                       "Перенесём все слагаемые в левую часть: (1/3)x² - x - 6 = 0",
+                       "Умножим обе части на 3: x² - 3x - 18 = 0",
+                       "Точный ответ: X1 = 6;  X2 = -3"};
+    QTest::newRow("a negative a made positive")
+        << "5 − x² = 4x" << QStringList{"1", "4", "-5"}
+        << QStringList{"5 - x² = 4x", "Перенесём все слагаемые в левую часть: 5 - x² - 4x = 0",
+                       "Приведём подобные слагаемые: -x² - 4x + 5 = 0",
+                       "Умножим обе части на -1: x² + 4x - 5 = 0"};
+    QTest::newRow("typed in standard form")
+        << "x² - 5x + 6 = 0" << QStringList{"1", "-5", "6"}
+        << QStringList{"x² - 5x + 6 = 0", "Точный ответ: X1 = 3;  X2 = 2"};
+    QTest::newRow("degree 1 goes on to the linear case")
+        << "2(x - 1) = x + 1" << QStringList{"0", "1", "-3"}
+        << QStringList{"2(x - 1) = x + 1", "Раскроем скобки: 2x - 2 = x + 1",
+                       "Перенесём все слагаемые в левую часть: 2x - 2 - x - 1 = 0",
+                       "Приведём подобные слагаемые: x - 3 = 0",
+                       "Уравнение линейное: x - 3 = 0, x = 3"};
+}
+
+void EquationEntryTest::sectionBeginsWithTheReduction() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, section);
+    Solve(typed, "", "");
+    QCOMPARE(Boxes(), boxes);
+    QCOMPARE(Section().mid(0, section.size()), section);
 }
 
 void EquationEntryTest::refusedTextLeavesTheBoxesAsTheyWere_data() {
