@@ -253,6 +253,8 @@ void EquationEntryTest::refusedTypedEquationIsSolvedAsTypedAndSaysWhy() {
 
 void EquationEntryTest::editingABoxForgetsTheEquation() {
     Paste("Text1", kTextbook, "keys");
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    QCOMPARE(Section().mid(0, kReduction.size()), kReduction);
     Find<QLineEdit>("Text3")->setFocus();
     QTest::keyClick(Find<QLineEdit>("Text3"), Qt::Key_End);
     QTest::keyClick(Find<QLineEdit>("Text3"), Qt::Key_Backspace);
