@@ -198,6 +198,12 @@ void EquationEntryTest::sectionBeginsWithTheReduction_data() {
     QTest::newRow("typed in standard form")
         << "x² - 5x + 6 = 0" << QStringList{"1", "-5", "6"}
         << QStringList{"x² - 5x + 6 = 0", "Точный ответ: X1 = 3;  X2 = 2"};
+    // Steps too long to write exactly are left out, not shown rounded; the boxes are exact.
+    QTest::newRow("steps beyond exact writing")
+        << "(1e20x + 1e20)² = 1"
+        << QStringList{"1" + QString(40, '0'), "2" + QString(40, '0'), QString(40, '9')}
+        << QStringList{"(1E20x + 1E20)² = 1",
+                       "Точный ответ: X1 = -0.99999999999999999999;  X2 = -1.00000000000000000001"};
     QTest::newRow("degree 1 goes on to the linear case")
         << "2(x - 1) = x + 1" << QStringList{"0", "1", "-3"}
         << QStringList{"2(x - 1) = x + 1", "Раскроем скобки: 2x - 2 = x + 1",
