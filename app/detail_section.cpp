@@ -87,8 +87,8 @@ void DetailSection::Place(const QFont& heading, const QFont& lines, QPoint at) {
     Layout();
 }
 
-void DetailSection::SetVisible(bool visible) {
-    visible_ = visible;
+void DetailSection::SetWanted(bool wanted) {
+    wanted_ = wanted;
     Layout();
 }
 
@@ -103,13 +103,13 @@ void DetailSection::Layout() {
     for (QWidget* widget : below_) {
         widget->updateGeometry();
     }
-    setVisible(IsVisible());
+    setVisible(IsShown());
     layout_->invalidate();
     layout_->activate();
 }
 
 QRect DetailSection::Geometry() const {
-    if (!IsVisible()) {
+    if (!IsShown()) {
         return {};
     }
     const QWidget& window = *parentWidget();

@@ -97,6 +97,7 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
       solved_(model_),
       boxStyle_(new BoxStyle(style()->name(), BoxMargins())),
       menu_(new SolutionMenu(this)),
+      copyPasser_(new CopyPasser(this)),
       details_(new DetailSection(ink_, WorkingInk(model_), this)),
       graph_(new ParabolaGraph(this)) {
     boxStyle_->setParent(this);
@@ -108,14 +109,13 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
     // Smaller, the window would cut off the boxes and the working.
     setMinimumSize(initialSize_);
 
-    auto* copyPasser = new CopyPasser(this);
     for (const Control& control : model_.Controls()) {
         QWidget* widget = Create(control);
         widgets_.push_back(widget);
         Place(control, widget);
         Draw(control, widget);
         if (auto* box = qobject_cast<CoefficientBox*>(widget)) {
-            box->installEventFilter(copyPasser);
+            box->installEventFilter(copyPasser_);
             box->AddMenuAction(menu_->CopyText());
         }
     }
@@ -194,7 +194,7 @@ void MainWindow::Solve() {
 
 void MainWindow::CopySolution() const {
     QGuiApplication::clipboard()->setText(SolutionText::Of(
-        model_, solved_.Coefficients(), details_->IsVisible() ? details_->Lines() : QStringList()));
+        model_, solved_.Coefficients(), details_->IsShown() ? details_->Lines() : QStringList()));
 }
 
 void MainWindow::CopyPicture() {
@@ -458,7 +458,7 @@ void MainWindow::PlaceDetails(bool beside) {
 }
 
 void MainWindow::ShowDetails() {
-    details_->SetVisible(menu_->Details()->isChecked());
+    details_->SetWanted(menu_->Details()->isChecked());
     FitToSolution();
 }
 
@@ -501,7 +501,7 @@ bool MainWindow::Solved() const {
 }
 
 bool MainWindow::SectionShown() const {
-    return details_->IsVisible();
+    return details_->IsShown();
 }
 
 // The answer line in two, the second under the first; the credit line below them moves down
@@ -541,7 +541,7 @@ int MainWindow::LabelsRight() const {
 QSize MainWindow::Needed() const {
     int width = std::max(LabelsRight(), initialSize_.width());
     int height = std::max(initialSize_.height(), credit_->geometry().bottom() + 1);
-    if (details_->IsVisible()) {
+    if (details_->IsShown()) {
         const QRect section = details_->Geometry();
         // As far from the right edge as from the credit line: its lines are long.
         width = std::max(width, section.right() + 1 + scale_.X(kDetailsGap));

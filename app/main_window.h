@@ -33,6 +33,7 @@ class QPrinter;
 
 namespace torvilek {
 
+class CopyPasser;
 class DetailSection;
 class LineWidget;
 class ParabolaGraph;
@@ -146,6 +147,7 @@ class MainWindow : public QWidget, private SolutionFit::Layout {
     QLabel* answer_ = nullptr;
     QLabel* credit_ = nullptr;
     SolutionMenu* menu_;
+    CopyPasser* copyPasser_;  // passes Ctrl+C on from a box with nothing selected
     DetailSection* details_;
     ParabolaGraph* graph_;
     std::size_t answerBreak_ = 0;  // bytes of the answer line before it may break; 0: never
