@@ -5,7 +5,6 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "exact_answer.h"
 #include "solution_ink.h"
 #include "text_ink.h"
 
@@ -36,22 +35,22 @@ QLabel* DetailSection::MakeLabel(const QString& name, const QFont& font) {
     return label;
 }
 
-bool DetailSection::SetAnswer(const ExactAnswer& answer) {
+bool DetailSection::SetAnswer(const std::vector<std::string>& answer) {
     bool made = false;
-    if (heading_ == nullptr && !answer.Empty()) {
+    if (heading_ == nullptr && !answer.empty()) {
         heading_ = MakeLabel(QStringLiteral("DetailHeading"), headingFont_);
         heading_->setText(QStringLiteral("Подробнее:"));
         heading_->setAccessibleName(heading_->text());
         made = true;
     }
-    while (lines_.size() < answer.lines.size()) {
+    while (lines_.size() < answer.size()) {
         lines_.push_back(
             MakeLabel(QStringLiteral("DetailLine%1").arg(lines_.size() + 1), linesFont_));
         made = true;
     }
-    shown_ = answer.lines.size();
+    shown_ = answer.size();
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const QString text = i < shown_ ? QString::fromStdString(answer.lines[i]) : QString();
+        const QString text = i < shown_ ? QString::fromStdString(answer[i]) : QString();
         lines_[i]->setText(text);
         lines_[i]->setAccessibleName(text);
     }

@@ -16,6 +16,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QStringList>
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -23,7 +24,6 @@ class QWidget;
 
 namespace torvilek {
 
-struct ExactAnswer;
 class SolutionInk;
 
 class DetailSection : public QObject {
@@ -34,7 +34,7 @@ class DetailSection : public QObject {
     DetailSection(SolutionInk& ink, const QColor& colour, QWidget* window);
 
     // True when it made labels, which then need the ink applied. Shows nothing by itself.
-    bool SetAnswer(const ExactAnswer& answer);
+    bool SetAnswer(const std::vector<std::string>& lines);
     bool HasAnswer() const { return shown_ > 0; }
     // The heading's font and the lines', and the top-left corner of the heading.
     void Place(const QFont& heading, const QFont& lines, QPoint at);

@@ -22,6 +22,7 @@
 #include "fraction_layout.h"
 #include "line_widget.h"
 #include "parabola_graph.h"
+#include "section_writer.h"
 #include "solution_menu.h"
 #include "solution_printer.h"
 #include "solution_text.h"
@@ -174,7 +175,7 @@ void MainWindow::Solve() {
     PlaceExponent();
     TypesetFractions();
     graph_->SetPlot(command.Plot());
-    if (details_->SetAnswer(command.Exact())) {
+    if (details_->SetAnswer(WrittenLines(command.Details(), separator_))) {
         ApplyInk();
     }
     ShowDetails();

@@ -12,11 +12,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "../thread_cpu_timer.h"
 #include "answer_check.h"
 #include "coefficient_reader.h"
-#include "exact_answer.h"
+#include "quadratic_solution.h"
+#include "section_writer.h"
 #include "solve_command.h"
 #include "window_model.h"
 
@@ -38,8 +40,10 @@ double AnswerSeconds(const std::array<CoefficientReading, 3>& read, DecimalSepar
     double fastest = 1e9;
     for (int i = 0; i < 3 && fastest > kBound; ++i) {
         const ThreadCpuTimer timer;
-        const torvilek::ExactAnswer answer =
-            torvilek::AnswerExactly(read[0].value, read[1].value, read[2].value, separator);
+        const std::vector<std::string> answer =
+            torvilek::WrittenLines(torvilek::SectionOf(torvilek::QuadraticSolution::Of(
+                                       read[0].value, read[1].value, read[2].value)),
+                                   separator);
         fastest = std::min(fastest, timer.Milliseconds() / 1e3);
     }
     return fastest;
@@ -69,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     model.SetText("Text3", texts[2]);
     torvilek::SolveCommand command(model, separator);
     command.Run();
-    const torvilek::ExactAnswer& answer = command.Exact();
+    const torvilek::Section& answer = command.Details();
 
     std::array<CoefficientReading, 3> read;
     for (std::size_t i = 0; i < read.size(); ++i) {
@@ -95,14 +99,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const ::testing::ScopedFakeTestPartResultReporter reporter(
             ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
         torvilek::answer_check::Checked checked;
-        torvilek::answer_check::CheckAnswer(answer, read[0].value, read[1].value, read[2].value,
-                                            torvilek::SeparatorChar(separator), checked);
+        torvilek::answer_check::CheckAnswer(answer, read[0].value, read[1].value, read[2].value);
+        torvilek::answer_check::CheckText(torvilek::WrittenLines(answer, separator), read[0].value,
+                                          read[1].value, read[2].value,
+                                          torvilek::SeparatorChar(separator), checked);
     }
     if (failures.size() > 0) {
         for (int i = 0; i < failures.size(); ++i) {
             std::fprintf(stderr, "%s\n", failures.GetTestPartResult(i).message());
         }
-        for (const std::string& line : answer.lines) {
+        for (const std::string& line : torvilek::WrittenLines(answer, separator)) {
             std::fprintf(stderr, "  %s\n", line.c_str());
         }
         std::abort();

@@ -13,8 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "exact_answer.h"
 #include "mpfr_value.h"
+#include "section.h"
+#include "surd.h"
 
 namespace torvilek::answer_check {
 
@@ -461,14 +462,71 @@ inline void CheckLinear(const std::vector<std::string>& lines, const mpq_class& 
     ExpectValue(Named("x" + parts[1], "x", separator), -c / b, line);
 }
 
-// Checks every line of the answer for a·x² + b·x + c = 0.
-inline void CheckAnswer(const ExactAnswer& answer, const mpq_class& a, const mpq_class& b,
-                        const mpq_class& c, char separator, Checked& checked) {
+// Checks every written line of the section for a·x² + b·x + c = 0: each text reads back as the
+// true value.
+inline void CheckText(const std::vector<std::string>& lines, const mpq_class& a, const mpq_class& b,
+                      const mpq_class& c, char separator, Checked& checked) {
     if (sgn(a) == 0) {
-        CheckLinear(answer.lines, b, c, separator);
+        CheckLinear(lines, b, c, separator);
     } else {
-        CheckQuadratic(answer.lines, a, b, c, separator, checked);
+        CheckQuadratic(lines, a, b, c, separator, checked);
     }
+}
+
+inline bool IsZero(const Surd& x) {
+    return x.IsRational() && sgn(x.rational) == 0;
+}
+
+// Checks the section's values for a·x² + b·x + c = 0, exactly: the roots are roots, X1 the one
+// of -b + √D, the factors multiply out to the polynomial, Vieta's values are -b/a and c/a, the
+// vertex is the vertex.
+inline void CheckAnswer(const Section& section, const mpq_class& a, const mpq_class& b,
+                        const mpq_class& c) {
+    using Kind = SectionLine::Kind;
+    const mpq_class d = b * b - 4 * a * c;
+    if (sgn(a) == 0) {
+        ASSERT_EQ(section.lines.size(), 1u);
+        EXPECT_EQ(section.lines[0].kind, Kind::Linear);
+        const auto& equation = std::get<SectionLine::Equation>(section.lines[0].parts);
+        EXPECT_TRUE(equation.b == b && equation.c == c);
+        return;
+    }
+    ASSERT_EQ(section.lines.size(), 4u);
+    const SectionLine& rootsLine = section.lines[0];
+    EXPECT_EQ(rootsLine.kind == Kind::ComplexRoots, sgn(d) < 0);
+    const auto& roots = std::get<SectionLine::Roots>(rootsLine.parts);
+    EXPECT_EQ(roots.twice, sgn(d) == 0);
+    for (const Surd* x : {&roots.x1, &roots.x2}) {
+        EXPECT_TRUE(IsZero((Surd(a) * *x + Surd(b)) * *x + Surd(c)));
+    }
+    // X1 − X2 = √D / a: the sign of its coefficient is that of a.
+    const Surd difference = roots.x1 + -roots.x2;
+    EXPECT_TRUE(sgn(d) == 0 ? IsZero(difference)
+                            : sgn(difference.coefficient) * sgn(a) > 0 ||
+                                  sgn(difference.rational) * sgn(a) > 0);
+    const SectionLine& factorLine = section.lines[1];
+    if (sgn(d) < 0) {
+        EXPECT_EQ(factorLine.kind, Kind::Sentence);
+    } else {
+        EXPECT_EQ(factorLine.kind, Kind::Factorisation);
+        const auto& factors = std::get<SectionLine::Factors>(factorLine.parts);
+        EXPECT_TRUE(factors.a == a && factors.b == b && factors.c == c);
+        EXPECT_TRUE(factors.x1 == roots.x1 && factors.x2 == roots.x2);
+        if (factors.wholeMultiplier) {
+            const mpq_class& k = *factors.wholeMultiplier;
+            EXPECT_EQ(k.get_den(), 1);
+            EXPECT_EQ(k * factors.x1.rational.get_den() * factors.x2.rational.get_den(), a);
+        }
+    }
+    EXPECT_EQ(section.lines[2].kind, Kind::Vieta);
+    const auto& check = std::get<SectionLine::Check>(section.lines[2].parts);
+    EXPECT_EQ(check.sum, Surd(mpq_class(-b / a)));
+    EXPECT_EQ(check.product, Surd(mpq_class(c / a)));
+    EXPECT_TRUE(check.expectedSum == -b / a && check.expectedProduct == c / a);
+    EXPECT_EQ(section.lines[3].kind, Kind::Vertex);
+    const auto& vertex = std::get<SectionLine::Point>(section.lines[3].parts);
+    EXPECT_EQ(vertex.x, -b / (2 * a));
+    EXPECT_EQ(vertex.y, c - b * b / (4 * a));
 }
 
 }  // namespace torvilek::answer_check

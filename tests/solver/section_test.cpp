@@ -1,13 +1,12 @@
 // The textbook answer the solve command states after a press, for every form it writes: each
 // expected line is compared with the answer's line of the same heading. '#' stands for the
 // separator of the run.
-#include "exact_answer.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "section_writer.h"
 #include "solve_fixture.h"
 #include "square_part.h"
 
@@ -35,7 +34,7 @@ TEST_P(ExactAnswerTest, WritesTheTextbookForm) {
     press.Type(row.a, row.b, row.c);
     SolveCommand command(press.model, separator);
     command.Run();
-    const std::vector<std::string>& lines = command.Exact().lines;
+    const std::vector<std::string> lines = WrittenLines(command.Details(), separator);
     for (const char* expected : row.lines) {
         const std::string want = WithSeparator(expected, separator);
         bool found = false;
@@ -225,13 +224,13 @@ TEST(ExactAnswer, NoneWhenACoefficientIsNotANumberOrTheNumbersAreTooLarge) {
         press.Type(a, b, c);
         SolveCommand command(press.model, DecimalSeparator::Comma);
         command.Run();
-        EXPECT_TRUE(command.Exact().Empty()) << a << ", " << b << ", " << c;
+        EXPECT_TRUE(command.Details().Empty()) << a << ", " << b << ", " << c;
     }
     Press press(DecimalSeparator::Comma);
     press.Type("1", "1e-600", "1");
     SolveCommand command(press.model, DecimalSeparator::Comma);
     command.Run();
-    EXPECT_FALSE(command.Exact().Empty());
+    EXPECT_FALSE(command.Details().Empty());
 }
 
 TEST(ExactAnswer, ALaterPressStatesItsOwnAnswer) {
@@ -241,7 +240,7 @@ TEST(ExactAnswer, ALaterPressStatesItsOwnAnswer) {
     command.Run();
     press.Type("x", "2", "5");
     command.Run();
-    EXPECT_TRUE(command.Exact().Empty());
+    EXPECT_TRUE(command.Details().Empty());
 }
 
 struct SplitCase {
