@@ -12,8 +12,8 @@
 //
 // Ticks at a step of 1, 2 or 5 × 10ⁿ, at most `most` of them, in increasing order, each labelled
 // exactly with the caller's separator, in E-notation outside 10^-4 .. 10^6:
-//   NiceTicks(-2,3, 1,3, 5) -> -2, -1, 0, 1        NiceTicks(0, 3e12, 4) -> 0, 1E+12, 2E+12, 3E+12
-//   NiceTicks(-1e-12, 4e-12, 6) -> -1E-12, 0, 1E-12 … 4E-12    NiceTicks(0, 0,5, 5) -> 0, 0,1 … 0,5
+//   NiceTicks(-2.3, 1.3, 5) -> -2, -1, 0, 1        NiceTicks(0, 3e12, 4) -> 0, 1E+12, 2E+12, 3E+12
+//   NiceTicks(-1e-12, 4e-12, 6) -> -1E-12, 0, 1E-12 … 4E-12    NiceTicks(0, 0.5, 5) -> 0, 0,1 … 0,5
 #pragma once
 
 #include <optional>
