@@ -100,8 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
         torvilek::answer_check::Checked checked;
         torvilek::answer_check::CheckAnswer(answer, read[0].value, read[1].value, read[2].value);
-        torvilek::answer_check::CheckText(torvilek::WrittenLines(answer, separator), read[0].value,
-                                          read[1].value, read[2].value,
+        torvilek::answer_check::CheckText(answer, torvilek::WrittenLines(answer, separator),
                                           torvilek::SeparatorChar(separator), checked);
     }
     if (failures.size() > 0) {

@@ -90,7 +90,7 @@ TEST_P(ExactAnswerProperty, EveryTextReadsBackAsTheTrueValue) {
             continue;  // only for numbers beyond doubles, which these never come near
         }
         answer_check::CheckAnswer(section, a, b, c);
-        answer_check::CheckText(WrittenLines(section, separator), a, b, c, mark, checked);
+        answer_check::CheckText(section, WrittenLines(section, separator), mark, checked);
         if (::testing::Test::HasFailure()) {
             FAIL() << "a = " << a << ", b = " << b << ", c = " << c;
         }
