@@ -1,4 +1,4 @@
-// What a graph of y = a·x² + b·x + c shows, found exactly from the coefficients and only then
+// What a graph of y = a·x² + b·x + c shows, taken from the press's exact solution and only then
 // turned into doubles for drawing: the curve, its roots on the x axis, its vertex, the point
 // where it meets the y axis, short labels for them, and its name and description in words.
 //   (1, 1, -1)  -> name "График y = x² + x - 1", vertex (-0.5, -1.25) "(-0,5; -1,25)",
