@@ -20,43 +20,45 @@ mpq_class Fraction(const mpz_class& top, const mpz_class& bottom) {
     return q;
 }
 
-// a, b and c as coprime whole numbers A, B, C and the factor k with a = k·A and so on: the
-// discriminant is k²·(B² − 4AC), whose root is simplified once as a whole number.
-struct WholeEquation {
-    mpz_class a, b, c;
-    mpq_class k;
-};
-
-WholeEquation Whole(const mpq_class& a, const mpq_class& b, const mpq_class& c) {
+// k with a = k·A, b = k·B, c = k·C for coprime whole numbers A, B and C: D / k² is then the
+// whole number B² − 4AC, whose root is simplified once: √(4/9) is 2/3 and √12 is 2√3.
+mpq_class WholeScale(const mpq_class& a, const mpq_class& b, const mpq_class& c) {
     mpz_class scale;
     mpz_lcm(scale.get_mpz_t(), a.get_den().get_mpz_t(), b.get_den().get_mpz_t());
     mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), c.get_den().get_mpz_t());
-    std::array<mpz_class, 3> whole;
-    const std::array<const mpq_class*, 3> typed = {&a, &b, &c};
     mpz_class content;
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        whole[i] = typed[i]->get_num() * (scale / typed[i]->get_den());
-        mpz_gcd(content.get_mpz_t(), content.get_mpz_t(), whole[i].get_mpz_t());
+    for (const mpq_class* x : {&a, &b, &c}) {
+        const mpz_class whole = x->get_num() * (scale / x->get_den());
+        mpz_gcd(content.get_mpz_t(), content.get_mpz_t(), whole.get_mpz_t());
     }
-    if (sgn(content) == 0) {
-        return {0, 0, 0, 1};
-    }
-    for (mpz_class& n : whole) {
-        n /= content;
-    }
-    return {whole[0], whole[1], whole[2], Fraction(content, scale)};
+    assert(sgn(content) > 0);
+    return Fraction(content, scale);
 }
 
-// |d| as outside²·inside: completely where the section will write the root, else only as far as
-// telling a square from the rest.
-SquarePart Split(const mpz_class& magnitude, bool exactForms) {
-    if (exactForms && mpz_sizeinbase(magnitude.get_mpz_t(), 2) <= kSplitBits) {
-        return SplitSquare(magnitude);
+// √|D| as outside·√inside with a whole inside: simplified through the whole equation where the
+// section writes it (and the whole number is short enough to split), else from D's own
+// numerator and denominator, √(p/q) = √(p·q)/q, only told apart from a square.
+struct RootOfD {
+    mpq_class outside;
+    mpz_class inside;
+};
+
+RootOfD RootOfDiscriminant(const QuadraticSolution& s, const mpq_class& magnitude) {
+    if (s.verdict == Verdict::Shown) {
+        const mpq_class k = WholeScale(s.a, s.b, s.c);
+        const mpq_class whole = magnitude / (k * k);
+        assert(whole.get_den() == 1);
+        if (mpz_sizeinbase(whole.get_num().get_mpz_t(), 2) <= kSplitBits) {
+            const SquarePart part = SplitSquare(whole.get_num());
+            return {k * part.outside, part.inside};
+        }
     }
-    if (mpz_perfect_square_p(magnitude.get_mpz_t()) != 0) {
-        return {sqrt(magnitude), 1};
+    const mpz_class& p = magnitude.get_num();
+    const mpz_class& q = magnitude.get_den();
+    if (mpz_perfect_square_p(p.get_mpz_t()) != 0 && mpz_perfect_square_p(q.get_mpz_t()) != 0) {
+        return {mpq_class(sqrt(p), sqrt(q)), 1};
     }
-    return {1, magnitude};
+    return {mpq_class(mpz_class(1), q), p * q};
 }
 
 // Only a root that rounds to the largest double's own order needs the exact comparison.
@@ -76,25 +78,25 @@ void SolveLinear(QuadraticSolution& s) {
     s.roots[0] = s.roots[1] = Surd(mpq_class(-s.c / s.b));
 }
 
-void SolveQuadratic(QuadraticSolution& s, const WholeEquation& whole, const mpz_class& d) {
-    s.vertexX = Fraction(-whole.b, 2 * whole.a);
+void SolveQuadratic(QuadraticSolution& s) {
+    s.vertexX = -s.b / (2 * s.a);
     s.vertexY = -s.discriminant / (4 * s.a);
-    if (sgn(d) == 0) {
+    const int sign = sgn(s.discriminant);
+    if (sign == 0) {
         s.kind = RootKind::Double;
         s.roots[0] = s.roots[1] = Surd(s.vertexX);
         return;
     }
-    const SquarePart part = Split(abs(d), s.verdict == Verdict::Shown);
-    const mpq_class outside = abs(whole.k) * part.outside;
-    s.discriminantRoot = part.inside == 1 ? Surd(outside) : Surd(0, outside, part.inside);
-    const mpq_class half = Fraction(part.outside, 2 * whole.a);
-    if (sgn(d) > 0 && part.inside == 1) {
+    const RootOfD root = RootOfDiscriminant(s, abs(s.discriminant));
+    s.discriminantRoot = root.inside == 1 ? Surd(root.outside) : Surd(0, root.outside, root.inside);
+    const mpq_class half = root.outside / (2 * s.a);
+    if (sign > 0 && root.inside == 1) {
         s.kind = RootKind::Rational;
         s.roots = {Surd(mpq_class(s.vertexX + half)), Surd(mpq_class(s.vertexX - half))};
         return;
     }
-    s.kind = sgn(d) > 0 ? RootKind::Irrational : RootKind::Complex;
-    const mpz_class radicand = sgn(d) * part.inside;
+    s.kind = sign > 0 ? RootKind::Irrational : RootKind::Complex;
+    const mpz_class radicand = sign * root.inside;
     s.roots = {Surd(s.vertexX, half, radicand), Surd(s.vertexX, -half, radicand)};
 }
 
@@ -106,10 +108,8 @@ QuadraticSolution QuadraticSolution::Of(const mpq_class& a, const mpq_class& b,
     s.a = a;
     s.b = b;
     s.c = c;
-    const WholeEquation whole = Whole(a, b, c);
-    // The one computation of the discriminant: k²·(B² − 4AC) = b² − 4ac.
-    const mpz_class d = whole.b * whole.b - 4 * whole.a * whole.c;
-    s.discriminant = whole.k * whole.k * d;
+    // The one computation of the discriminant.
+    s.discriminant = b * b - 4 * a * c;
     const bool longCoefficient =
         LongerThanExactForms(a) || LongerThanExactForms(b) || LongerThanExactForms(c);
     s.discriminantFits = !BeyondDoubles(s.discriminant);
@@ -119,7 +119,7 @@ QuadraticSolution QuadraticSolution::Of(const mpq_class& a, const mpq_class& b,
     if (!s.IsQuadratic()) {
         SolveLinear(s);
     } else {
-        SolveQuadratic(s, whole, d);
+        SolveQuadratic(s);
     }
     if (s.HasRealRoots() && s.verdict != Verdict::TooLarge) {
         for (std::size_t i = 0; i < s.roots.size(); ++i) {
