@@ -3,6 +3,7 @@
 #include <cassert>
 #include <utility>
 
+#include "mpfr_value.h"
 #include "square_part.h"
 
 namespace torvilek {
@@ -35,30 +36,43 @@ mpq_class WholeScale(const mpq_class& a, const mpq_class& b, const mpq_class& c)
     return Fraction(content, scale);
 }
 
-// √|D| as outside·√inside with a whole inside: simplified through the whole equation where the
-// section writes it (and the whole number is short enough to split), else from D's own
-// numerator and denominator, √(p/q) = √(p·q)/q, only told apart from a square.
+// √|D| as outside·√inside: simplified through the whole equation where the section writes it
+// (completely for a whole number short enough to split, else only told apart from a square);
+// elsewhere √D itself, only told apart from a rational.
 struct RootOfD {
     mpq_class outside;
-    mpz_class inside;
+    mpq_class inside;
 };
 
 RootOfD RootOfDiscriminant(const QuadraticSolution& s, const mpq_class& magnitude) {
     if (s.verdict == Verdict::Shown) {
         const mpq_class k = WholeScale(s.a, s.b, s.c);
-        const mpq_class whole = magnitude / (k * k);
-        assert(whole.get_den() == 1);
-        if (mpz_sizeinbase(whole.get_num().get_mpz_t(), 2) <= kSplitBits) {
-            const SquarePart part = SplitSquare(whole.get_num());
-            return {k * part.outside, part.inside};
+        const mpq_class quotient = magnitude / (k * k);
+        assert(quotient.get_den() == 1);
+        const mpz_class& whole = quotient.get_num();
+        if (mpz_sizeinbase(whole.get_mpz_t(), 2) <= kSplitBits) {
+            const SquarePart part = SplitSquare(whole);
+            return {k * part.outside, mpq_class(part.inside)};
         }
+        if (mpz_perfect_square_p(whole.get_mpz_t()) != 0) {
+            return {k * sqrt(whole), 1};
+        }
+        return {k, quotient};
     }
     const mpz_class& p = magnitude.get_num();
     const mpz_class& q = magnitude.get_den();
     if (mpz_perfect_square_p(p.get_mpz_t()) != 0 && mpz_perfect_square_p(q.get_mpz_t()) != 0) {
         return {mpq_class(sqrt(p), sqrt(q)), 1};
     }
-    return {mpq_class(mpz_class(1), q), p * q};
+    return {1, magnitude};
+}
+
+// A root far beyond the largest double is told by its estimate, without the cost of rounding it:
+// past 2^1030 it is beyond whatever the estimate's last bits are.
+bool FarBeyond(const Surd& root) {
+    MpfrValue estimate(64);
+    root.Estimate(estimate);
+    return mpfr_regular_p(estimate.get()) != 0 && mpfr_get_exp(estimate.get()) > 1030;
 }
 
 // Only a root that rounds to the largest double's own order needs the exact comparison.
@@ -96,7 +110,7 @@ void SolveQuadratic(QuadraticSolution& s) {
         return;
     }
     s.kind = sign > 0 ? RootKind::Irrational : RootKind::Complex;
-    const mpz_class radicand = sign * root.inside;
+    const mpq_class radicand = sign * root.inside;
     s.roots = {Surd(s.vertexX, half, radicand), Surd(s.vertexX, -half, radicand)};
 }
 
@@ -122,7 +136,11 @@ QuadraticSolution QuadraticSolution::Of(const mpq_class& a, const mpq_class& b,
         SolveQuadratic(s);
     }
     if (s.HasRealRoots() && s.verdict != Verdict::TooLarge) {
-        for (std::size_t i = 0; i < s.roots.size(); ++i) {
+        for (std::size_t i = 0; i < s.roots.size() && s.verdict != Verdict::TooLarge; ++i) {
+            if (FarBeyond(s.roots[i])) {
+                s.verdict = Verdict::TooLarge;
+                break;
+            }
             s.rounded[i] =
                 i > 0 && s.kind == RootKind::Double ? s.rounded[0] : RoundSignificant(s.roots[i]);
             if (Beyond(s.roots[i], s.rounded[i])) {

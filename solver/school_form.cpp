@@ -1,6 +1,7 @@
 #include "school_form.h"
 
 #include <algorithm>
+#include <cassert>
 #include <optional>
 
 #include "number_text.h"
@@ -82,7 +83,7 @@ std::string RootPart(const mpz_class& q, const mpz_class& radicand) {
 std::string ApproximateComplex(const Surd& value, DecimalSeparator separator) {
     const std::string real = FormatNumber(value.rational, separator);
     const std::string imaginary =
-        FormatNumber(Surd(0, abs(value.coefficient), mpz_class(-value.radicand)), separator) + "i";
+        FormatNumber(Surd(0, abs(value.coefficient), mpq_class(-value.radicand)), separator) + "i";
     const char* sign = sgn(value.coefficient) < 0 ? "-" : "+";
     if (sgn(value.rational) == 0) {
         return (sgn(value.coefficient) < 0 ? "-" : "") + imaginary;
@@ -124,6 +125,7 @@ SchoolText WriteSurd(const Surd& value, const SchoolStyle& style) {
     if (value.IsRational()) {
         return WriteNumber(value.rational, style);
     }
+    assert(value.radicand.get_den() == 1);  // a whole radicand, as the roots' simplest form has
     // Over the common denominator: (P ± Q√m) / R in lowest terms.
     mpz_class denominator;
     mpz_lcm(denominator.get_mpz_t(), value.rational.get_den().get_mpz_t(),
@@ -135,17 +137,17 @@ SchoolText WriteSurd(const Surd& value, const SchoolStyle& style) {
         return {FormatNumber(value, style.separator), false};
     };
     if (SurelyTooLong(DigitsAtMost(value.rational.get_num()) +
-                      DigitsAtMost(value.coefficient.get_num()) + DigitsAtMost(value.radicand) +
-                      DigitsAtMost(denominator))) {
+                      DigitsAtMost(value.coefficient.get_num()) +
+                      DigitsAtMost(value.radicand.get_num()) + DigitsAtMost(denominator))) {
         return approximate();
     }
     const mpz_class p = value.rational.get_num() * (denominator / value.rational.get_den());
     const mpz_class q = value.coefficient.get_num() * (denominator / value.coefficient.get_den());
     std::string text;
     if (sgn(p) == 0) {
-        text = (sgn(q) < 0 ? "-" : "") + RootPart(q, value.radicand);
+        text = (sgn(q) < 0 ? "-" : "") + RootPart(q, value.radicand.get_num());
     } else {
-        text = Whole(p) + (sgn(q) < 0 ? " - " : " + ") + RootPart(q, value.radicand);
+        text = Whole(p) + (sgn(q) < 0 ? " - " : " + ") + RootPart(q, value.radicand.get_num());
         if (denominator != 1) {
             text = "(" + text + ")";
         }

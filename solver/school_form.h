@@ -40,6 +40,7 @@ struct SchoolText {
 };
 
 SchoolText WriteNumber(const mpq_class& value, const SchoolStyle& style);
+// A whole radicand.
 SchoolText WriteSurd(const Surd& value, const SchoolStyle& style);
 // A number in front of x or of a bracket: 1 left out, -1 a bare minus, fractions in parentheses.
 //   4/3 -> «(4/3)»    -1 -> «-»    -2,5 -> «-2,5»

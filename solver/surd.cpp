@@ -9,9 +9,9 @@ namespace torvilek {
 
 namespace {
 
-// The sign of (cn/cd)·√m − un/ud with cd, ud > 0 and m ≥ 0. Unreduced: for a sign, the products
-// cost less than the greatest common divisors that reducing takes.
-int CompareRoot(const mpz_class& cn, const mpz_class& cd, const mpz_class& m, const mpz_class& un,
+// The sign of (cn/cd)·√(mn/md) − un/ud with cd, md, ud > 0 and mn ≥ 0. Unreduced: for a sign, the
+// products cost less than the greatest common divisors that reducing takes.
+int CompareRoot(const mpz_class& cn, const mpz_class& cd, const mpq_class& m, const mpz_class& un,
                 const mpz_class& ud) {
     if (sgn(cn) == 0 || sgn(m) == 0) {
         return -sgn(un);
@@ -22,14 +22,14 @@ int CompareRoot(const mpz_class& cn, const mpz_class& cd, const mpz_class& m, co
     if (sgn(un) < 0) {
         return 1;
     }
-    // cn·ud·√m against un·cd, both sides ≥ 0: compare their squares.
+    // cn·ud·√(mn/md) against un·cd, both sides ≥ 0: compare their squares, times md.
     const mpz_class left = cn * ud;
     const mpz_class right = un * cd;
-    return sgn(mpz_class(left * left * m - right * right));
+    return sgn(mpz_class(left * left * m.get_num() - right * right * m.get_den()));
 }
 
 // The radicand two numbers share; a rational one takes the other's.
-mpz_class Common(const Surd& x, const Surd& y) {
+mpq_class Common(const Surd& x, const Surd& y) {
     if (x.IsRational()) {
         return y.radicand;
     }
@@ -39,7 +39,7 @@ mpz_class Common(const Surd& x, const Surd& y) {
     throw SolveFailure("numbers of two different quadratic fields");
 }
 
-Surd Made(mpq_class rational, mpq_class coefficient, mpz_class radicand) {
+Surd Made(mpq_class rational, mpq_class coefficient, mpq_class radicand) {
     if (sgn(coefficient) == 0) {
         return Surd(std::move(rational));
     }
@@ -66,7 +66,7 @@ void Surd::Estimate(mpfr_t out) const {
     MpfrValue root(precision);
     MpfrValue sum(precision);
     MpfrValue factor(precision);
-    mpfr_set_z(root, radicand.get_mpz_t(), MPFR_RNDN);
+    mpfr_set_q(root, radicand.get_mpq_t(), MPFR_RNDN);
     mpfr_sqrt(root, root, MPFR_RNDN);
     mpfr_set_q(factor, coefficient.get_mpq_t(), MPFR_RNDN);
     mpfr_mul(root, root, factor, MPFR_RNDN);
@@ -89,12 +89,12 @@ Surd Surd::operator-() const {
 }
 
 Surd operator+(const Surd& x, const Surd& y) {
-    mpz_class radicand = Common(x, y);
+    mpq_class radicand = Common(x, y);
     return Made(x.rational + y.rational, x.coefficient + y.coefficient, std::move(radicand));
 }
 
 Surd operator*(const Surd& x, const Surd& y) {
-    mpz_class radicand = Common(x, y);
+    mpq_class radicand = Common(x, y);
     // (p1 + q1·s)(p2 + q2·s) with s² = radicand.
     mpq_class rational = x.rational * y.rational + x.coefficient * y.coefficient * radicand;
     mpq_class coefficient = x.rational * y.coefficient + y.rational * x.coefficient;

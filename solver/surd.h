@@ -1,5 +1,5 @@
 // An exact number of the field a quadratic's roots live in: rational + coefficient·√radicand
-// with a whole radicand (negative for the complex roots, where √-3 stands for i√3). Every
+// (a negative radicand for the complex roots, where √-3 stands for i√3). Every
 // coefficient, discriminant, root and vertex the solver shows is one. A real one (radicand ≥ 0)
 // answers exactly how it compares with any rational and gives a close binary estimate of itself;
 // sums and products stay exact, so the roots can be checked against the coefficients.
@@ -8,8 +8,8 @@
 //   Surd(-1/2, 1/2, 5) + Surd(-1/2, -1/2, 5)        -> Surd(-1)  ((-1 + √5)/2 + (-1 - √5)/2)
 //   Surd(-1, 2, -1) · Surd(-1, -2, -1)              -> Surd(5)   ((-1 + 2i)(-1 - 2i) = 5)
 //   numbers with two different radicands fail to add or multiply (SolveFailure)
-// The radicand is square-free for the roots the section writes; a radicand with square factors
-// (√12) is still the same number, only not in its simplest form.
+// The radicand is a square-free whole number for the roots the section writes; one with square
+// factors (√12) or a fraction (√(5/3)) is still the same number, only not in its simplest form.
 #pragma once
 
 #include <gmpxx.h>
@@ -20,14 +20,14 @@ namespace torvilek {
 struct Surd {
     Surd() = default;
     explicit Surd(mpq_class value) : rational(std::move(value)) {}
-    Surd(mpq_class rational_, mpq_class coefficient_, mpz_class radicand_)
+    Surd(mpq_class rational_, mpq_class coefficient_, mpq_class radicand_)
         : rational(std::move(rational_)),
           coefficient(std::move(coefficient_)),
           radicand(std::move(radicand_)) {}
 
     mpq_class rational;
     mpq_class coefficient;
-    mpz_class radicand = 1;
+    mpq_class radicand = 1;
 
     bool IsRational() const { return sgn(coefficient) == 0 || sgn(radicand) == 0; }
     bool IsComplex() const { return !IsRational() && sgn(radicand) < 0; }

@@ -106,6 +106,10 @@ TEST(QuadraticSolution, GivesOneVerdictOnWhatCanBeShown) {
         // X2 ≈ -1E+310.
         {"1e-300", "1e10", "1", Verdict::TooLarge, true, false},
         {"1e200", "0", "1e200", Verdict::TooLarge, false, false},
+        // Far beyond, told without rounding; and on either side of the largest double.
+        {"1e-1000", "1", "1", Verdict::TooLarge, true, false},
+        {"1e-308", "1", "0", Verdict::Shown, true, true},      // X2 = -1E+308
+        {"5e-309", "1", "0", Verdict::TooLarge, true, false},  // X2 = -2E+308
         {"0", "1e200", "1", Verdict::TooLarge, false, false},
         {"1", "1", "1e-320", Verdict::Shown, true, true},
         {"1", "0", "-1e-305", Verdict::Shown, true, true},
