@@ -26,6 +26,7 @@
 #include "line_widget.h"
 #include "model_text.h"
 #include "parabola_graph.h"
+#include "section_writer.h"
 #include "solution_menu.h"
 #include "solution_printer.h"
 #include "solution_text.h"
@@ -186,7 +187,7 @@ void MainWindow::Solve() {
     PlaceExponent();
     TypesetFractions();
     graph_->SetPlot(command.Plot());
-    if (details_->SetAnswer(command.Exact().lines)) {
+    if (details_->SetAnswer(WrittenLines(command.Details(), separator_))) {
         ApplyInk();
     }
     ShowDetails();
