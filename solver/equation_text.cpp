@@ -19,7 +19,7 @@ std::string Superscript(int power) {
 
 // The unsigned part of a term: «5x²», «x», «(1/3)x», «0,5».
 SchoolText Monomial(const mpq_class& magnitude, int power, std::string_view unknown,
-                 const SchoolStyle& style) {
+                    const SchoolStyle& style) {
     if (power == 0) {
         return WriteNumber(magnitude, style);
     }
@@ -82,7 +82,7 @@ std::string WriteTypedEquation(const std::vector<TypedPiece>& typed, DecimalSepa
 }
 
 SchoolText WriteTerms(const std::vector<EquationTerm>& terms, std::string_view unknown,
-                   DecimalSeparator separator) {
+                      DecimalSeparator separator) {
     if (terms.empty()) {
         return {"0"};
     }
@@ -105,7 +105,7 @@ SchoolText WriteTerms(const std::vector<EquationTerm>& terms, std::string_view u
 }
 
 SchoolText WriteReductionStep(const ReductionStep& step, std::string_view unknown,
-                           DecimalSeparator separator) {
+                              DecimalSeparator separator) {
     SchoolText left = WriteTerms(step.left, unknown, separator);
     const SchoolText right = WriteTerms(step.right, unknown, separator);
     left.text += " = " + right.text;
