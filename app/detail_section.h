@@ -37,12 +37,12 @@ class DetailSection : public QWidget {
     bool HasAnswer() const { return shown_ > 0; }
     // The heading's font and the lines', and the top-left corner of the heading in the window.
     void Place(const QFont& heading, const QFont& lines, QPoint at);
-    // Shown only while it has an answer.
-    void SetVisible(bool visible);
-    bool IsVisible() const { return visible_ && HasAnswer(); }
+    // Wanted by the menu; shown only while it also has an answer.
+    void SetWanted(bool wanted);
+    bool IsShown() const { return wanted_ && HasAnswer(); }
     // What its texts and widgets cover on the window when shown.
     QRect Geometry() const;
-    // The heading and the lines as shown; empty when there is no answer.
+    // The heading and the lines given; empty when there is no answer.
     QStringList Lines() const;
     // A widget placed under the lines and under whatever was added before.
     void AddBelow(QWidget* widget);
@@ -57,9 +57,10 @@ class DetailSection : public QWidget {
     QVBoxLayout* layout_;
     QLabel* heading_ = nullptr;
     std::vector<QLabel*> lines_;
+    std::vector<std::string> answer_;  // the lines given
     QList<QWidget*> below_;
     std::size_t shown_ = 0;
-    bool visible_ = false;
+    bool wanted_ = false;
     QFont headingFont_, linesFont_;
 };
 

@@ -30,6 +30,7 @@
 #include "line_widget.h"
 #include "model_text.h"
 #include "parabola_graph.h"
+#include "section_writer.h"
 #include "solution_menu.h"
 #include "solution_printer.h"
 #include "solution_text.h"
@@ -101,6 +102,7 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
       solved_(model_),
       boxStyle_(new BoxStyle(style()->name(), BoxMargins())),
       menu_(new SolutionMenu(this)),
+      copyPasser_(new CopyPasser(this)),
       details_(new DetailSection(ink_, WorkingInk(model_), this)),
       graph_(new ParabolaGraph(this)) {
     boxStyle_->setParent(this);
@@ -112,14 +114,13 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
     // Smaller, the window would cut off the boxes and the working.
     setMinimumSize(initialSize_);
 
-    auto* copyPasser = new CopyPasser(this);
     for (const Control& control : model_.Controls()) {
         QWidget* widget = Create(control);
         widgets_.push_back(widget);
         Place(control, widget);
         Draw(control, widget);
         if (auto* box = qobject_cast<CoefficientBox*>(widget)) {
-            box->installEventFilter(copyPasser);
+            box->installEventFilter(copyPasser_);
             box->AddMenuAction(menu_->CopyText());
             box->AddMenuAction(menu_->Equation());
             box->PassKeysOf(menu_->Equation());
@@ -195,7 +196,7 @@ void MainWindow::Solve() {
     PlaceExponent();
     TypesetFractions();
     graph_->SetPlot(command.Plot());
-    if (details_->SetAnswer(WithReduction(command.Exact().lines))) {
+    if (details_->SetAnswer(WithReduction(WrittenLines(command.Details(), separator_)))) {
         ApplyInk();
     }
     ShowDetails();
@@ -203,7 +204,7 @@ void MainWindow::Solve() {
 
 void MainWindow::CopySolution() const {
     QGuiApplication::clipboard()->setText(SolutionText::Of(
-        model_, solved_.Coefficients(), details_->IsVisible() ? details_->Lines() : QStringList()));
+        model_, solved_.Coefficients(), details_->IsShown() ? details_->Lines() : QStringList()));
 }
 
 void MainWindow::CopyPicture() {
@@ -271,7 +272,7 @@ std::vector<std::string> MainWindow::WithReduction(std::vector<std::string> line
     }
     std::vector<std::string> reduction = {WriteTypedEquation(equation_->typed, separator_)};
     for (const ReductionStep& step : equation_->steps) {
-        const Written line = WriteReductionStep(step, equation_->unknown, separator_);
+        const SchoolText line = WriteReductionStep(step, equation_->unknown, separator_);
         // A rounded line would show arithmetic that is not true; the next step goes on exactly.
         if (!line.exact) {
             continue;
@@ -533,7 +534,7 @@ void MainWindow::PlaceDetails(bool beside) {
 }
 
 void MainWindow::ShowDetails() {
-    details_->SetVisible(menu_->Details()->isChecked());
+    details_->SetWanted(menu_->Details()->isChecked());
     FitToSolution();
 }
 
@@ -576,7 +577,7 @@ bool MainWindow::Solved() const {
 }
 
 bool MainWindow::SectionShown() const {
-    return details_->IsVisible();
+    return details_->IsShown();
 }
 
 // The answer line in two, the second under the first; the credit line below them moves down
@@ -616,7 +617,7 @@ int MainWindow::LabelsRight() const {
 QSize MainWindow::Needed() const {
     int width = std::max(LabelsRight(), initialSize_.width());
     int height = std::max(initialSize_.height(), credit_->geometry().bottom() + 1);
-    if (details_->IsVisible()) {
+    if (details_->IsShown()) {
         const QRect section = details_->Geometry();
         // As far from the right edge as from the credit line: its lines are long.
         width = std::max(width, section.right() + 1 + scale_.X(kDetailsGap));

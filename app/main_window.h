@@ -40,6 +40,7 @@ class QPrinter;
 namespace torvilek {
 
 class CoefficientBox;
+class CopyPasser;
 class DetailSection;
 class EquationDialog;
 class LineWidget;
@@ -164,6 +165,7 @@ class MainWindow : public QWidget, private SolutionFit::Layout {
     QLabel* answer_ = nullptr;
     QLabel* credit_ = nullptr;
     SolutionMenu* menu_;
+    CopyPasser* copyPasser_;  // passes Ctrl+C on from a box with nothing selected
     DetailSection* details_;
     ParabolaGraph* graph_;
     EquationDialog* equationDialog_ = nullptr;

@@ -270,13 +270,14 @@ class Lexer {
         long exponentValue = 0;
         while (j < characters_.size()) {
             const char32_t c = Code(j);
+            if (exponent && !IsDigit(c)) {
+                break;
+            }
             if (IsDigit(c)) {
                 if (exponent) {
                     exponentValue = std::min(exponentValue * 10 + (c - U'0'), 1'000'000L);
                 }
                 ++j;
-            } else if (exponent) {
-                break;
             } else if (IsOneOf(c, kVulgar)) {
                 ++j;
                 break;

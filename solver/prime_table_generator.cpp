@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
             continue;
         }
         primes.push_back(n);
-        for (std::uint64_t m = std::uint64_t{n} * n; m < kLimit; m += 2 * n) {
+        for (std::uint64_t m = std::uint64_t{n} * n; m < kLimit; m += std::uint64_t{2} * n) {
             composite[m] = true;
         }
     }

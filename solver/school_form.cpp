@@ -1,6 +1,7 @@
 #include "school_form.h"
 
 #include <algorithm>
+#include <cassert>
 #include <optional>
 
 #include "number_text.h"
@@ -56,7 +57,7 @@ std::optional<std::string> Decimal(const mpq_class& value, DecimalSeparator sepa
     return (sgn(value) < 0 ? "-" : "") + digits;
 }
 
-Written Fitted(std::string text, const Surd& value, DecimalSeparator separator) {
+SchoolText Fitted(std::string text, const Surd& value, DecimalSeparator separator) {
     if (TooLong(text)) {
         return {FormatNumber(value, separator), false};
     }
@@ -79,10 +80,10 @@ std::string RootPart(const mpz_class& q, const mpz_class& radicand) {
 }
 
 // The complex number's 15-digit parts, «-0,5 + 0,866025403784439i».
-std::string ApproximateComplex(const QuadraticSurd& value, DecimalSeparator separator) {
-    const mpq_class square = value.coefficient * value.coefficient * mpq_class(-value.radicand);
+std::string ApproximateComplex(const Surd& value, DecimalSeparator separator) {
     const std::string real = FormatNumber(value.rational, separator);
-    const std::string imaginary = FormatNumber(Surd(0, 1, square, 1), separator) + "i";
+    const std::string imaginary =
+        FormatNumber(Surd(0, abs(value.coefficient), mpq_class(-value.radicand)), separator) + "i";
     const char* sign = sgn(value.coefficient) < 0 ? "-" : "+";
     if (sgn(value.rational) == 0) {
         return (sgn(value.coefficient) < 0 ? "-" : "") + imaginary;
@@ -91,7 +92,7 @@ std::string ApproximateComplex(const QuadraticSurd& value, DecimalSeparator sepa
 }
 
 // x's coefficient as a polynomial shows it: 1 left out, fractions in parentheses.
-std::string TermCoefficient(const Written& magnitude) {
+std::string TermCoefficient(const SchoolText& magnitude) {
     if (magnitude.exact && magnitude.text == "1") {
         return "";
     }
@@ -103,7 +104,7 @@ std::string TermCoefficient(const Written& magnitude) {
 
 }  // namespace
 
-Written WriteNumber(const mpq_class& value, const SchoolStyle& style) {
+SchoolText WriteNumber(const mpq_class& value, const SchoolStyle& style) {
     const Surd surd(value);
     // A decimal is never shorter than its fraction, so this settles both.
     if (SurelyTooLong(DigitsAtMost(value.get_num()) + DigitsAtMost(value.get_den()))) {
@@ -120,34 +121,33 @@ Written WriteNumber(const mpq_class& value, const SchoolStyle& style) {
     return Fitted(Whole(value.get_num()) + "/" + Whole(value.get_den()), surd, style.separator);
 }
 
-Written WriteSurd(const QuadraticSurd& value, const SchoolStyle& style) {
+SchoolText WriteSurd(const Surd& value, const SchoolStyle& style) {
     if (value.IsRational()) {
         return WriteNumber(value.rational, style);
     }
+    assert(value.radicand.get_den() == 1);  // a whole radicand, as the roots' simplest form has
     // Over the common denominator: (P ± Q√m) / R in lowest terms.
     mpz_class denominator;
     mpz_lcm(denominator.get_mpz_t(), value.rational.get_den().get_mpz_t(),
             value.coefficient.get_den().get_mpz_t());
-    const Surd estimate(value.rational, sgn(value.coefficient),
-                        value.coefficient * value.coefficient * mpq_class(value.radicand), 1);
-    const auto approximate = [&]() -> Written {
+    const auto approximate = [&]() -> SchoolText {
         if (value.IsComplex()) {
             return {ApproximateComplex(value, style.separator), false};
         }
-        return {FormatNumber(estimate, style.separator), false};
+        return {FormatNumber(value, style.separator), false};
     };
     if (SurelyTooLong(DigitsAtMost(value.rational.get_num()) +
-                      DigitsAtMost(value.coefficient.get_num()) + DigitsAtMost(value.radicand) +
-                      DigitsAtMost(denominator))) {
+                      DigitsAtMost(value.coefficient.get_num()) +
+                      DigitsAtMost(value.radicand.get_num()) + DigitsAtMost(denominator))) {
         return approximate();
     }
     const mpz_class p = value.rational.get_num() * (denominator / value.rational.get_den());
     const mpz_class q = value.coefficient.get_num() * (denominator / value.coefficient.get_den());
     std::string text;
     if (sgn(p) == 0) {
-        text = (sgn(q) < 0 ? "-" : "") + RootPart(q, value.radicand);
+        text = (sgn(q) < 0 ? "-" : "") + RootPart(q, value.radicand.get_num());
     } else {
-        text = Whole(p) + (sgn(q) < 0 ? " - " : " + ") + RootPart(q, value.radicand);
+        text = Whole(p) + (sgn(q) < 0 ? " - " : " + ") + RootPart(q, value.radicand.get_num());
         if (denominator != 1) {
             text = "(" + text + ")";
         }
@@ -161,19 +161,19 @@ Written WriteSurd(const QuadraticSurd& value, const SchoolStyle& style) {
     return {std::move(text), true};
 }
 
-Written WriteMultiplier(const mpq_class& value, const SchoolStyle& style) {
-    const Written magnitude = WriteNumber(abs(value), style);
+SchoolText WriteMultiplier(const mpq_class& value, const SchoolStyle& style) {
+    const SchoolText magnitude = WriteNumber(abs(value), style);
     return {(sgn(value) < 0 ? "-" : "") + TermCoefficient(magnitude), magnitude.exact};
 }
 
-Written WritePolynomial(const mpq_class& a, const mpq_class& b, const mpq_class& c,
-                        const SchoolStyle& style) {
-    Written polynomial{"", true};
+SchoolText WritePolynomial(const mpq_class& a, const mpq_class& b, const mpq_class& c,
+                           const SchoolStyle& style) {
+    SchoolText polynomial{"", true};
     const auto term = [&](const mpq_class& coefficient, const char* power) {
         if (sgn(coefficient) == 0) {
             return;
         }
-        const Written magnitude = WriteNumber(abs(coefficient), style);
+        const SchoolText magnitude = WriteNumber(abs(coefficient), style);
         polynomial.exact = polynomial.exact && magnitude.exact;
         const bool negative = sgn(coefficient) < 0;
         if (polynomial.text.empty()) {

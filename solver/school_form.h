@@ -20,11 +20,10 @@
 #include <string>
 
 #include "decimal_separator.h"
-#include "quadratic_surd.h"
+#include "solution_limits.h"
+#include "surd.h"
 
 namespace torvilek {
-
-inline constexpr std::size_t kExactTextLimit = 40;
 
 struct SchoolStyle {
     DecimalSeparator separator = DecimalSeparator::Comma;
@@ -34,18 +33,20 @@ struct SchoolStyle {
     static SchoolStyle For(DecimalSeparator separator) { return {separator, true}; }
 };
 
-struct Written {
+// A number or polynomial as the book writes it, and whether that is its exact form.
+struct SchoolText {
     std::string text;
     bool exact = true;  // false: the 15-digit value of a form too long to show
 };
 
-Written WriteNumber(const mpq_class& value, const SchoolStyle& style);
-Written WriteSurd(const QuadraticSurd& value, const SchoolStyle& style);
+SchoolText WriteNumber(const mpq_class& value, const SchoolStyle& style);
+// A whole radicand.
+SchoolText WriteSurd(const Surd& value, const SchoolStyle& style);
 // A number in front of x or of a bracket: 1 left out, -1 a bare minus, fractions in parentheses.
 //   4/3 -> «(4/3)»    -1 -> «-»    -2,5 -> «-2,5»
-Written WriteMultiplier(const mpq_class& value, const SchoolStyle& style);
+SchoolText WriteMultiplier(const mpq_class& value, const SchoolStyle& style);
 // a·x² + b·x + c; `exact` is false when a coefficient had to be rounded.
-Written WritePolynomial(const mpq_class& a, const mpq_class& b, const mpq_class& c,
-                        const SchoolStyle& style);
+SchoolText WritePolynomial(const mpq_class& a, const mpq_class& b, const mpq_class& c,
+                           const SchoolStyle& style);
 
 }  // namespace torvilek

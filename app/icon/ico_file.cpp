@@ -44,7 +44,7 @@ QList<QRgb> Palette(int bitsPerPixel) {
 
 // Rows of a bitmap are padded to whole 32-bit words.
 qsizetype RowBytes(int size, int bitsPerPixel) {
-    return (size * bitsPerPixel + 31) / 32 * 4;
+    return (qsizetype{size} * bitsPerPixel + 31) / 32 * 4;
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ IcoFile& IcoFile::Add(const QImage& picture, int bitsPerPixel) {
     QByteArray data;
     Put32(data, 40);  // size of the bitmap header
     Put32(data, size);
-    Put32(data, 2 * size);  // colour bitmap and mask together
+    Put32(data, 2 * qsizetype{size});  // colour bitmap and mask together
     Put16(data, 1);
     Put16(data, bitsPerPixel);
     Put32(data, 0);  // uncompressed

@@ -48,8 +48,8 @@ QImage IconPicture::Draw(int size) {
 
     if (size >= kGridFrom) {
         painter.setPen(QPen(QColor(kGrid), 1));
-        for (double at = 0; at < side; at += kCell * side) {
-            const double line = std::floor(at) + 0.5;
+        for (int cell = 0; cell * kCell < 1; ++cell) {
+            const double line = std::floor(cell * kCell * side) + 0.5;
             painter.drawLine(QPointF(line, 0), QPointF(line, side));
             painter.drawLine(QPointF(0, line), QPointF(side, line));
         }

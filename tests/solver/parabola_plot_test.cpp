@@ -14,8 +14,10 @@ namespace torvilek {
 namespace {
 
 std::optional<ParabolaPlot> PlotOf(const char* a, const char* b, const char* c) {
-    return ParabolaPlot::Of(ReadCoefficient(a).value, ReadCoefficient(b).value,
-                            ReadCoefficient(c).value, DecimalSeparator::Comma);
+    return ParabolaPlot::Of(
+        QuadraticSolution::Of(ReadCoefficient(a).value, ReadCoefficient(b).value,
+                              ReadCoefficient(c).value),
+        DecimalSeparator::Comma);
 }
 
 struct PlotRow {
@@ -209,8 +211,19 @@ TEST(NiceTicks, LabelsTheStepsExactlyInEitherNotation) {
 }
 
 TEST(ParabolaPlot, NothingToDrawBeyondWhatADoublePlaces) {
-    EXPECT_FALSE(PlotOf("1", "1e200", "1").has_value());  // the vertex lies beyond 10^300
+    EXPECT_FALSE(PlotOf("1", "1e200", "1").has_value());  // D and the vertex beyond doubles
     EXPECT_TRUE(PlotOf("1", "1e100", "1").has_value());
+    // Complex roots, the vertex's x at -5E+309.
+    EXPECT_FALSE(PlotOf("1e-320", "1e-10", "1e300").has_value());
+    // Values a double holds only as subnormals, or as 0, are drawn where the double puts them.
+    const auto tiny = PlotOf("1", "1", "1e-320");
+    ASSERT_TRUE(tiny.has_value());
+    EXPECT_EQ(tiny->intercept.y, 1e-320);
+    EXPECT_EQ(tiny->intercept.label, "1E-320");
+    const auto underflow = PlotOf("1", "1", "1e-400");
+    ASSERT_TRUE(underflow.has_value());
+    EXPECT_EQ(underflow->intercept.y, 0);
+    EXPECT_EQ(underflow->roots.at(0).label, "-1E-400");
 }
 
 // k / a below the doubles still frames a view: the curve's scale falls back to a unit.
@@ -235,9 +248,8 @@ TEST(ShortNumber, KeepsThreeDecimalsOrThreeDigitsAndGoesToExponentsFarOut) {
     EXPECT_EQ(text("250000000000"), "2,5E+11");
     EXPECT_EQ(text("9999999,9"), "9999999,9");
     EXPECT_EQ(text("99999999,9"), "1E+8");
-    EXPECT_EQ(
-        ShortNumber(Surd(mpq_class(-1), 1, mpq_class(5), mpq_class(2)), DecimalSeparator::Point),
-        "0.618");
+    EXPECT_EQ(ShortNumber(Surd(mpq_class(-1, 2), mpq_class(1, 2), 5), DecimalSeparator::Point),
+              "0.618");
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 // The textbook answer the solve command states after a press, for every form it writes: each
 // expected line is compared with the answer's line of the same heading. '#' stands for the
 // separator of the run.
-#include "exact_answer.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "coefficient_reader.h"
+#include "section_writer.h"
 #include "solve_fixture.h"
 #include "square_part.h"
 
@@ -35,7 +35,7 @@ TEST_P(ExactAnswerTest, WritesTheTextbookForm) {
     press.Type(row.a, row.b, row.c);
     SolveCommand command(press.model, separator);
     command.Run();
-    const std::vector<std::string>& lines = command.Exact().lines;
+    const std::vector<std::string> lines = WrittenLines(command.Details(), separator);
     for (const char* expected : row.lines) {
         const std::string want = WithSeparator(expected, separator);
         bool found = false;
@@ -225,13 +225,53 @@ TEST(ExactAnswer, NoneWhenACoefficientIsNotANumberOrTheNumbersAreTooLarge) {
         press.Type(a, b, c);
         SolveCommand command(press.model, DecimalSeparator::Comma);
         command.Run();
-        EXPECT_TRUE(command.Exact().Empty()) << a << ", " << b << ", " << c;
+        EXPECT_TRUE(command.Details().Empty()) << a << ", " << b << ", " << c;
     }
     Press press(DecimalSeparator::Comma);
     press.Type("1", "1e-600", "1");
     SolveCommand command(press.model, DecimalSeparator::Comma);
     command.Run();
-    EXPECT_FALSE(command.Exact().Empty());
+    EXPECT_FALSE(command.Details().Empty());
+}
+
+// Each line is a value of its kind: the kinds in order for each form of the section.
+TEST(Section, EachLineHasTheKindOfWhatItShows) {
+    using Kind = SectionLine::Kind;
+    const struct {
+        const char *a, *b, *c;
+        std::vector<Kind> kinds;
+    } rows[] = {
+        {"3", "-7", "4", {Kind::ExactRoots, Kind::Factorisation, Kind::Vieta, Kind::Vertex}},
+        {"1", "1", "-1", {Kind::ExactRoots, Kind::Factorisation, Kind::Vieta, Kind::Vertex}},
+        {"1",
+         "1e20",
+         "1",
+         {Kind::ApproximateRoots, Kind::Factorisation, Kind::Vieta, Kind::Vertex}},
+        {"1",
+         "0",
+         "-340282366920938463463374607431768211297",
+         {Kind::ApproximateRoots, Kind::Factorisation, Kind::Vieta, Kind::Vertex}},
+        {"1", "2", "5", {Kind::ComplexRoots, Kind::Sentence, Kind::Vieta, Kind::Vertex}},
+        {"0", "7", "12", {Kind::Linear}},
+        {"0", "0", "5", {Kind::Linear}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.a) + " | " + row.b + " | " + row.c);
+        const Section section = SectionOf(QuadraticSolution::Of(ReadCoefficient(row.a).value,
+                                                                ReadCoefficient(row.b).value,
+                                                                ReadCoefficient(row.c).value));
+        std::vector<Kind> kinds;
+        for (const SectionLine& line : section.lines) {
+            kinds.push_back(line.kind);
+        }
+        EXPECT_EQ(kinds, row.kinds);
+    }
+    // (3x - 4)(x - 1): the whole form's multiplier is 1.
+    const Section rational = SectionOf(QuadraticSolution::Of(3, -7, 4));
+    EXPECT_EQ(std::get<SectionLine::Factors>(rational.lines[1].parts).wholeMultiplier, 1);
+    const Section twice = SectionOf(QuadraticSolution::Of(8, -24, 18));
+    EXPECT_TRUE(std::get<SectionLine::Roots>(twice.lines[0].parts).twice);
+    EXPECT_EQ(std::get<SectionLine::Factors>(twice.lines[1].parts).wholeMultiplier, 2);
 }
 
 TEST(ExactAnswer, ALaterPressStatesItsOwnAnswer) {
@@ -241,7 +281,7 @@ TEST(ExactAnswer, ALaterPressStatesItsOwnAnswer) {
     command.Run();
     press.Type("x", "2", "5");
     command.Run();
-    EXPECT_TRUE(command.Exact().Empty());
+    EXPECT_TRUE(command.Details().Empty());
 }
 
 struct SplitCase {
