@@ -7,8 +7,9 @@ section under it through the window's context menu and reads the clipboard back,
 section off from the menu, zooms with Ctrl and the wheel, switches the section on again and
 prints to a PDF file through the print dialog, edits a box and sees the working dim while Ctrl+C
 still copies the equation solved, pastes a textbook equation through the clipboard (Ctrl+V) and
-another through the selection (the middle button) and sees each fill the three boxes, and closes
-the window the way a window manager does. Under a headless Wayland compositor: the
+another through the selection (the middle button) and sees each fill the three boxes, opens the
+equation dialog with Ctrl+E from a box and solves one typed there, and closes the window the way
+a window manager does. Under a headless Wayland compositor: the
 press goes through accessibility and the compositor closes the window.
 Usage: window_e2e_test.py PROGRAM
        window_e2e_test.py --wayland CLOSER_MODULE PROGRAM"""
@@ -290,6 +291,32 @@ def paste_equations(session, window, reader, frame):
                     lambda boxes=boxes: box_texts(reader, frame) == boxes)
 
 
+def equation_dialog(session, window, reader, frame):
+    """Ctrl+E in a box, where a line edit under X would take it for the end of the line, opens
+    the dialog; an equation typed there and Return fill the boxes."""
+    ds.run("xdotool", "windowfocus", "--sync", str(window), env=session.env)
+    ds.run("xdotool", "mousemove", "--window", str(window), "64", "17", "click", "1",
+           "key", "ctrl+e", env=session.env)
+
+    def dialog():
+        application = frame.get_application()
+        for i in range(application.get_child_count()):
+            child = application.get_child_at_index(i)
+            if child is not None and child.get_name() == "Уравнение":
+                return child
+        return None
+
+    found = ds.wait_for("the dialog «Уравнение» in the accessibility tree", dialog)
+    ds.run("xdotool", "search", "--sync", "--name", "^Уравнение$", "windowfocus", "--sync",
+           env=session.env)
+    ds.run("xdotool", "type", "x^2 - 5x + 6 = 0", env=session.env)
+    ds.wait_for("the reading under the line", lambda: (
+        "label", "a = 1, b = -5, c = 6", True) in reader.controls(found))
+    ds.run("xdotool", "key", "Return", env=session.env)
+    ds.wait_for("the boxes filled with 1, -5, 6",
+                lambda: box_texts(reader, frame) == ("1", "-5", "6"))
+
+
 def check_start(reader, frame):
     start = reader.controls(frame)
     for name in ("a", "b", "c"):
@@ -349,6 +376,7 @@ def test_x(program, session):
     print_to_file(session, window, reader, menus)
     edit_after_press(session, window)
     paste_equations(session, window, reader, frame)
+    equation_dialog(session, window, reader, frame)
 
     ds.close_like_a_window_manager(session.env, window)
     wait_for_exit(app)
@@ -356,7 +384,7 @@ def test_x(program, session):
             "solved on a click, read out its answer and its graph, copied it through its menu, "
             "zoomed, printed to a PDF file through the print dialog, dimmed its working after an "
             "edit while copying the equation solved, filled its boxes from equations pasted "
-            "through the clipboard and the selection, and closed")
+            "through the clipboard and the selection and typed into its dialog, and closed")
 
 
 def test_wayland(program, closer, session):
