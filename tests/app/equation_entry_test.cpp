@@ -52,6 +52,7 @@ class EquationEntryTest : public QObject, public WindowUnderTest {
     void typedIntoABoxItIsSolvedWithItsReduction();
     void sectionBeginsWithTheReduction_data();
     void sectionBeginsWithTheReduction();
+    void reductionTakesTheWindowsSeparator();
     void refusedTextLeavesTheBoxesAsTheyWere_data();
     void refusedTextLeavesTheBoxesAsTheyWere();
     void refusedTypedEquationIsSolvedAsTypedAndSaysWhy();
@@ -219,6 +220,22 @@ void EquationEntryTest::sectionBeginsWithTheReduction() {
     Solve(typed, "", "");
     QCOMPARE(Boxes(), boxes);
     QCOMPARE(Section().mid(0, section.size()), section);
+}
+
+// The reduction is written with the window's separator, whichever the pupil typed.
+void EquationEntryTest::reductionTakesTheWindowsSeparator() {
+    CloseWindow();
+    model_ = std::make_unique<torvilek::WindowModel>();
+    window_ = std::make_unique<torvilek::MainWindow>(*model_, torvilek::DecimalSeparator::Comma,
+                                                     torvilek::Typeface::Installed());
+    window_->ShowCentred();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    Solve("0.5x² + 1,5x = 2", "", "");
+    QCOMPARE(Boxes(), (QStringList{"1", "3", "-4"}));
+    QCOMPARE(Section().mid(0, 3),
+             (QStringList{"0,5x² + 1,5x = 2",
+                          "Перенесём все слагаемые в левую часть: 0,5x² + 1,5x - 2 = 0",
+                          "Умножим обе части на 2: x² + 3x - 4 = 0"}));
 }
 
 void EquationEntryTest::refusedTextLeavesTheBoxesAsTheyWere_data() {
