@@ -186,20 +186,22 @@ SchoolStyle OneNotation::Style(DecimalSeparator separator) const {
 
 SchoolText WriteNumber(const mpq_class& value, const SchoolStyle& style) {
     const Surd surd(value);
-    // A decimal is never shorter than its fraction, so this settles both.
-    if (SurelyTooLong(DigitsAtMost(value.get_num()) + DigitsAtMost(value.get_den()))) {
-        return {FormatNumber(surd, style.separator), false};
-    }
-    if (value.get_den() == 1) {
-        return Fitted(Whole(value.get_num()), surd, style.separator);
-    }
-    if (style.decimals) {
+    const bool longParts =
+        SurelyTooLong(DigitsAtMost(value.get_num()) + DigitsAtMost(value.get_den()));
+    if (value.get_den() != 1 && style.decimals) {
+        // Guards its own length: in E-notation 10^-100 is short.
         if (std::optional<std::string> decimal = Decimal(value, style)) {
             return Fitted(*decimal, surd, style.separator);
         }
         if (style.rounded) {
             return {FormatNumber(surd, style.separator), false};
         }
+    }
+    if (longParts) {
+        return {FormatNumber(surd, style.separator), false};
+    }
+    if (value.get_den() == 1) {
+        return Fitted(Whole(value.get_num()), surd, style.separator);
     }
     return Fitted(Whole(value.get_num()) + "/" + Whole(value.get_den()), surd, style.separator);
 }

@@ -286,6 +286,12 @@ const AnswerCase kAnswers[] = {
      "-0,00015",
      {"Разложение: 1E-5x² - 0#00015 = 1E-5(x - √15)(x + √15)",
       "Вершина параболы: (0; -0#00015), ось симметрии x = 0"}},
+    {"TinyDecimalsExactInExponents",
+     "1",
+     "0",
+     "-1e-100",
+     {"Точный ответ: X1 = 1E-50;  X2 = -1E-50",
+      "Вершина параболы: (0; -1E-100), ось симметрии x = 0"}},
 
     // «Точный ответ» heads exact roots only.
     {"RoundedRootsSayApproximate",
