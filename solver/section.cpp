@@ -8,16 +8,13 @@ namespace torvilek {
 
 namespace {
 
-bool WritesExactly(const Surd& value) {
-    return WriteSurd(value, SchoolStyle::For(DecimalSeparator::Point)).exact;
-}
-
 SectionLine RootsLine(const QuadraticSolution& s) {
     const SectionLine::Roots roots{s.roots[0], s.roots[1], s.kind == RootKind::Double};
     if (s.kind == RootKind::Complex) {
         return {SectionLine::Kind::ComplexRoots, roots};
     }
-    const bool exact = WritesExactly(roots.x1) && (roots.twice || WritesExactly(roots.x2));
+    // The roots share one notation: neither exact when one cannot be.
+    const bool exact = !OneNotation().With(roots.x1).With(roots.x2).Rounded();
     return {exact ? SectionLine::Kind::ExactRoots : SectionLine::Kind::ApproximateRoots, roots};
 }
 
@@ -60,12 +57,18 @@ Section SectionOf(const QuadraticSolution& s) {
         return {{{SectionLine::Kind::Linear, SectionLine::Equation{s.b, s.c}}}};
     }
     assert(s.kind != RootKind::Linear && s.kind != RootKind::None);
-    return {{RootsLine(s),
-             FactorisationLine(s),
-             {SectionLine::Kind::Vieta,
-              SectionLine::Check{s.roots[0] + s.roots[1], s.roots[0] * s.roots[1], -s.b / s.a,
-                                 s.c / s.a}},
-             {SectionLine::Kind::Vertex, SectionLine::Point{s.vertexX, s.vertexY}}}};
+    Section section;
+    section.lines.push_back(RootsLine(s));
+    // a·x² = a·x·x says nothing the roots line does not.
+    if (sgn(s.b) != 0 || sgn(s.c) != 0) {
+        section.lines.push_back(FactorisationLine(s));
+    }
+    section.lines.push_back(
+        {SectionLine::Kind::Vieta,
+         SectionLine::Check{s.roots[0] + s.roots[1], s.roots[0] * s.roots[1], -s.b / s.a, s.c / s.a,
+                            s.kind == RootKind::Complex}});
+    section.lines.push_back({SectionLine::Kind::Vertex, SectionLine::Point{s.vertexX, s.vertexY}});
+    return section;
 }
 
 }  // namespace torvilek

@@ -1,10 +1,12 @@
 // The section «Подробнее» as data: each line a value of one kind with its parts, found from the
 // solution the press computed; writing it in words is section_writer.h's one step. The lines, in
-// order: the roots, the factorisation, Vieta's check and the vertex; or for a = 0 the linear
+// order: the roots, the factorisation (none for a·x², which is its own product), Vieta's check
+// (for D < 0 of the complex roots the first line names) and the vertex; or for a = 0 the linear
 // equation alone. No lines unless the verdict is Verdict::Shown.
 //   (3, -7, 4) -> ExactRoots {4/3, 1}, Factorisation {3, -7, 4; 4/3, 1; whole 1},
 //                 Vieta {7/3 = 7/3, 4/3 = 4/3}, Vertex {7/6, -1/12}
-//   (1, 2, 5)  -> ComplexRoots {-1 + 2i, -1 - 2i}, Sentence NoRealFactors, Vieta, Vertex
+//   (1, 2, 5)  -> ComplexRoots {-1 + 2i, -1 - 2i}, Sentence NoRealFactors, Vieta (complex), Vertex
+//   (5, 0, 0)  -> ExactRoots {0, 0 twice}, Vieta, Vertex
 //   (0, 7, 12) -> Linear {7, 12}
 //   (1e-300, 1e10, 1) -> no lines (too large)
 #pragma once
@@ -23,7 +25,7 @@ namespace torvilek {
 struct SectionLine {
     enum class Kind {
         ExactRoots,        // both roots in exact form
-        ApproximateRoots,  // a root too long for its exact form, written to 15 digits
+        ApproximateRoots,  // a root too long for its exact form: both written to 15 digits
         ComplexRoots,      // D < 0: no real roots, the complex pair
         Factorisation,     // a·x² + b·x + c = a(x − X1)(x − X2)
         Vieta,             // X1 + X2 against -b/a, X1 · X2 against c/a
@@ -47,6 +49,7 @@ struct SectionLine {
     struct Check {
         Surd sum, product;                       // found from the roots
         mpq_class expectedSum, expectedProduct;  // -b/a and c/a
+        bool complexRoots = false;               // D < 0: the check is of the complex pair
     };
     struct Point {
         mpq_class x, y;

@@ -12,41 +12,53 @@ const char* Relation(bool exact) {
     return exact ? " = " : " ≈ ";
 }
 
-std::string LinearLine(const SectionLine::Equation& equation, const SchoolStyle& style) {
+std::string LinearLine(const SectionLine::Equation& equation, DecimalSeparator separator) {
     const mpq_class& b = equation.b;
     const mpq_class& c = equation.c;
     if (sgn(b) == 0) {
+        const SchoolStyle style = OneNotation().With(mpq_class(-c)).Style(separator);
         const SchoolText right = WriteNumber(-c, style);
         return "Уравнение линейное: 0 · x" + std::string(Relation(right.exact)) + right.text +
                (sgn(c) == 0 ? ", любое число — корень" : ", корней нет");
     }
+    const mpq_class root = -c / b;
+    const SchoolStyle style = OneNotation().With(b).With(c).With(root).Style(separator);
     const SchoolText left = WritePolynomial(0, b, c, style);
-    const SchoolText x = WriteNumber(-c / b, style);
+    const SchoolText x = WriteNumber(root, style);
     return "Уравнение линейное: " + left.text + Relation(left.exact) + "0, x" + Relation(x.exact) +
            x.text;
 }
 
-std::string RootsLine(const SectionLine::Roots& roots, bool complex, const SchoolStyle& style) {
+// «Точный ответ» heads exact values only.
+const char* AnswerHeading(bool exact) {
+    return exact ? "Точный ответ: " : "Ответ приближённо: ";
+}
+
+std::string RootsLine(const SectionLine::Roots& roots, bool complex, DecimalSeparator separator) {
+    // Both roots in one notation, so the conjugates are written alike.
+    const SchoolStyle style = OneNotation().With(roots.x1).With(roots.x2).Style(separator);
     const SchoolText x1 = WriteSurd(roots.x1, style);
     if (roots.twice) {
-        return "Точный ответ: X1 = X2" + std::string(Relation(x1.exact)) + x1.text;
+        return AnswerHeading(x1.exact) + std::string("X1 = X2") + Relation(x1.exact) + x1.text;
     }
     const SchoolText x2 = WriteSurd(roots.x2, style);
     const std::string both =
         "X1" + std::string(Relation(x1.exact)) + x1.text + ";  X2" + Relation(x2.exact) + x2.text;
-    if (complex) {
-        return "Точный ответ: действительных корней нет; комплексные: " + both;
-    }
-    return "Точный ответ: " + both;
+    return AnswerHeading(x1.exact && x2.exact) +
+           (complex ? "действительных корней нет; комплексные: " + both : both);
 }
 
-// x − root with its signs merged: «x - 4/3», «x + 7/2», «x + 1 - √2», «x - (-1 + √5)/2».
+// x − root with its signs merged: «x - 4/3», «x + 7/2», «x + 1 - √2», «x - (1 + √5)/2», and
+// «x + (1 - √5)/2» for the root (-1 + √5)/2, so that no bracket starts with a minus.
 SchoolText Factor(const Surd& root, const SchoolStyle& style) {
     if (root.IsRational() && sgn(root.rational) == 0) {
         return {"x", true};
     }
     const SchoolText written = WriteSurd(root, style);
     if (written.exact && written.text.front() == '(') {
+        if (sgn(root.rational) < 0) {
+            return {"x + " + WriteSurd(-root, style).text, true};
+        }
         return {"x - " + written.text, true};
     }
     if (!written.exact) {
@@ -93,7 +105,14 @@ std::string WholeFactorisation(const SectionLine::Factors& factors, const mpq_cl
     return multiplier + first + second;
 }
 
-std::string FactorisationLine(const SectionLine::Factors& factors, const SchoolStyle& style) {
+std::string FactorisationLine(const SectionLine::Factors& factors, DecimalSeparator separator) {
+    const SchoolStyle style = OneNotation()
+                                  .With(factors.a)
+                                  .With(factors.b)
+                                  .With(factors.c)
+                                  .With(factors.x1)
+                                  .With(factors.x2)
+                                  .Style(separator);
     const SchoolText polynomial = WritePolynomial(factors.a, factors.b, factors.c, style);
     const SchoolText multiplier = WriteMultiplier(factors.a, style);
     const SchoolText first = Factor(factors.x1, style);
@@ -130,8 +149,17 @@ std::string VietaPart(const char* name, const Surd& found, const mpq_class& expe
            WriteNumber(expected, style).text + ": не сходится";
 }
 
-std::string VietaLine(const SectionLine::Check& check, const SchoolStyle& style) {
-    return "Проверка по теореме Виета: " +
+std::string VietaLine(const SectionLine::Check& check, DecimalSeparator separator) {
+    OneNotation notation;
+    notation.With(check.expectedSum).With(check.expectedProduct);
+    if (!(check.sum == Surd(check.expectedSum)) ||
+        !(check.product == Surd(check.expectedProduct))) {
+        notation.With(check.sum).With(check.product);
+    }
+    const SchoolStyle style = notation.Style(separator);
+    // Beside «корней нет» in the working, the check would read as if of real roots.
+    return std::string(check.complexRoots ? "Проверка по теореме Виета для комплексных корней: "
+                                          : "Проверка по теореме Виета: ") +
            VietaPart("X1 + X2", check.sum, check.expectedSum, "-b/a", style) + ";  " +
            VietaPart("X1 · X2", check.product, check.expectedProduct, "c/a", style);
 }
@@ -140,7 +168,8 @@ std::string Coordinate(const SchoolText& written) {
     return (written.exact ? "" : "≈ ") + written.text;
 }
 
-std::string VertexLine(const SectionLine::Point& vertex, const SchoolStyle& style) {
+std::string VertexLine(const SectionLine::Point& vertex, DecimalSeparator separator) {
+    const SchoolStyle style = OneNotation().With(vertex.x).With(vertex.y).Style(separator);
     const SchoolText wx = WriteNumber(vertex.x, style);
     const SchoolText wy = WriteNumber(vertex.y, style);
     return "Вершина параболы: (" + Coordinate(wx) + "; " + Coordinate(wy) + "), ось симметрии x" +
@@ -158,22 +187,21 @@ std::string Sentence(SectionLine::Phrase phrase) {
 }  // namespace
 
 std::string WrittenLine(const SectionLine& line, DecimalSeparator separator) {
-    const SchoolStyle style = SchoolStyle::For(separator);
     using Kind = SectionLine::Kind;
     switch (line.kind) {
         case Kind::ExactRoots:
         case Kind::ApproximateRoots:
         case Kind::ComplexRoots:
             return RootsLine(std::get<SectionLine::Roots>(line.parts),
-                             line.kind == Kind::ComplexRoots, style);
+                             line.kind == Kind::ComplexRoots, separator);
         case Kind::Factorisation:
-            return FactorisationLine(std::get<SectionLine::Factors>(line.parts), style);
+            return FactorisationLine(std::get<SectionLine::Factors>(line.parts), separator);
         case Kind::Vieta:
-            return VietaLine(std::get<SectionLine::Check>(line.parts), style);
+            return VietaLine(std::get<SectionLine::Check>(line.parts), separator);
         case Kind::Vertex:
-            return VertexLine(std::get<SectionLine::Point>(line.parts), style);
+            return VertexLine(std::get<SectionLine::Point>(line.parts), separator);
         case Kind::Linear:
-            return LinearLine(std::get<SectionLine::Equation>(line.parts), style);
+            return LinearLine(std::get<SectionLine::Equation>(line.parts), separator);
         case Kind::Sentence:
             return Sentence(std::get<SectionLine::Phrase>(line.parts));
     }

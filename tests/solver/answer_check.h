@@ -4,7 +4,8 @@
 // reader of its own that reads every number back into r + s·√m with x as the unknown: each
 // number the line shows is the value of the data it was written from, exactly after «=», and
 // after «≈» its 15-digit rounding; every exact factorisation multiplies out to the typed
-// polynomial. Failures are reported through GoogleTest's EXPECT and ASSERT.
+// polynomial; each line writes its numbers in one notation, and «Точный ответ» heads exact roots
+// only. Failures are reported through GoogleTest's EXPECT and ASSERT.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "rounded_decimal.h"
+#include "school_form.h"
 #include "section.h"
 #include "surd.h"
 
@@ -250,9 +252,11 @@ inline void CheckRootsText(const std::string& line, const SectionLine& data, cha
                            Checked& checked) {
     const auto& roots = std::get<SectionLine::Roots>(data.parts);
     std::string text = line;
-    const std::string head = "Точный ответ: ";
-    ASSERT_TRUE(text.starts_with(head)) << line;
-    text.erase(0, head.size());
+    const std::string exactHead = "Точный ответ: ";
+    const std::string approximateHead = "Ответ приближённо: ";
+    const bool exactHeading = text.starts_with(exactHead);
+    ASSERT_TRUE(exactHeading || text.starts_with(approximateHead)) << line;
+    text.erase(0, (exactHeading ? exactHead : approximateHead).size());
     const std::string complex = "действительных корней нет; комплексные: ";
     EXPECT_EQ(text.starts_with(complex), data.kind == SectionLine::Kind::ComplexRoots) << line;
     if (text.starts_with(complex)) {
@@ -271,6 +275,11 @@ inline void CheckRootsText(const std::string& line, const SectionLine& data, cha
     }
     ExpectValue(x[0], roots.x1, line);
     ExpectValue(x[1], roots.x2, line);
+    // «Точный ответ» heads exact values only; conjugates are written alike.
+    EXPECT_EQ(exactHeading, x[0].exact && x[1].exact) << line;
+    if (!roots.x1.IsRational()) {
+        EXPECT_EQ(x[0].exact, x[1].exact) << line;
+    }
     if (data.kind != SectionLine::Kind::ComplexRoots) {
         EXPECT_EQ(x[0].exact && x[1].exact, data.kind == SectionLine::Kind::ExactRoots) << line;
     }
@@ -290,6 +299,8 @@ inline void CheckFactorisationText(const std::string& line, const SectionLine& d
     }
     const auto& equation = std::get<SectionLine::Factors>(data.parts);
     if (factors.find("≈") != std::string::npos) {
+        // An approximate product has no exact continuation.
+        EXPECT_EQ(factors.find(" = "), std::string::npos) << line;
         return;
     }
     for (const std::string& side : Split(factors, " = ")) {
@@ -306,7 +317,9 @@ inline void CheckFactorisationText(const std::string& line, const SectionLine& d
 
 inline void CheckVietaText(const std::string& line, const SectionLine& data, char separator) {
     const auto& check = std::get<SectionLine::Check>(data.parts);
-    const std::string head = "Проверка по теореме Виета: ";
+    const std::string head = check.complexRoots
+                                 ? "Проверка по теореме Виета для комплексных корней: "
+                                 : "Проверка по теореме Виета: ";
     ASSERT_TRUE(line.starts_with(head)) << line;
     const std::vector<std::string> halves = Split(line.substr(head.size()), ";  ");
     ASSERT_EQ(halves.size(), 2u) << line;
@@ -370,6 +383,40 @@ inline void CheckLinearText(const std::string& line, const SectionLine& data, ch
     ExpectValue(Named("x" + parts[1], "x", separator), Surd(mpq_class(-c / b)), line);
 }
 
+inline bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// One notation for the whole line: never a decimal beside a fraction (a '/' before a digit);
+// no fraction with a part past kLongestFractionPart digits; a «≈» never beside an exact root.
+inline void CheckOneNotation(const std::string& line, char separator) {
+    bool decimal = false;
+    bool fraction = false;
+    for (std::size_t i = 1; i + 1 < line.size(); ++i) {
+        decimal = decimal || (line[i] == separator && IsDigit(line[i - 1]) && IsDigit(line[i + 1]));
+        if (line[i] == '/' && IsDigit(line[i + 1])) {
+            fraction = true;
+            std::size_t before = 0;
+            while (before < i && IsDigit(line[i - 1 - before])) {
+                ++before;
+            }
+            std::size_t after = 0;
+            while (i + 1 + after < line.size() && IsDigit(line[i + 1 + after])) {
+                ++after;
+            }
+            // A radicand is no fraction's part: √m/2.
+            const bool radicand = i - before >= 3 && line.compare(i - before - 3, 3, "√") == 0;
+            EXPECT_TRUE(radicand || before <= kLongestFractionPart) << line;
+            EXPECT_LE(after, kLongestFractionPart) << line;
+        }
+    }
+    EXPECT_FALSE(decimal && fraction) << line;
+    if (line.find("≈") != std::string::npos) {
+        EXPECT_FALSE(fraction) << line;
+        EXPECT_EQ(line.find("√"), std::string::npos) << line;
+    }
+}
+
 // Checks that each written line shows the values of its line of data.
 inline void CheckText(const Section& section, const std::vector<std::string>& lines, char separator,
                       Checked& checked) {
@@ -377,6 +424,7 @@ inline void CheckText(const Section& section, const std::vector<std::string>& li
     ASSERT_EQ(lines.size(), section.lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const SectionLine& data = section.lines[i];
+        CheckOneNotation(lines[i], separator);
         switch (data.kind) {
             case Kind::ExactRoots:
             case Kind::ApproximateRoots:
@@ -418,7 +466,9 @@ inline void CheckAnswer(const Section& section, const mpq_class& a, const mpq_cl
         EXPECT_TRUE(equation.b == b && equation.c == c);
         return;
     }
-    ASSERT_EQ(section.lines.size(), 4u);
+    // a·x² alone has no factorisation line: it would say a·x² = a·x².
+    const bool factorised = sgn(b) != 0 || sgn(c) != 0;
+    ASSERT_EQ(section.lines.size(), factorised ? 4u : 3u);
     const SectionLine& rootsLine = section.lines[0];
     EXPECT_EQ(rootsLine.kind == Kind::ComplexRoots, sgn(d) < 0);
     const auto& roots = std::get<SectionLine::Roots>(rootsLine.parts);
@@ -432,7 +482,9 @@ inline void CheckAnswer(const Section& section, const mpq_class& a, const mpq_cl
                             : sgn(difference.coefficient) * sgn(a) > 0 ||
                                   sgn(difference.rational) * sgn(a) > 0);
     const SectionLine& factorLine = section.lines[1];
-    if (sgn(d) < 0) {
+    if (!factorised) {
+        EXPECT_EQ(factorLine.kind, Kind::Vieta);
+    } else if (sgn(d) < 0) {
         EXPECT_EQ(factorLine.kind, Kind::Sentence);
     } else {
         EXPECT_EQ(factorLine.kind, Kind::Factorisation);
@@ -445,13 +497,15 @@ inline void CheckAnswer(const Section& section, const mpq_class& a, const mpq_cl
             EXPECT_EQ(k * factors.x1.rational.get_den() * factors.x2.rational.get_den(), a);
         }
     }
-    EXPECT_EQ(section.lines[2].kind, Kind::Vieta);
-    const auto& check = std::get<SectionLine::Check>(section.lines[2].parts);
+    const std::size_t vieta = factorised ? 2 : 1;
+    EXPECT_EQ(section.lines[vieta].kind, Kind::Vieta);
+    const auto& check = std::get<SectionLine::Check>(section.lines[vieta].parts);
     EXPECT_EQ(check.sum, Surd(mpq_class(-b / a)));
     EXPECT_EQ(check.product, Surd(mpq_class(c / a)));
     EXPECT_TRUE(check.expectedSum == -b / a && check.expectedProduct == c / a);
-    EXPECT_EQ(section.lines[3].kind, Kind::Vertex);
-    const auto& vertex = std::get<SectionLine::Point>(section.lines[3].parts);
+    EXPECT_EQ(check.complexRoots, sgn(d) < 0);
+    EXPECT_EQ(section.lines[vieta + 1].kind, Kind::Vertex);
+    const auto& vertex = std::get<SectionLine::Point>(section.lines[vieta + 1].parts);
     EXPECT_EQ(vertex.x, -b / (2 * a));
     EXPECT_EQ(vertex.y, c - b * b / (4 * a));
 }

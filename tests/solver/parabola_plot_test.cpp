@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -9,6 +10,7 @@
 #include "coefficient_reader.h"
 #include "number_text.h"
 #include "plot_view.h"
+#include "school_form.h"
 
 namespace torvilek {
 namespace {
@@ -250,6 +252,48 @@ TEST(ShortNumber, KeepsThreeDecimalsOrThreeDigitsAndGoesToExponentsFarOut) {
     EXPECT_EQ(text("99999999,9"), "1E+8");
     EXPECT_EQ(ShortNumber(Surd(mpq_class(-1, 2), mpq_class(1, 2), 5), DecimalSeparator::Point),
               "0.618");
+}
+
+// A label and the section write a number alike wherever the label's few digits hold it: plain
+// digits from 10^-4, E-notation below, the same separator. They differ by design only where a
+// label must be short: it rounds what the section writes in full or as a fraction, and goes to
+// E-notation from 10^7 (a whole number in the section never does, a rounded one from 10^15).
+TEST(ShortNumber, WritesAsTheSectionDoesWhereTheLabelHoldsTheNumber) {
+    const struct {
+        const char* value;
+        const char* section;  // '#' the separator
+        const char* label;
+    } rows[] = {
+        {"0,0001", "0#0001", "0#0001"},
+        {"0,00015", "0#00015", "0#00015"},
+        {"0,00002", "2E-5", "2E-5"},
+        {"-1,5e-7", "-1#5E-7", "-1#5E-7"},
+        {"-3,5", "-3#5", "-3#5"},
+        {"0,25", "0#25", "0#25"},
+        {"250000", "250000", "250000"},
+        {"-6,125", "-6#125", "-6#125"},
+        {"9999999", "9999999", "9999999"},
+        // Where they differ: a label is short.
+        {"1/3", "1/3", "0#333"},
+        {"0,123456", "0#123456", "0#123"},
+        {"12345678", "12345678", "1#235E+7"},
+        {"1e20", "100000000000000000000", "1E+20"},
+    };
+    for (const DecimalSeparator separator : {DecimalSeparator::Comma, DecimalSeparator::Point}) {
+        const auto marked = [separator](std::string text) {
+            std::replace(text.begin(), text.end(), '#', SeparatorChar(separator));
+            return text;
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.value);
+            const mpq_class value = ReadCoefficient(row.value).value;
+            const SchoolText section =
+                WriteNumber(value, OneNotation().With(value).Style(separator));
+            EXPECT_TRUE(section.exact);
+            EXPECT_EQ(section.text, marked(row.section));
+            EXPECT_EQ(ShortNumber(Surd(value), separator), marked(row.label));
+        }
+    }
 }
 
 }  // namespace
