@@ -72,7 +72,7 @@ EquationDialog::EquationDialog(DecimalSeparator separator, QWidget* window)
     Read(QString());
 }
 
-void EquationDialog::Open() {
+void EquationDialog::OpenOnLine() {
     open();
     line_->setFocus();
 }

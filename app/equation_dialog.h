@@ -26,8 +26,8 @@ class EquationDialog : public QDialog {
   public:
     EquationDialog(DecimalSeparator separator, QWidget* window);
 
-    // Shown window-modal, with the line as it was left, to be corrected or typed anew.
-    void Open();
+    // Shown window-modal with the focus on the line, as it was left, to be corrected or typed anew.
+    void OpenOnLine();
 
   signals:
     void Solve(const EquationReading& reading);

@@ -232,7 +232,7 @@ void MainWindow::OpenEquation() {
             Solve();
         });
     }
-    equationDialog_->Open();
+    equationDialog_->OpenOnLine();
 }
 
 void MainWindow::TakeEquation(const EquationReading& reading) {
