@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,7 +109,10 @@ void CheckView(const torvilek::ParabolaPlot& plot, const PlotView& view) {
             yAxis = std::fabs(h) <= 6 * s * (1 - 1e-6L);
             const long double sign = a > 0 ? 1 : -1;
             const long double low = std::min(0.0L, sign * k);
-            intercept = sign * plot.c <= (low + 4 * std::fabs(k)) * (1 - 1e-6L);
+            // Less a few of the least subnormals: the frame's height beside k may come from
+            // the roots, nearer k's exact value than its double.
+            const long double least = std::numeric_limits<double>::denorm_min();
+            intercept = sign * plot.c <= (low + 4 * std::fabs(k)) * (1 - 1e-6L) - 4 * least;
         }
     }
     if (yAxis) {

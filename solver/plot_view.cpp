@@ -119,7 +119,12 @@ std::optional<PlotView> PlotView::Frame(const ParabolaPlot& plot, double width, 
     // |k| and |a| are rooted each on its own: k / a may lie below the doubles (4e-339 for
     // roots at ±7e-170), or beyond them, where its square root does not.
     double s = k != 0 ? std::sqrt(std::fabs(k)) / std::sqrt(std::fabs(a)) : 0;
-    if (!(s > 0) && h != 0) {  // a double root
+    // A subnormal k keeps a few bits of the vertex's height, and one below the doubles none:
+    // two roots tell their distance better.
+    if (!std::isnormal(k) && plot.roots.size() == 2) {
+        s = std::fabs(plot.roots[0].x - plot.roots[1].x) / 2;
+    }
+    if (!(s > 0) && h != 0) {  // a double root, or two that one double holds
         s = std::fabs(h);
     }
     if (!(s > 0)) {

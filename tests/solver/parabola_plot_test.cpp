@@ -247,6 +247,20 @@ TEST(PlotView, FramesAVertexWhoseScaleUnderflows) {
     EXPECT_NEAR(view->PixelX(1e-200), 100 + 100 / 1.5, 1e-9);
 }
 
+// A subnormal k keeps a bit or so (6,4E-324 is held as 4,9E-324): the roots set the scale, and
+// the y axis, nearer the vertex than six times their distance, stays in view.
+TEST(PlotView, FramesOnTheRootsWhereKIsSubnormal) {
+    const auto plot = PlotOf("-1e-321", "-9e-322", "-1,961e-322");  // roots -0,53 and -0,37
+    ASSERT_TRUE(plot.has_value());
+    const auto view = PlotView::Frame(*plot, 200, 150, {});
+    ASSERT_TRUE(view.has_value());
+    EXPECT_TRUE(view->xMin <= 0 && view->xMax >= 0);
+    for (const PlotMark& root : plot->roots) {
+        const double x = view->PixelX(root.x);
+        EXPECT_TRUE(x >= 200.0 / 6 && x <= 1000.0 / 6) << root.label << " near the side";
+    }
+}
+
 // Near the largest doubles: a view whose span would pass them is none, and where the curve
 // leaves them at the sides its pieces run off to infinities, never to a not-a-number.
 TEST(PlotView, KeepsToTheDoublesNearTheLargest) {
