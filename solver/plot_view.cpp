@@ -111,6 +111,9 @@ std::optional<PlotView> PlotView::Frame(const ParabolaPlot& plot, double width, 
         return FrameLine(plot, width, height, margins);
     }
     const double a = plot.a;
+    if (a == 0) {
+        return std::nullopt;  // a below the doubles: the curve would be drawn flat, its way lost
+    }
     const double h = plot.vertex->x;
     const double k = plot.vertex->y;
     // The curve's own scale: its roots (or, without any, where it has risen from its vertex

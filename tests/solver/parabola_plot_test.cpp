@@ -261,6 +261,14 @@ TEST(PlotView, FramesOnTheRootsWhereKIsSubnormal) {
     }
 }
 
+// A parabola whose a a double holds only as 0 has no curve to draw: no view, not a level line.
+TEST(PlotView, FramesNoParabolaWhoseABelowTheDoubles) {
+    const auto plot = PlotOf("2e-327", "-4e-324", "8e-322");  // roots near 225 and 1775
+    ASSERT_TRUE(plot.has_value());
+    ASSERT_EQ(plot->roots.size(), 2u);
+    EXPECT_FALSE(PlotView::Frame(*plot, 200, 150, {}).has_value());
+}
+
 // Near the largest doubles: a view whose span would pass them is none, and where the curve
 // leaves them at the sides its pieces run off to infinities, never to a not-a-number.
 TEST(PlotView, KeepsToTheDoublesNearTheLargest) {
