@@ -51,7 +51,8 @@ std::optional<Range> Widened(const Range& range, double pixels, double before, d
     }
     const double perPixel = (range.high - range.low) / inner;
     const Range wide{range.low - before * perPixel, range.high + after * perPixel};
-    if (!std::isfinite(wide.low) || !std::isfinite(wide.high) || !(wide.high > wide.low)) {
+    // Pixels are reckoned from the span, so it too must be a double.
+    if (!std::isfinite(wide.high - wide.low) || !(wide.high > wide.low)) {
         return std::nullopt;
     }
     return wide;
@@ -110,13 +111,23 @@ std::optional<PlotView> PlotView::Frame(const ParabolaPlot& plot, double width, 
         return FrameLine(plot, width, height, margins);
     }
     const double a = plot.a;
+    if (a == 0) {
+        return std::nullopt;  // a below the doubles: the curve would be drawn flat, its way lost
+    }
     const double h = plot.vertex->x;
     const double k = plot.vertex->y;
     // The curve's own scale: its roots (or, without any, where it has risen from its vertex
     // as far as the vertex is from the axis) lie `s` either side of the vertex, and it rises
     // by `rise` over that distance. A double root takes the distance to the y axis instead.
-    double s = k != 0 ? std::sqrt(std::fabs(k / a)) : 0;
-    if (!(s > 0) && h != 0) {  // a double root, or k / a below the doubles
+    // |k| and |a| are rooted each on its own: k / a may lie below the doubles (4e-339 for
+    // roots at ±7e-170), or beyond them, where its square root does not.
+    double s = k != 0 ? std::sqrt(std::fabs(k)) / std::sqrt(std::fabs(a)) : 0;
+    // A subnormal k keeps a few bits of the vertex's height, and one below the doubles none:
+    // two roots tell their distance better.
+    if (!std::isnormal(k) && plot.roots.size() == 2) {
+        s = std::fabs(plot.roots[0].x - plot.roots[1].x) / 2;
+    }
+    if (!(s > 0) && h != 0) {  // a double root, or two that one double holds
         s = std::fabs(h);
     }
     if (!(s > 0)) {
@@ -176,12 +187,21 @@ std::vector<CurvePiece> PlotView::Curve(const ParabolaPlot& plot, int pieces) co
             continue;
         }
         for (int i = 0; i < pieces; ++i) {
-            const double u = from + (to - from) * i / pieces;
-            const double v = from + (to - from) * (i + 1) / pieces;
-            const double slope = 2 * plot.a * (u - plot.vertex->x);
-            curve.push_back({Pixel(u, plot.Y(u)),
-                             Pixel((u + v) / 2, plot.Y(u) + slope * (v - u) / 2),
-                             Pixel(v, plot.Y(v))});
+            // The tangents at u and v meet at a · (u − h)(v − h) + k, the end nearer the vertex
+            // multiplied in first: at the vertex that is k, and where the curve leaves the
+            // largest doubles an infinity, never an infinity times zero or less another one;
+            // a times a distance first, as a slope, keeps a tiny curve's product off zero. The
+            // middle is taken from halves, which cannot overflow as a sum of the ends may.
+            const double u = std::lerp(from, to, static_cast<double>(i) / pieces);
+            const double v = std::lerp(from, to, static_cast<double>(i + 1) / pieces);
+            double near = u - plot.vertex->x;
+            double far = v - plot.vertex->x;
+            if (std::fabs(far) < std::fabs(near)) {
+                std::swap(near, far);
+            }
+            const double control = plot.a * near * far + plot.vertex->y;
+            curve.push_back(
+                {Pixel(u, plot.Y(u)), Pixel(u / 2 + v / 2, control), Pixel(v, plot.Y(v))});
         }
     }
     return curve;
@@ -192,21 +212,26 @@ std::vector<Tick> NiceTicks(double from, double to, int most, DecimalSeparator s
     if (!(to > from) || most < 1) {
         return ticks;
     }
-    const double raw = (to - from) / most;
+    const double span = to - from;
+    const double raw = span / most;
     if (!std::isfinite(raw) || !(raw > 0)) {
         return ticks;  // a span past the doubles, or a step below them: no power of ten fits
     }
+    // The first 1, 2 or 5 × 10^power, from the power below `raw` up, that spans the range in
+    // `most` steps. The steps are multiplied out, not compared with `raw`: the quotient of a
+    // subnormal span keeps only a few bits and may fall a power of ten short.
     int power = static_cast<int>(std::floor(std::log10(raw)));
-    long long mantissa = 10;
-    for (const long long step : {1LL, 2LL, 5LL, 10LL}) {
-        if (static_cast<double>(step) * std::pow(10.0, power) >= raw * (1 - 1e-12)) {
-            mantissa = step;
-            break;
+    long long mantissa = 0;
+    while (mantissa == 0) {
+        for (const long long step : {1LL, 2LL, 5LL}) {
+            if (static_cast<double>(step) * std::pow(10.0, power) * most >= span * (1 - 1e-12)) {
+                mantissa = step;
+                break;
+            }
         }
-    }
-    if (mantissa == 10) {
-        mantissa = 1;
-        ++power;
+        if (mantissa == 0) {
+            ++power;
+        }
     }
     const double step = static_cast<double>(mantissa) * std::pow(10.0, power);
     // Ticks are counted in steps from zero; a range too narrow for its distance from zero, its

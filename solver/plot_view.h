@@ -13,7 +13,8 @@
 //   Frame(y = x² − 5x + 6) -> x from about -0,4 to 5,4; y from -0,25 to 0,75: (0; 6) not shown
 //   Frame(y = (x − 1000)² − 1) -> x from 998,5 to 1001,5; the y axis not in view
 //   Frame(y = 3) -> x from -1 to 1, y from 0 to 3 and a twentieth to spare
-// Limit: none when the plot has no room inside its margins or a span overflows a double.
+// Limit: none when the plot has no room inside its margins, a span overflows a double, or a
+// parabola's a lies below the doubles (1e-330): its curve would be drawn as a level line.
 //
 // Ticks at a step of 1, 2 or 5 × 10ⁿ, at most `most` of them, in increasing order, each labelled
 // exactly with the caller's separator, in E-notation outside 10^-4 .. 10^7 as a mark's label:

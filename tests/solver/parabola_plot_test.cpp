@@ -59,6 +59,13 @@ const PlotRow kPlots[] = {
      "парабола, ветви вверх, вершина (0; 9), не пересекает ось x"},
     {"a thousandth under the vertex", "-1", "0", "0,001", "График y = -x² + 0,001",
      "парабола, ветви вниз, вершина (0; 0,001), пересекает ось x в точках -0,0316 и 0,0316"},
+    // k / a is 4,7E-339, below the doubles, while its square root, the roots' distance, is not.
+    {"k over a below the doubles", "-9151314438519455744e182", "-9223372036844051549e10/892",
+     "2568076135751721891e-153/594",
+     "График y = -9,15131443851946E+200x² - (23058430092110128872500000000/223)x + "
+     "4,32336049789852E-138",
+     "парабола, ветви вниз, вершина (-5,65E-176; 4,32E-138), пересекает ось x в точках "
+     "-6,87E-170 и 6,87E-170"},
 };
 
 void PrintTo(const PlotRow& row, std::ostream* out) {
@@ -113,9 +120,9 @@ TEST_P(PlotTable, ViewFramesEveryMarkInsideItsMargins) {
     }
     // The y axis, unless the vertex lies more than six times as far from it as the roots (or
     // without roots, where the curve has risen as far as the vertex is from the x axis).
-    const bool far =
-        plot->vertex && plot->vertex->y != 0 &&
-        std::fabs(plot->vertex->x) > 6 * std::sqrt(std::fabs(plot->vertex->y / plot->a));
+    const bool far = plot->vertex && plot->vertex->y != 0 &&
+                     std::fabs(plot->vertex->x) >
+                         6 * std::sqrt(std::fabs(plot->vertex->y)) / std::sqrt(std::fabs(plot->a));
     EXPECT_EQ(view->xMin <= 0 && view->xMax >= 0, !far);
     EXPECT_LE(view->yMin, 0);
     EXPECT_GE(view->yMax, 0);
@@ -210,6 +217,9 @@ TEST(NiceTicks, LabelsTheStepsExactlyInEitherNotation) {
     EXPECT_EQ(labels(-1e-12, 2e-12, 4),
               (std::vector<std::string>{"-1E-12", "0", "1E-12", "2E-12"}));
     EXPECT_EQ(labels(0, 1.2e7, 3), (std::vector<std::string>{"0", "5000000", "1E+7"}));
+    // A subnormal span over 8 is 2 units in the last place, not 2,5: the step still spans it.
+    EXPECT_EQ(labels(-4.4e-323, 5.4e-323, 8),
+              (std::vector<std::string>{"-4E-323", "-2E-323", "0", "2E-323", "4E-323"}));
 }
 
 TEST(ParabolaPlot, NothingToDrawBeyondWhatADoublePlaces) {
@@ -228,13 +238,56 @@ TEST(ParabolaPlot, NothingToDrawBeyondWhatADoublePlaces) {
     EXPECT_EQ(underflow->roots.at(0).label, "-1E-400");
 }
 
-// k / a below the doubles still frames a view: the curve's scale falls back to a unit.
+// k / a below the doubles (1e-400) still frames the curve on its own scale: it has risen as far
+// as its vertex lies above the x axis at ±1e-200, a third of the way in from the vertex.
 TEST(PlotView, FramesAVertexWhoseScaleUnderflows) {
     const auto plot = PlotOf("1e200", "0", "1e-200");
     ASSERT_TRUE(plot.has_value());
     const auto view = PlotView::Frame(*plot, 200, 150, {});
     ASSERT_TRUE(view.has_value());
     EXPECT_NEAR(view->PixelX(0), 100, 1e-9);
+    EXPECT_NEAR(view->PixelX(1e-200), 100 + 100 / 1.5, 1e-9);
+}
+
+// A subnormal k keeps a bit or so (6,4E-324 is held as 4,9E-324): the roots set the scale, and
+// the y axis, nearer the vertex than six times their distance, stays in view.
+TEST(PlotView, FramesOnTheRootsWhereKIsSubnormal) {
+    const auto plot = PlotOf("-1e-321", "-9e-322", "-1,961e-322");  // roots -0,53 and -0,37
+    ASSERT_TRUE(plot.has_value());
+    const auto view = PlotView::Frame(*plot, 200, 150, {});
+    ASSERT_TRUE(view.has_value());
+    EXPECT_TRUE(view->xMin <= 0 && view->xMax >= 0);
+    for (const PlotMark& root : plot->roots) {
+        const double x = view->PixelX(root.x);
+        EXPECT_TRUE(x >= 200.0 / 6 && x <= 1000.0 / 6) << root.label << " near the side";
+    }
+}
+
+// A parabola whose a a double holds only as 0 has no curve to draw: no view, not a level line.
+TEST(PlotView, FramesNoParabolaWhoseABelowTheDoubles) {
+    const auto plot = PlotOf("2e-327", "-4e-324", "8e-322");  // roots near 225 and 1775
+    ASSERT_TRUE(plot.has_value());
+    ASSERT_EQ(plot->roots.size(), 2u);
+    EXPECT_FALSE(PlotView::Frame(*plot, 200, 150, {}).has_value());
+}
+
+// Near the largest doubles: a view whose span would pass them is none, and where the curve
+// leaves them at the sides its pieces run off to infinities, never to a not-a-number.
+TEST(PlotView, KeepsToTheDoublesNearTheLargest) {
+    const auto wide = PlotOf("-1e-321", "0", "-1e294");  // x from about -5E+307 to 5E+307
+    ASSERT_TRUE(wide.has_value());
+    EXPECT_TRUE(PlotView::Frame(*wide, 400, 300, {}).has_value());
+    EXPECT_FALSE(PlotView::Frame(*wide, 400, 300, {100, 0, 100, 0}).has_value());
+    const auto high = PlotOf("1", "0", "2,2e307");
+    ASSERT_TRUE(high.has_value());
+    const auto view = PlotView::Frame(*high, 635, 508, {300, 0, 300, 0});
+    ASSERT_TRUE(view.has_value());
+    ASSERT_FALSE(std::isfinite(high->Y(view->xMin)));
+    for (const CurvePiece& piece : view->Curve(*high, 8)) {
+        for (const PlotPoint& point : {piece.from, piece.control, piece.to}) {
+            EXPECT_FALSE(std::isnan(point.x) || std::isnan(point.y));
+        }
+    }
 }
 
 TEST(ShortNumber, KeepsThreeDecimalsOrThreeDigitsAndGoesToExponentsFarOut) {
