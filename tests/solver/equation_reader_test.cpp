@@ -520,11 +520,23 @@ TEST(ReadEquation, ReadsTheWorstTextsWithinAMillisecond) {
         std::string(kLongestEquation - 2, '=') + "x²",
         std::string(kLongestEquation, '\xFF'),
     };
+    // AddressSanitizer's bookkeeping of the many small allocations costs up to four times.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr double kBound = 4;
+#else
+    constexpr double kBound = 1;
+#endif
     for (const std::string& text : worst) {
         ReadEquation(text);  // warm up the allocator
-        ThreadCpuTimer timer;
-        const EquationReading reading = ReadEquation(text);
-        EXPECT_LT(timer.Milliseconds(), 1.0) << text << ": " << reading.reason;
+        // The fastest of three, so that a page fault or a preemption is not taken for the reading.
+        double fastest = 1e9;
+        std::string reason;
+        for (int run = 0; run < 3; ++run) {
+            const ThreadCpuTimer timer;
+            reason = ReadEquation(text).reason;
+            fastest = std::min(fastest, timer.Milliseconds());
+        }
+        EXPECT_LT(fastest, kBound) << text << ": " << reason;
     }
 }
 
