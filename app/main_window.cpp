@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
@@ -19,8 +20,10 @@
 
 #include "about_dialog.h"
 #include "coefficient_box.h"
+#include "coefficient_reader.h"
 #include "copy_passer.h"
 #include "detail_section.h"
+#include "equation_line.h"
 #include "focus_aside.h"
 #include "fraction_layout.h"
 #include "line_widget.h"
@@ -80,6 +83,19 @@ int TextWidth(const QFontMetrics& metrics, const QString& text, int enough) {
         }
     }
     return InkWidth(metrics, text);
+}
+
+// The equation the page states, read from the texts solved; none when a box held no number.
+QString SolvedEquation(const SolvedCoefficients::Texts& texts, DecimalSeparator separator) {
+    std::array<mpq_class, 3> values;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const CoefficientReading reading = ReadCoefficient(texts[i]);
+        if (reading.kind != CoefficientReading::Kind::Number) {
+            return {};
+        }
+        values[i] = reading.value;
+    }
+    return Q(WriteEquationLine(values[0], values[1], values[2], separator));
 }
 
 }  // namespace
@@ -197,11 +213,23 @@ void MainWindow::CopySolution() const {
         model_, solved_.Coefficients(), details_->IsShown() ? details_->Lines() : QStringList()));
 }
 
+// A stale solution is pictured as it was at the press: in its own ink, beside the boxes it
+// was solved for.
 void MainWindow::CopyPicture() {
     QImage picture;
     {
         const FocusAside aside(*this);
+        const bool stale = ink_.IsStale();
+        ink_.SetStale(false);
+        ApplyInk();
         picture = grab().toImage();
+        if (stale) {
+            QPainter painter(&picture);
+            for (const SolvedBox& solved : SolvedBoxes()) {
+                solved.PaintAsShown(painter, solved.box->pos());
+            }
+        }
+        FollowBoxes();
     }
     QGuiApplication::clipboard()->setImage(picture);
 }
@@ -215,11 +243,32 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::Print() {
-    SolutionPrinter(*this, ink_, zoom_.Factor()).Print();
+    Printer().Print();
 }
 
-QTransform MainWindow::PrintTo(QPrinter& printer) {
-    return SolutionPrinter(*this, ink_, zoom_.Factor()).PrintTo(printer);
+SolutionPrinter::Page MainWindow::PrintTo(QPrinter& printer) {
+    return Printer().PrintTo(printer);
+}
+
+// The page states the equation in the answer's font.
+SolutionPrinter MainWindow::Printer() {
+    SolutionPrinter::Solved solved{SolvedEquation(solved_.Coefficients(), separator_),
+                                   Zoomed(typeface_.For(model_.Get(WorkingRows::kAnswer).font)),
+                                   SolvedBoxes()};
+    return SolutionPrinter(*this, ink_, zoom_.Factor(), std::move(solved));
+}
+
+QList<SolvedBox> MainWindow::SolvedBoxes() const {
+    const SolvedCoefficients::Texts texts = solved_.Coefficients();
+    const auto widget = [this](const char* name) {
+        return findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    };
+    QList<SolvedBox> boxes;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const auto& [label, box] = WorkingRows::kCoefficients[i];
+        boxes.append({widget(label), As<QLineEdit>(widget(box)), Q(texts[i])});
+    }
+    return boxes;
 }
 
 void MainWindow::SetZoom(Zoom zoom) {

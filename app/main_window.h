@@ -12,7 +12,6 @@
 #include <QFont>
 #include <QLine>
 #include <QRect>
-#include <QTransform>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -21,6 +20,8 @@
 #include "decimal_separator.h"
 #include "solution_fit.h"
 #include "solution_ink.h"
+#include "solution_printer.h"
+#include "solved_box.h"
 #include "solved_coefficients.h"
 #include "twip_scale.h"
 #include "typeface.h"
@@ -53,13 +54,15 @@ class MainWindow : public QWidget, private SolutionFit::Layout {
 
     // The working as text, and the window's client area as a picture, onto the clipboard; the
     // picture as if nothing had the focus, without a text cursor, focus frame or selection.
+    // Both belong to the equation solved: the text names the coefficients solved, and the
+    // picture of a greyed solution is the window as it was at the press.
     void CopySolution() const;
     void CopyPicture();
     void ShowAbout();
     // Copying and printing wait for the first press: before it there is no solution.
     // The print dialog, then the solution on one page; or the page on a printer set up.
     void Print();
-    QTransform PrintTo(QPrinter& printer);
+    SolutionPrinter::Page PrintTo(QPrinter& printer);
     // Fonts, places, sizes and lines all at once; the top-left corner stays where it is unless
     // the window would leave the screen. A step larger than the solution fits is not taken.
     void SetZoom(Zoom zoom);
@@ -84,6 +87,9 @@ class MainWindow : public QWidget, private SolutionFit::Layout {
     };
 
     QWidget* Create(const Control& control);
+    // The page of the solution, and the boxes with the texts they held at the press.
+    SolutionPrinter Printer();
+    QList<SolvedBox> SolvedBoxes() const;
     // Sets the control's font, place and size at the zoom.
     void Place(const Control& control, QWidget* widget);
     void Draw(const Control& control, QWidget* widget);
