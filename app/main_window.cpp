@@ -6,7 +6,9 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLibrary>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
@@ -29,6 +31,7 @@
 #include "line_widget.h"
 #include "model_text.h"
 #include "parabola_graph.h"
+#include "print_job.h"
 #include "solution_menu.h"
 #include "solution_printer.h"
 #include "solution_text.h"
@@ -243,10 +246,25 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::Print() {
-    Printer().Print();
+    // Kept loaded once loaded: QLibrary unloads only when asked to.
+    QLibrary module(QCoreApplication::applicationDirPath() +
+                    QStringLiteral("/" TORVILEK_PRINT_MODULE));
+    const auto print = reinterpret_cast<PrintEntry>(module.resolve(kPrintEntry));
+    if (print == nullptr) {
+        QMessageBox::warning(this, QStringLiteral("Печать"),
+                             QStringLiteral("Печать недоступна: не загружается модуль печати %1.")
+                                 .arg(module.fileName()));
+        return;
+    }
+    const PrintJob job{[](QPagedPaintDevice& printer, void*) { SolutionPrinter::SetUp(printer); },
+                       [](QPagedPaintDevice& printer, void* window) {
+                           static_cast<MainWindow*>(window)->PrintTo(printer);
+                       },
+                       this};
+    print(this, job);
 }
 
-SolutionPrinter::Page MainWindow::PrintTo(QPrinter& printer) {
+SolutionPrinter::Page MainWindow::PrintTo(QPagedPaintDevice& printer) {
     return Printer().PrintTo(printer);
 }
 

@@ -30,7 +30,7 @@
 #include "zoom.h"
 
 class QLabel;
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace torvilek {
 
@@ -60,9 +60,10 @@ class MainWindow : public QWidget, private SolutionFit::Layout {
     void CopyPicture();
     void ShowAbout();
     // Copying and printing wait for the first press: before it there is no solution.
-    // The print dialog, then the solution on one page; or the page on a printer set up.
+    // The print dialog, then the solution on one page; or the page on a printer set up. The
+    // dialog comes from the print module beside the program, loaded at the first print.
     void Print();
-    SolutionPrinter::Page PrintTo(QPrinter& printer);
+    SolutionPrinter::Page PrintTo(QPagedPaintDevice& printer);
     // Fonts, places, sizes and lines all at once; the top-left corner stays where it is unless
     // the window would leave the screen. A step larger than the solution fits is not taken.
     void SetZoom(Zoom zoom);

@@ -6,10 +6,9 @@
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPicture>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -49,33 +48,21 @@ SolutionPrinter::SolutionPrinter(QWidget& window, const SolutionInk& ink, double
                                  Solved solved)
     : window_(window), ink_(ink), zoom_(zoom), solved_(std::move(solved)) {}
 
-void SolutionPrinter::SetUp(QPrinter& printer) {
+void SolutionPrinter::SetUp(QPagedPaintDevice& printer) {
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setPageMargins(
         QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
         QPageLayout::Millimeter);
-    printer.setColorMode(QPrinter::GrayScale);
-    printer.setDocName(QStringLiteral("Торвилек"));
 }
 
-void SolutionPrinter::Print() {
-    QPrinter printer(QPrinter::HighResolution);
-    SetUp(printer);
-    QPrintDialog dialog(&printer, &window_);
-    dialog.setWindowTitle(QStringLiteral("Печать"));
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    if (dialog.exec() == QDialog::Accepted) {
-        PrintTo(printer);
-    }
-}
-
-SolutionPrinter::Page SolutionPrinter::PrintTo(QPrinter& printer) {
+SolutionPrinter::Page SolutionPrinter::PrintTo(QPagedPaintDevice& printer) {
     const Layout layout = LaidOut(Parts());
     const QRect content = layout.content;
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const int resolution = printer.logicalDpiX();
+    const QRectF page = printer.pageLayout().paintRectPixels(resolution);
     // The window's normal size, as large as the screen shows it, times kLargest at most.
-    const double natural = printer.resolution() / (window_.logicalDpiX() * zoom_);
+    const double natural = resolution / (window_.logicalDpiX() * zoom_);
     const double scale = std::min(
         {kLargest * natural, page.width() / content.width(), page.height() / content.height()});
     QPainter painter(&printer);
@@ -84,7 +71,7 @@ SolutionPrinter::Page SolutionPrinter::PrintTo(QPrinter& printer) {
                         static_cast<int>(content.height() * scale));
     // A recording plays back enlarged by the printer's resolution over the screen's.
     const QPicture picture = Recorded(layout);
-    const double played = static_cast<double>(printer.logicalDpiX()) / picture.logicalDpiX();
+    const double played = static_cast<double>(resolution) / picture.logicalDpiX();
     const QTransform playback = QTransform::fromScale(played, played);
     painter.setWindow(playback.mapRect(content));
     painter.drawPicture(0, 0, picture);

@@ -1,5 +1,5 @@
-// The window's solution on paper: the desktop's print dialog (its printers and printing to a PDF
-// file), then one page on which each part of the window that shows the solution (its texts,
+// The window's solution on paper: one page on a printer (the print module's, print_job.h, or a
+// PDF writer) on which each part of the window that shows the solution (its texts,
 // lines, the section and the graph; not the button) paints itself as it does on the screen, so
 // the page is laid out and drawn as the window is, in the page's colours: black on white
 // whatever the colour scheme, with nothing focused. The page belongs to the equation solved,
@@ -24,7 +24,7 @@
 
 #include "solved_box.h"
 
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace torvilek {
@@ -64,12 +64,10 @@ class SolutionPrinter {
     // `ink` colours the solution, and is set to the page's colours while the page is painted.
     SolutionPrinter(QWidget& window, const SolutionInk& ink, double zoom, Solved solved);
 
-    // Opens the print dialog over the window and prints if the user accepts.
-    void Print();
     // Prints one page on a printer already set up.
-    Page PrintTo(QPrinter& printer);
+    Page PrintTo(QPagedPaintDevice& printer);
     // A printer with A4 paper and the margins, as the dialog starts.
-    static void SetUp(QPrinter& printer);
+    static void SetUp(QPagedPaintDevice& printer);
 
   private:
     // The page in the window's pixels: where the equation, each part and each box go.
