@@ -1,8 +1,8 @@
 // The window's solution on paper: one page on a printer (the print module's, print_job.h, or a
-// PDF writer) on which each part of the window that shows the solution (its texts,
-// lines, the section and the graph; not the button) paints itself as it does on the screen, so
-// the page is laid out and drawn as the window is, in the page's colours: black on white
-// whatever the colour scheme, with nothing focused. The page belongs to the equation solved,
+// PDF writer), on which each part of the window that shows the solution (its texts, lines, the
+// section and the graph; not the button) paints itself as it does on the screen, so the page
+// is laid out and drawn as the window is, in the page's colours: black on white whatever the
+// colour scheme, with nothing focused. The page belongs to the equation solved,
 // whatever the boxes hold since: it opens with that equation written out, and the boxes show
 // the texts they held at the press, each whole (the box widened, the row after it moved
 // along; beyond the width of the rest of the page, the text broken over lines and the parts
