@@ -9,6 +9,7 @@
 #include <QStyleOptionFrame>
 #include <QToolTip>
 
+#include "box_equation.h"
 #include "paste_text.h"
 
 namespace torvilek {
@@ -56,6 +57,9 @@ void CoefficientBox::Paste(QClipboard::Mode mode) {
         return;
     }
     const QString pasted = PasteText::Clean(QGuiApplication::clipboard()->text(mode));
+    if (TookEquation(pasted)) {
+        return;
+    }
     if ((pasted.isEmpty() && !hasSelectedText()) ||
         !Fits(text().size() - selectedText().size(), pasted.size())) {
         return;
@@ -67,11 +71,32 @@ bool CoefficientBox::Fits(qsizetype kept, qsizetype added) {
     if (kept + added <= maxLength()) {
         return true;
     }
-    QApplication::beep();
-    const QString said = QString::fromUtf8(kTooLong);
-    setToolTip(said);
-    QToolTip::showText(mapToGlobal(QPoint(0, height())), said, this);
+    SayRefused(QString::fromUtf8(kTooLong));
     return false;
+}
+
+bool CoefficientBox::TookEquation(const QString& pasted) {
+    const std::optional<EquationReading> equation = BoxEquation::Of(pasted);
+    if (!equation) {
+        return false;
+    }
+    if (equation->Read()) {
+        emit EquationPasted(*equation);
+    } else {
+        Refuse(*equation);
+    }
+    return true;
+}
+
+void CoefficientBox::Refuse(const EquationReading& reading) {
+    // Plain text: a reason may quote the character it is about, «<» too.
+    SayRefused(TipOf(QString::fromUtf8(kNotAnEquation) + QString::fromStdString(reading.reason)));
+}
+
+void CoefficientBox::SayRefused(const QString& tip) {
+    QApplication::beep();
+    setToolTip(tip);
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), tip, this);
 }
 
 void CoefficientBox::changeEvent(QEvent* event) {
@@ -107,6 +132,10 @@ void CoefficientBox::dropEvent(QDropEvent* event) {
         return;
     }
     const QString dropped = PasteText::Clean(event->mimeData()->text());
+    if (TookEquation(dropped)) {
+        event->acceptProposedAction();
+        return;
+    }
     if (!Fits(text().size(), dropped.size())) {
         event->ignore();
         return;
@@ -119,6 +148,21 @@ void CoefficientBox::dropEvent(QDropEvent* event) {
     QLineEdit::dropEvent(&copy);
     event->setDropAction(copy.dropAction());
     event->setAccepted(copy.isAccepted());
+}
+
+bool CoefficientBox::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QAction* action : passed_) {
+            if (action->isEnabled() && action->shortcuts().contains(pressed)) {
+                // Left unaccepted, the key goes to the window's shortcut.
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QLineEdit::event(event);
 }
 
 void CoefficientBox::focusInEvent(QFocusEvent* event) {

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QList>
 
+#include "equation_reading.h"
+
 class QAction;
 
 namespace torvilek {
@@ -22,18 +24,30 @@ class CoefficientBox : public QLineEdit {
     Q_OBJECT
   public:
     static constexpr const char* kTooLong = "Слишком длинный текст";
+    // In front of the reader's reason.
+    static constexpr const char* kNotAnEquation = "Уравнение не прочитано: ";
 
     explicit CoefficientBox(const QString& text, QWidget* parent = nullptr);
 
     // An action of the window's offered after the box's own edit actions in its menu.
     void AddMenuAction(QAction* action) { menuActions_.append(action); }
+    // An action whose keys reach the window even where a line edit has a use for them (Ctrl+E
+    // moves to the line's end on X11).
+    void PassKeysOf(QAction* action) { passed_.append(action); }
     // Pastes the clipboard (or the selection of the middle button) over the selection.
     void Paste(QClipboard::Mode mode = QClipboard::Clipboard);
+    // The beep, and why the box's text or a paste is no equation as its tooltip.
+    void Refuse(const EquationReading& reading);
+
+  signals:
+    // A paste or a drop that reads as a whole equation, in place of the text.
+    void EquationPasted(const EquationReading& reading);
 
   protected:
     void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -45,6 +59,9 @@ class CoefficientBox : public QLineEdit {
     // False, with the beep and the tooltip, when `added` characters would not fit beside the
     // `kept` ones.
     bool Fits(qsizetype kept, qsizetype added);
+    // True when `pasted` is an equation, handed on or refused.
+    bool TookEquation(const QString& pasted);
+    void SayRefused(const QString& tip);
     void ShowWholeTextAsTip();
     bool Overflows() const;
 
@@ -52,6 +69,7 @@ class CoefficientBox : public QLineEdit {
     int selectionStart_ = -1;
     int selectionLength_ = 0;
     QList<QAction*> menuActions_;
+    QList<QAction*> passed_;
 };
 
 }  // namespace torvilek

@@ -64,6 +64,7 @@ bool DetailSection::SetAnswer(const std::vector<std::string>& lines) {
         made = true;
     }
     shown_ = lines.size();
+    answer_ = lines;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const QString text = i < shown_ ? Q(lines[i]) : QString();
         lines_[i]->setText(text);
@@ -127,9 +128,10 @@ QStringList DetailSection::Lines() const {
     if (shown_ == 0) {
         return {};
     }
+    // From the lines given, not read back from the labels.
     QStringList lines = {heading_->text()};
-    for (std::size_t i = 0; i < shown_; ++i) {
-        lines.append(lines_[i]->text());
+    for (const std::string& line : answer_) {
+        lines.append(Q(line));
     }
     return lines;
 }

@@ -42,7 +42,7 @@ class DetailSection : public QWidget {
     bool IsShown() const { return wanted_ && HasAnswer(); }
     // What its texts and widgets cover on the window when shown.
     QRect Geometry() const;
-    // The heading and the lines as shown; empty when there is no answer.
+    // The heading and the lines given; empty when there is no answer.
     QStringList Lines() const;
     // A widget placed under the lines and under whatever was added before.
     void AddBelow(QWidget* widget);
@@ -57,6 +57,7 @@ class DetailSection : public QWidget {
     QVBoxLayout* layout_;
     QLabel* heading_ = nullptr;
     std::vector<QLabel*> lines_;
+    std::vector<std::string> answer_;  // the lines given
     QList<QWidget*> below_;
     std::size_t shown_ = 0;
     bool wanted_ = false;

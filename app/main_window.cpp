@@ -16,22 +16,27 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <span>
 #include <stdexcept>
 
 #include "about_dialog.h"
+#include "box_equation.h"
 #include "coefficient_box.h"
 #include "coefficient_reader.h"
 #include "copy_passer.h"
 #include "detail_section.h"
+#include "equation_dialog.h"
 #include "equation_line.h"
+#include "equation_text.h"
 #include "focus_aside.h"
 #include "fraction_layout.h"
 #include "line_widget.h"
 #include "model_text.h"
 #include "parabola_graph.h"
 #include "print_job.h"
+#include "section_writer.h"
 #include "solution_menu.h"
 #include "solution_printer.h"
 #include "solution_text.h"
@@ -136,6 +141,9 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
         if (auto* box = qobject_cast<CoefficientBox*>(widget)) {
             box->installEventFilter(copyPasser_);
             box->AddMenuAction(menu_->CopyText());
+            box->AddMenuAction(menu_->Equation());
+            box->PassKeysOf(menu_->Equation());
+            connect(box, &CoefficientBox::EquationPasted, this, &MainWindow::TakeEquation);
         }
     }
     const auto widget = [this](const char* name) {
@@ -169,6 +177,7 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
     }
     widget(kFocusOrder.front())->setFocus();
 
+    connect(menu_->Equation(), &QAction::triggered, this, &MainWindow::OpenEquation);
     connect(menu_->CopyText(), &QAction::triggered, this, &MainWindow::CopySolution);
     connect(menu_->CopyPicture(), &QAction::triggered, this, &MainWindow::CopyPicture);
     connect(menu_->Print(), &QAction::triggered, this, &MainWindow::Print);
@@ -187,6 +196,7 @@ void MainWindow::ShowCentred() {
 }
 
 void MainWindow::Solve() {
+    TakeTypedEquation();
     SolveCommand command(model_, separator_);
     command.Run();
     solved_.Record();
@@ -205,7 +215,7 @@ void MainWindow::Solve() {
     PlaceExponent();
     TypesetFractions();
     graph_->SetPlot(command.Plot());
-    if (details_->SetAnswer(command.Exact().lines)) {
+    if (details_->SetAnswer(WithReduction(WrittenLines(command.Details(), separator_)))) {
         ApplyInk();
     }
     ShowDetails();
@@ -243,6 +253,69 @@ void MainWindow::ShowAbout() {
                                   Q(model_.ReadCaption(WorkingRows::kCredit)), this);
     about->setAttribute(Qt::WA_DeleteOnClose);
     about->open();
+}
+
+void MainWindow::OpenEquation() {
+    if (equationDialog_ == nullptr) {
+        equationDialog_ = new EquationDialog(separator_, this);
+        connect(equationDialog_, &EquationDialog::Solve, this, [this](const EquationReading& read) {
+            TakeEquation(read);
+            Solve();
+        });
+    }
+    equationDialog_->Open();
+}
+
+void MainWindow::TakeEquation(const EquationReading& reading) {
+    assert(reading.Read());
+    filling_ = true;
+    const std::array<const mpq_class*, 3> values = {&reading.a, &reading.b, &reading.c};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        // Whole numbers: their spelling is exact at any length, as no rounded form would be.
+        findChild<QLineEdit*>(QLatin1String(WorkingRows::kCoefficients[i].box),
+                              Qt::FindDirectChildrenOnly)
+            ->setText(QString::fromStdString(values[i]->get_str()));
+    }
+    filling_ = false;
+    equation_ = reading;
+}
+
+void MainWindow::TakeTypedEquation() {
+    for (const auto& coefficient : WorkingRows::kCoefficients) {
+        auto* box =
+            findChild<CoefficientBox*>(QLatin1String(coefficient.box), Qt::FindDirectChildrenOnly);
+        const std::optional<EquationReading> typed = BoxEquation::Of(box->text());
+        if (!typed) {
+            continue;
+        }
+        if (typed->Read()) {
+            TakeEquation(*typed);
+        } else {
+            box->Refuse(*typed);
+        }
+        return;
+    }
+}
+
+std::vector<std::string> MainWindow::WithReduction(std::vector<std::string> lines) const {
+    if (!equation_) {
+        return lines;
+    }
+    std::vector<std::string> reduction = {WriteTypedEquation(equation_->typed, separator_)};
+    for (const ReductionStep& step : equation_->steps) {
+        const SchoolText line = WriteReductionStep(step, equation_->unknown, separator_);
+        // A rounded line would show arithmetic that is not true; the next step goes on exactly.
+        if (!line.exact) {
+            continue;
+        }
+        QString caption = QString::fromStdString(WriteStepCaption(*equation_, step, separator_));
+        if (!caption.isEmpty()) {
+            caption[0] = caption[0].toUpper();
+        }
+        reduction.push_back(caption.toStdString() + ": " + line.text);
+    }
+    lines.insert(lines.begin(), reduction.begin(), reduction.end());
+    return lines;
 }
 
 void MainWindow::Print() {
@@ -404,6 +477,9 @@ QWidget* MainWindow::Create(const Control& control) {
             }
             connect(edit, &QLineEdit::textChanged, this,
                     [this, name = control.name](const QString& text) {
+                        if (!filling_) {
+                            equation_.reset();  // edited by hand: no longer the equation's
+                        }
                         model_.SetText(name, ToModelText(text));
                         FollowBoxes();
                     });

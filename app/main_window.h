@@ -7,6 +7,9 @@
 // solution on the screen: SolutionFit chooses the zoom step and the arrangement (the section
 // and the graph under the working or beside it, the answer broken after its first root) from
 // the sizes the window measures, and the window is never smaller than the solution it shows.
+// A whole equation, pasted into a box, typed into one before a press or into the «Уравнение»
+// dialog, fills the three boxes with its standard form; the window remembers its reading until
+// a box is edited, and the press's section begins with its reduction.
 #pragma once
 
 #include <QFont>
@@ -14,10 +17,13 @@
 #include <QRect>
 #include <QWidget>
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "box_style.h"
 #include "decimal_separator.h"
+#include "equation_reading.h"
 #include "solution_fit.h"
 #include "solution_ink.h"
 #include "solution_printer.h"
@@ -34,8 +40,10 @@ class QPagedPaintDevice;
 
 namespace torvilek {
 
+class CoefficientBox;
 class CopyPasser;
 class DetailSection;
+class EquationDialog;
 class LineWidget;
 class ParabolaGraph;
 class SolutionMenu;
@@ -59,6 +67,11 @@ class MainWindow : public QWidget, private SolutionFit::Layout {
     void CopySolution() const;
     void CopyPicture();
     void ShowAbout();
+    // The dialog for a whole equation, made on first use.
+    void OpenEquation();
+    // The three boxes filled with the standard form of a read equation, which the window keeps
+    // for the next press.
+    void TakeEquation(const EquationReading& reading);
     // Copying and printing wait for the first press: before it there is no solution.
     // The print dialog, then the solution on one page; or the page on a printer set up. The
     // dialog comes from the print module beside the program, loaded at the first print.
@@ -91,6 +104,11 @@ class MainWindow : public QWidget, private SolutionFit::Layout {
     // The page of the solution, and the boxes with the texts they held at the press.
     SolutionPrinter Printer();
     QList<SolvedBox> SolvedBoxes() const;
+    // Before a press: the first box whose text is a whole equation fills the boxes with it; one
+    // the reader refuses says why and is solved as typed.
+    void TakeTypedEquation();
+    // The reduction of the equation taken, in front of the section's lines.
+    std::vector<std::string> WithReduction(std::vector<std::string> lines) const;
     // Sets the control's font, place and size at the zoom.
     void Place(const Control& control, QWidget* widget);
     void Draw(const Control& control, QWidget* widget);
@@ -157,6 +175,9 @@ class MainWindow : public QWidget, private SolutionFit::Layout {
     CopyPasser* copyPasser_;  // passes Ctrl+C on from a box with nothing selected
     DetailSection* details_;
     ParabolaGraph* graph_;
+    EquationDialog* equationDialog_ = nullptr;
+    std::optional<EquationReading> equation_;  // the boxes' source since they were last edited
+    bool filling_ = false;                     // the boxes are being filled from an equation
     std::size_t answerBreak_ = 0;  // bytes of the answer line before it may break; 0: never
     bool fitting_ = false;         // a fit is under way: its own resizes start none
 };

@@ -4,7 +4,7 @@
 // places them. It follows a zoom factor and is named and described for assistive technology;
 // without a plot it takes no room and draws nothing. Whoever places it shows and hides it. The
 // same drawing goes onto a printed page in black on white.
-//   graph->SetPlot(ParabolaPlot::Of(1, 1, -1, DecimalSeparator::Comma));
+//   graph->SetPlot(ParabolaPlot::Of(QuadraticSolution::Of(1, 1, -1), DecimalSeparator::Comma));
 //   graph->accessibleName()  -> "График y = x² + x - 1"
 #pragma once
 

@@ -9,6 +9,8 @@ namespace torvilek {
 SolutionMenu::SolutionMenu(QWidget* window) : QMenu(window), window_(window) {
     setObjectName(QStringLiteral("SolutionMenu"));
     setAccessibleName(QStringLiteral("Решение"));
+    equation_ = Add("Equation", QStringLiteral("Уравнение…"), {QKeySequence(Qt::CTRL | Qt::Key_E)});
+    addSeparator();
     copyText_ = Add("CopyText", QStringLiteral("Копировать решение"), {QKeySequence::Copy});
     copyPicture_ = Add("CopyPicture", QStringLiteral("Копировать как картинку"), {});
     print_ = Add("Print", QStringLiteral("Печать…"), {QKeySequence::Print});

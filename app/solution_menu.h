@@ -1,9 +1,9 @@
-// The window's context menu and its keyboard shortcuts: copy the solution as text or as a
-// picture, print it, make the window larger, smaller or normal size, show or hide the section
-// with the textbook answer, and tell about the program. The actions work from the keyboard
-// anywhere in the window, also while the menu is closed. Shift+F10 opens the menu of whatever
-// has the focus, as the Menu key does: a box's own, otherwise this one. Copying and printing
-// are greyed, in the menu and for their keys, until there is a solution.
+// The window's context menu and its keyboard shortcuts: type a whole equation, copy the solution
+// as text or as a picture, print it, make the window larger, smaller or normal size, show or
+// hide the section with the textbook answer, and tell about the program. The actions work from the
+// keyboard anywhere in the window, also while the menu is closed. Shift+F10 opens the menu of
+// whatever has the focus, as the Menu key does: a box's own, otherwise this one. Copying and
+// printing are greyed, in the menu and for their keys, until there is a solution.
 #pragma once
 
 #include <QMenu>
@@ -15,6 +15,8 @@ class SolutionMenu : public QMenu {
   public:
     explicit SolutionMenu(QWidget* window);
 
+    // «Уравнение…», Ctrl+E: the dialog for a whole equation.
+    QAction* Equation() const { return equation_; }
     QAction* CopyText() const { return copyText_; }
     QAction* CopyPicture() const { return copyPicture_; }
     QAction* Larger() const { return larger_; }
@@ -34,6 +36,7 @@ class SolutionMenu : public QMenu {
     QAction* Add(const char* name, const QString& text, const QList<QKeySequence>& keys);
 
     QWidget* window_;
+    QAction* equation_ = nullptr;
     QAction* copyText_ = nullptr;
     QAction* copyPicture_ = nullptr;
     QAction* larger_ = nullptr;

@@ -241,7 +241,7 @@ void CheckAnyText(const std::string& text) {
          {torvilek::DecimalSeparator::Point, torvilek::DecimalSeparator::Comma}) {
         CheckReadsBack(torvilek::WriteTypedEquation(reading.typed, separator), reading);
         for (const torvilek::ReductionStep& step : reading.steps) {
-            const torvilek::Written line =
+            const torvilek::SchoolText line =
                 torvilek::WriteReductionStep(step, reading.unknown, separator);
             if (line.exact) {
                 CheckReadsBack(line.text, reading);

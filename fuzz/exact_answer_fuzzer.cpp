@@ -12,10 +12,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "answer_check.h"
 #include "coefficient_reader.h"
-#include "exact_answer.h"
+#include "quadratic_solution.h"
+#include "section_writer.h"
 #include "solve_command.h"
 #include "window_model.h"
 
@@ -36,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     model.SetText("Text3", texts[2]);
     torvilek::SolveCommand command(model, separator);
     command.Run();
-    const torvilek::ExactAnswer& answer = command.Exact();
+    const torvilek::Section& answer = command.Details();
 
     std::array<CoefficientReading, 3> read;
     for (std::size_t i = 0; i < read.size(); ++i) {
@@ -57,14 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const ::testing::ScopedFakeTestPartResultReporter reporter(
             ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
         torvilek::answer_check::Checked checked;
-        torvilek::answer_check::CheckAnswer(answer, read[0].value, read[1].value, read[2].value,
-                                            torvilek::SeparatorChar(separator), checked);
+        torvilek::answer_check::CheckAnswer(answer, read[0].value, read[1].value, read[2].value);
+        torvilek::answer_check::CheckText(answer, torvilek::WrittenLines(answer, separator),
+                                          torvilek::SeparatorChar(separator), checked);
     }
     if (failures.size() > 0) {
         for (int i = 0; i < failures.size(); ++i) {
             std::fprintf(stderr, "%s\n", failures.GetTestPartResult(i).message());
         }
-        for (const std::string& line : answer.lines) {
+        for (const std::string& line : torvilek::WrittenLines(answer, separator)) {
             std::fprintf(stderr, "  %s\n", line.c_str());
         }
         std::abort();

@@ -124,7 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double from = input.ConsumeFloatingPoint<double>();
     const double to = input.ConsumeFloatingPoint<double>();
 
-    if (const auto plot = torvilek::ParabolaPlot::Of(a, b, c, separator)) {
+    if (const auto plot =
+            torvilek::ParabolaPlot::Of(torvilek::QuadraticSolution::Of(a, b, c), separator)) {
         if (plot->roots.size() > 2) {
             Fail("roots", static_cast<double>(plot->roots.size()));
         }

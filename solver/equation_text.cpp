@@ -18,12 +18,12 @@ std::string Superscript(int power) {
 }
 
 // The unsigned part of a term: «5x²», «x», «(1/3)x», «0,5».
-Written Monomial(const mpq_class& magnitude, int power, std::string_view unknown,
-                 const SchoolStyle& style) {
+SchoolText Monomial(const mpq_class& magnitude, int power, std::string_view unknown,
+                    const SchoolStyle& style) {
     if (power == 0) {
         return WriteNumber(magnitude, style);
     }
-    Written written = WriteMultiplier(magnitude, style);
+    SchoolText written = WriteMultiplier(magnitude, style);
     written.text += unknown;
     if (power > 1) {
         written.text += Superscript(power);
@@ -81,13 +81,13 @@ std::string WriteTypedEquation(const std::vector<TypedPiece>& typed, DecimalSepa
     return text;
 }
 
-Written WriteTerms(const std::vector<EquationTerm>& terms, std::string_view unknown,
-                   DecimalSeparator separator) {
+SchoolText WriteTerms(const std::vector<EquationTerm>& terms, std::string_view unknown,
+                      DecimalSeparator separator) {
     if (terms.empty()) {
         return {"0"};
     }
     const SchoolStyle style = SchoolStyle::For(separator);
-    Written written;
+    SchoolText written;
     bool first = true;
     for (const EquationTerm& term : terms) {
         const bool negative = sgn(term.coefficient) < 0;
@@ -97,17 +97,17 @@ Written WriteTerms(const std::vector<EquationTerm>& terms, std::string_view unkn
             written.text += negative ? " - " : " + ";
         }
         first = false;
-        const Written monomial = Monomial(abs(term.coefficient), term.power, unknown, style);
+        const SchoolText monomial = Monomial(abs(term.coefficient), term.power, unknown, style);
         written.text += monomial.text;
         written.exact = written.exact && monomial.exact;
     }
     return written;
 }
 
-Written WriteReductionStep(const ReductionStep& step, std::string_view unknown,
-                           DecimalSeparator separator) {
-    Written left = WriteTerms(step.left, unknown, separator);
-    const Written right = WriteTerms(step.right, unknown, separator);
+SchoolText WriteReductionStep(const ReductionStep& step, std::string_view unknown,
+                              DecimalSeparator separator) {
+    SchoolText left = WriteTerms(step.left, unknown, separator);
+    const SchoolText right = WriteTerms(step.right, unknown, separator);
     left.text += " = " + right.text;
     left.exact = left.exact && right.exact;
     return left;

@@ -24,12 +24,12 @@ namespace torvilek {
 std::string WriteTypedEquation(const std::vector<TypedPiece>& typed, DecimalSeparator separator);
 
 // Terms joined by their signs; no terms is «0».   {{-1, 2}, {4, 0}} -> «-x² + 4»
-Written WriteTerms(const std::vector<EquationTerm>& terms, std::string_view unknown,
-                   DecimalSeparator separator);
+SchoolText WriteTerms(const std::vector<EquationTerm>& terms, std::string_view unknown,
+                      DecimalSeparator separator);
 
 // One line of the reduction: both sides and «=» between them.
-Written WriteReductionStep(const ReductionStep& step, std::string_view unknown,
-                           DecimalSeparator separator);
+SchoolText WriteReductionStep(const ReductionStep& step, std::string_view unknown,
+                              DecimalSeparator separator);
 
 // The reading in one line, as a live reading under a typed equation shows it: the standard form's
 // coefficients, or the reason the text is not read.

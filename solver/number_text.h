@@ -29,7 +29,8 @@ inline constexpr double kRoundTripRelative = 5e-15;
 //   1/3 -> "0.333333333333333"    -1/3 -> "-0.333333333333333"    29.16 -> "29.16"
 //   5/1e16 -> "5E-16"    1e400 -> "1E+400"
 std::string FormatNumber(const mpq_class& value, DecimalSeparator separator);
-// The same for (p + s·√d) / q.   √2 -> "1.4142135623731"    (1 - √5)/2 -> "-0.618033988749895"
+// The same for a real rational + coefficient·√radicand.   √2 -> "1.4142135623731"    (1 - √5)/2 ->
+// "-0.618033988749895"
 std::string FormatNumber(const Surd& value, DecimalSeparator separator);
 
 // The whole text as a number, either separator: optional sign, digits with at most one "." or

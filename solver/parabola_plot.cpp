@@ -20,45 +20,14 @@ constexpr int kDecimals = 3;
 constexpr int kLeastDigits = 3;
 constexpr int kLargeDigits = 4;
 
-// The value as a double, to within a unit or so of its last place; past the doubles, infinite.
+// The value as a double, to within a unit or so of its last place.
 double Approximate(const Surd& value) {
-    if (value.s == 0 || sgn(value.d) == 0) {
-        return mpq_class(value.p / value.q).get_d();  // a rational needs no estimate
+    if (value.IsRational()) {
+        return value.rational.get_d();  // a rational needs no estimate
     }
     MpfrValue estimate(53);
     value.Estimate(estimate);
     return mpfr_get_d(estimate, MPFR_RNDN);
-}
-
-// A value that a double places on the screen: zero, or a magnitude within the drawn range.
-std::optional<double> Drawable(const Surd& value) {
-    const double result = Approximate(value);
-    const double magnitude = std::fabs(result);
-    if (result != 0 && !(magnitude <= kLargestDrawn && magnitude >= 1 / kLargestDrawn)) {
-        return std::nullopt;
-    }
-    return result;
-}
-
-std::optional<PlotMark> Mark(const Surd& x, const Surd& y, std::string label) {
-    const auto px = Drawable(x);
-    const auto py = Drawable(y);
-    if (!px || !py) {
-        return std::nullopt;
-    }
-    return PlotMark{*px, *py, std::move(label)};
-}
-
-// √d when it is rational: its numerator and denominator both squares.
-std::optional<mpq_class> RationalRoot(const mpq_class& d) {
-    if (sgn(d) < 0 || mpz_perfect_square_p(d.get_num_mpz_t()) == 0 ||
-        mpz_perfect_square_p(d.get_den_mpz_t()) == 0) {
-        return std::nullopt;
-    }
-    mpq_class root;
-    mpz_sqrt(root.get_num_mpz_t(), d.get_num_mpz_t());
-    mpz_sqrt(root.get_den_mpz_t(), d.get_den_mpz_t());
-    return root;
 }
 
 std::string RootsInWords(const std::vector<PlotMark>& roots, bool line) {
@@ -93,65 +62,46 @@ std::string ShortNumber(const Surd& value, DecimalSeparator separator) {
                         kPlainTo);
 }
 
-std::optional<ParabolaPlot> ParabolaPlot::Of(const mpq_class& a, const mpq_class& b,
-                                             const mpq_class& c, DecimalSeparator separator) {
+std::optional<ParabolaPlot> ParabolaPlot::Of(const QuadraticSolution& solution,
+                                             DecimalSeparator separator) {
+    if (!solution.drawable) {
+        return std::nullopt;
+    }
     ParabolaPlot plot;
     plot.separator = separator;
-    const auto da = Drawable(Surd(a));
-    const auto db = Drawable(Surd(b));
-    const auto dc = Drawable(Surd(c));
-    if (!da || !db || !dc) {
-        return std::nullopt;
-    }
-    plot.a = *da;
-    plot.b = *db;
-    plot.c = *dc;
+    plot.a = solution.a.get_d();
+    plot.b = solution.b.get_d();
+    plot.c = solution.c.get_d();
     const auto label = [separator](const Surd& value) { return ShortNumber(value, separator); };
-    const Surd zero(mpq_class(0));
-    const auto intercept = Mark(zero, Surd(c), label(Surd(c)));
-    if (!intercept) {
-        return std::nullopt;
-    }
-    plot.intercept = *intercept;
-    std::vector<Surd> roots;
+    const Surd c(solution.c);
+    plot.intercept = {0, plot.c, label(c)};
     std::string shape;
-    if (sgn(a) != 0) {
-        const mpq_class discriminant = b * b - 4 * a * c;
-        const Surd h(mpq_class(-b / (2 * a)));
-        const Surd k(mpq_class(-discriminant / (4 * a)));
-        plot.vertex = Mark(h, k, "(" + label(h) + "; " + label(k) + ")");
-        if (!plot.vertex) {
-            return std::nullopt;
-        }
-        if (const auto root = RationalRoot(discriminant); root && sgn(discriminant) > 0) {
-            // Rational roots round without an estimate.
-            roots.emplace_back(mpq_class((-b + *root) / (2 * a)));
-            roots.emplace_back(mpq_class((-b - *root) / (2 * a)));
-        } else if (sgn(discriminant) > 0) {
-            roots.emplace_back(mpq_class(-b), +1, discriminant, mpq_class(2 * a));
-            roots.emplace_back(mpq_class(-b), -1, discriminant, mpq_class(2 * a));
-        } else if (sgn(discriminant) == 0) {
-            roots.push_back(h);
-        }
-        shape = std::string("парабола, ветви ") + (sgn(a) > 0 ? "вверх" : "вниз") + ", вершина " +
-                plot.vertex->label + ", ";
-    } else if (sgn(b) != 0) {
-        roots.emplace_back(mpq_class(-c / b));
+    if (solution.IsQuadratic()) {
+        const Surd h(solution.vertexX);
+        const Surd k(solution.vertexY);
+        plot.vertex = PlotMark{h.rational.get_d(), k.rational.get_d(),
+                               "(" + label(h) + "; " + label(k) + ")"};
+        shape = std::string("парабола, ветви ") + (sgn(solution.a) > 0 ? "вверх" : "вниз") +
+                ", вершина " + plot.vertex->label + ", ";
+    } else if (solution.kind == RootKind::Linear) {
         shape = "прямая, ";
     }
-    for (const Surd& root : roots) {
-        const auto mark = Mark(root, zero, label(root));
-        if (!mark) {
-            return std::nullopt;
-        }
-        plot.roots.push_back(*mark);
+    const std::size_t roots = solution.kind == RootKind::Double || solution.kind == RootKind::Linear
+                                  ? 1
+                              : solution.HasRealRoots() ? 2
+                                                        : 0;
+    for (std::size_t i = 0; i < roots; ++i) {
+        const Surd& root = solution.roots[i];
+        plot.roots.push_back({Approximate(root), 0, label(root)});
     }
-    if (sgn(a) == 0 && sgn(b) == 0) {
-        shape = sgn(c) == 0 ? "прямая, совпадает с осью x" : "прямая, параллельная оси x";
+    if (solution.kind == RootKind::None) {
+        shape = sgn(solution.c) == 0 ? "прямая, совпадает с осью x" : "прямая, параллельная оси x";
     } else {
-        shape += RootsInWords(plot.roots, sgn(a) == 0);
+        shape += RootsInWords(plot.roots, !solution.IsQuadratic());
     }
-    plot.name = "График y = " + WritePolynomial(a, b, c, SchoolStyle::For(separator)).text;
+    plot.name =
+        "График y = " +
+        WritePolynomial(solution.a, solution.b, solution.c, SchoolStyle::For(separator)).text;
     plot.description = shape;
     return plot;
 }

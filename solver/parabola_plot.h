@@ -1,4 +1,4 @@
-// What a graph of y = a·x² + b·x + c shows, found exactly from the coefficients and only then
+// What a graph of y = a·x² + b·x + c shows, taken from the press's exact solution and only then
 // turned into doubles for drawing: the curve, its roots on the x axis, its vertex, the point
 // where it meets the y axis, short labels for them, and its name and description in words.
 //   (1, 1, -1)  -> name "График y = x² + x - 1", vertex (-0.5, -1.25) "(-0,5; -1,25)",
@@ -9,7 +9,8 @@
 // Roots come in the window's order: X1 = (-b + √D) / 2a first. A label has three decimals, or
 // three significant digits below 1; from 10^7 up and, as in the section, below 10^-4 it is in
 // E-notation («2,5E+11», «1,23E-5»), every label the exact value correctly rounded.
-// Limit: none when a value to draw lies beyond ±kLargestDrawn (no double would place it).
+// Limit: none when the solution is not drawable (solution_limits.h): every value a double holds
+// is drawn, a tiny one where the double puts it (1e-320 as a subnormal, 1e-400 at 0).
 #pragma once
 
 #include <gmpxx.h>
@@ -19,11 +20,10 @@
 #include <vector>
 
 #include "decimal_separator.h"
+#include "quadratic_solution.h"
 #include "surd.h"
 
 namespace torvilek {
-
-inline constexpr double kLargestDrawn = 1e300;
 
 struct PlotMark {
     double x = 0;
@@ -32,8 +32,8 @@ struct PlotMark {
 };
 
 struct ParabolaPlot {
-    static std::optional<ParabolaPlot> Of(const mpq_class& a, const mpq_class& b,
-                                          const mpq_class& c, DecimalSeparator separator);
+    static std::optional<ParabolaPlot> Of(const QuadraticSolution& solution,
+                                          DecimalSeparator separator);
 
     // The curve at x, in the vertex form a(x − h)² + k that keeps its values near the axis
     // free of cancellation; a line is b·x + c.

@@ -99,8 +99,8 @@ mpq_class RoundedDecimal::Value() const {
 
 RoundedDecimal RoundSignificant(const Surd& x, int significant) {
     assert(significant >= 1 && significant <= kSignificantDigits);
-    if (x.s == 0 || sgn(x.d) == 0) {
-        return RoundRational(mpq_class(x.p / x.q), significant);
+    if (x.IsRational()) {
+        return RoundRational(x.rational, significant);
     }
     // A binary estimate picks the digits; exact comparisons then settle them.
     MpfrValue estimate(128);

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "solution_limits.h"
 #include "surd.h"
 
 namespace torvilek {
@@ -29,11 +30,6 @@ struct RoundedDecimal {
 // With fewer digits for short labels, rounded the same way (1 to 15 digits).
 //   RoundSignificant(√2, 4) -> {false, "1414", 0}
 RoundedDecimal RoundSignificant(const Surd& value, int significant = kSignificantDigits);
-
-// The largest finite double, exactly: the window's numbers stay within it.
-const mpq_class& LargestDouble();
-// True when the magnitude is above the largest double.
-bool BeyondDoubles(const mpq_class& value);
 
 // 10^power, exactly.
 mpq_class PowerOfTen(long power);

@@ -1,6 +1,7 @@
 #include "school_form.h"
 
 #include <algorithm>
+#include <cassert>
 #include <optional>
 
 #include "number_text.h"
@@ -31,8 +32,13 @@ bool SurelyTooLong(std::size_t digits) {
     return digits > 2 * kExactTextLimit;
 }
 
-// n / 2^i5^j as a decimal with max(i, j) places; none when the denominator has other factors.
-std::optional<std::string> Decimal(const mpq_class& value, DecimalSeparator separator) {
+// Below this power of ten the line styles write an exact decimal in E-notation, as every
+// rounded number of the window is written.
+constexpr long kPlainFrom = -4;
+
+// n / 2^i5^j as a decimal with max(i, j) places, or in E-notation below 10^kPlainFrom when the
+// style asks for it; none when the denominator has other factors.
+std::optional<std::string> Decimal(const mpq_class& value, const SchoolStyle& style) {
     mpz_class rest = value.get_den();
     const mp_bitcnt_t twos = mpz_scan1(rest.get_mpz_t(), 0);
     rest >>= twos;
@@ -42,21 +48,45 @@ std::optional<std::string> Decimal(const mpq_class& value, DecimalSeparator sepa
         return std::nullopt;
     }
     const mp_bitcnt_t places = std::max(twos, fives);
-    if (SurelyTooLong(DigitsAtMost(value.get_num()) + places)) {
+    // The digits are |n|·2^(places − i)·5^(places − j); their count, within one or two.
+    const std::size_t digits =
+        DigitsAtMost(value.get_num()) +
+        static_cast<std::size_t>(0.302 * static_cast<double>(places - twos) +
+                                 0.699 * static_cast<double>(places - fives));
+    if (SurelyTooLong(digits) || (!style.exponents && SurelyTooLong(digits + places))) {
         return std::string(kExactTextLimit + 1, '0');  // too long to build: Fitted rounds it
     }
-    mpz_class scale;
-    mpz_ui_pow_ui(scale.get_mpz_t(), 10, places);
-    const mpz_class scaled = abs(value.get_num()) * scale / value.get_den();
-    std::string digits = scaled.get_str();
-    if (digits.size() <= places) {
-        digits.insert(0, places + 1 - digits.size(), '0');
+    mpz_class factor;
+    mpz_ui_pow_ui(factor.get_mpz_t(), 2, places - twos);
+    mpz_class fivesFactor;
+    mpz_ui_pow_ui(fivesFactor.get_mpz_t(), 5, places - fives);
+    std::string text = mpz_class(abs(value.get_num()) * factor * fivesFactor).get_str();
+    const long exponent = static_cast<long>(text.size()) - 1 - static_cast<long>(places);
+    if (style.exponents && exponent < kPlainFrom) {
+        return LayoutDigits(sgn(value) < 0, text, exponent, style.separator, kPlainFrom);
     }
-    digits.insert(digits.size() - places, 1, SeparatorChar(separator));
-    return (sgn(value) < 0 ? "-" : "") + digits;
+    if (text.size() <= places) {
+        text.insert(0, places + 1 - text.size(), '0');
+    }
+    text.insert(text.size() - places, 1, SeparatorChar(style.separator));
+    return (sgn(value) < 0 ? "-" : "") + text;
 }
 
-Written Fitted(std::string text, const Surd& value, DecimalSeparator separator) {
+// At most kLongestFractionPart digits.
+bool ShortPart(const mpz_class& n) {
+    static const mpz_class kPastLongest = [] {
+        mpz_class power;
+        mpz_ui_pow_ui(power.get_mpz_t(), 10, kLongestFractionPart);
+        return power;
+    }();
+    return mpz_cmpabs(n.get_mpz_t(), kPastLongest.get_mpz_t()) < 0;
+}
+
+bool ShortWhole(const mpz_class& n) {
+    return !SurelyTooLong(DigitsAtMost(n)) && !TooLong(n.get_str());
+}
+
+SchoolText Fitted(std::string text, const Surd& value, DecimalSeparator separator) {
     if (TooLong(text)) {
         return {FormatNumber(value, separator), false};
     }
@@ -78,11 +108,12 @@ std::string RootPart(const mpz_class& q, const mpz_class& radicand) {
     return times + "i" + (under == 1 ? "" : "√" + Whole(under));
 }
 
-// The complex number's 15-digit parts, «-0,5 + 0,866025403784439i».
-std::string ApproximateComplex(const QuadraticSurd& value, DecimalSeparator separator) {
-    const mpq_class square = value.coefficient * value.coefficient * mpq_class(-value.radicand);
+// The complex number's 15-digit parts, «-0,5 + 0,866025403784439i»; a unit part as «i».
+std::string ApproximateComplex(const Surd& value, DecimalSeparator separator) {
     const std::string real = FormatNumber(value.rational, separator);
-    const std::string imaginary = FormatNumber(Surd(0, 1, square, 1), separator) + "i";
+    const std::string magnitude =
+        FormatNumber(Surd(0, abs(value.coefficient), mpq_class(-value.radicand)), separator);
+    const std::string imaginary = (magnitude == "1" ? "" : magnitude) + "i";
     const char* sign = sgn(value.coefficient) < 0 ? "-" : "+";
     if (sgn(value.rational) == 0) {
         return (sgn(value.coefficient) < 0 ? "-" : "") + imaginary;
@@ -91,7 +122,7 @@ std::string ApproximateComplex(const QuadraticSurd& value, DecimalSeparator sepa
 }
 
 // x's coefficient as a polynomial shows it: 1 left out, fractions in parentheses.
-std::string TermCoefficient(const Written& magnitude) {
+std::string TermCoefficient(const SchoolText& magnitude) {
     if (magnitude.exact && magnitude.text == "1") {
         return "";
     }
@@ -103,51 +134,107 @@ std::string TermCoefficient(const Written& magnitude) {
 
 }  // namespace
 
-Written WriteNumber(const mpq_class& value, const SchoolStyle& style) {
+OneNotation& OneNotation::With(const mpq_class& value) {
+    if (value.get_den() == 1) {
+        const bool fits = ShortWhole(value.get_num());
+        decimals_ = decimals_ && fits;
+        fractions_ = fractions_ && fits;
+        return *this;
+    }
+    if (decimals_) {
+        const std::optional<std::string> decimal =
+            Decimal(value, {DecimalSeparator::Point, true, false, true});
+        decimals_ = decimal && !TooLong(*decimal);
+    }
+    fractions_ = fractions_ && ShortPart(value.get_num()) && ShortPart(value.get_den());
+    return *this;
+}
+
+OneNotation& OneNotation::With(const Surd& value) {
+    if (value.IsRational()) {
+        return With(value.rational);
+    }
+    const bool fits = WriteSurd(value, {DecimalSeparator::Point, false}).exact;
+    mpz_class denominator;
+    mpz_lcm(denominator.get_mpz_t(), value.rational.get_den().get_mpz_t(),
+            value.coefficient.get_den().get_mpz_t());
+    decimals_ = decimals_ && fits && denominator == 1;
+    fractions_ =
+        fractions_ && fits &&
+        (denominator == 1 ||
+         (ShortPart(denominator) &&
+          ShortPart(value.rational.get_num() * (denominator / value.rational.get_den())) &&
+          ShortPart(value.coefficient.get_num() * (denominator / value.coefficient.get_den()))));
+    return *this;
+}
+
+SchoolStyle OneNotation::Applied(SchoolStyle asked) const {
+    if (!asked.decimals || asked.rounded || decimals_) {
+        return asked;
+    }
+    if (fractions_) {
+        asked.decimals = false;
+    } else {
+        asked.rounded = true;
+    }
+    return asked;
+}
+
+SchoolStyle OneNotation::Style(DecimalSeparator separator) const {
+    return Applied({separator, true, false, true});
+}
+
+SchoolText WriteNumber(const mpq_class& value, const SchoolStyle& style) {
     const Surd surd(value);
-    // A decimal is never shorter than its fraction, so this settles both.
-    if (SurelyTooLong(DigitsAtMost(value.get_num()) + DigitsAtMost(value.get_den()))) {
+    const bool longParts =
+        SurelyTooLong(DigitsAtMost(value.get_num()) + DigitsAtMost(value.get_den()));
+    if (value.get_den() != 1 && style.decimals) {
+        // Guards its own length: in E-notation 10^-100 is short.
+        if (std::optional<std::string> decimal = Decimal(value, style)) {
+            return Fitted(*decimal, surd, style.separator);
+        }
+        if (style.rounded) {
+            return {FormatNumber(surd, style.separator), false};
+        }
+    }
+    if (longParts) {
         return {FormatNumber(surd, style.separator), false};
     }
     if (value.get_den() == 1) {
         return Fitted(Whole(value.get_num()), surd, style.separator);
     }
-    if (style.decimals) {
-        if (std::optional<std::string> decimal = Decimal(value, style.separator)) {
-            return Fitted(*decimal, surd, style.separator);
-        }
-    }
     return Fitted(Whole(value.get_num()) + "/" + Whole(value.get_den()), surd, style.separator);
 }
 
-Written WriteSurd(const QuadraticSurd& value, const SchoolStyle& style) {
+SchoolText WriteSurd(const Surd& value, const SchoolStyle& style) {
     if (value.IsRational()) {
         return WriteNumber(value.rational, style);
     }
+    assert(value.radicand.get_den() == 1);  // a whole radicand, as the roots' simplest form has
     // Over the common denominator: (P ± Q√m) / R in lowest terms.
     mpz_class denominator;
     mpz_lcm(denominator.get_mpz_t(), value.rational.get_den().get_mpz_t(),
             value.coefficient.get_den().get_mpz_t());
-    const Surd estimate(value.rational, sgn(value.coefficient),
-                        value.coefficient * value.coefficient * mpq_class(value.radicand), 1);
-    const auto approximate = [&]() -> Written {
+    const auto approximate = [&]() -> SchoolText {
         if (value.IsComplex()) {
             return {ApproximateComplex(value, style.separator), false};
         }
-        return {FormatNumber(estimate, style.separator), false};
+        return {FormatNumber(value, style.separator), false};
     };
-    if (SurelyTooLong(DigitsAtMost(value.rational.get_num()) +
-                      DigitsAtMost(value.coefficient.get_num()) + DigitsAtMost(value.radicand) +
-                      DigitsAtMost(denominator))) {
+    // A rounded line is all decimals: no root sign beside a «≈».
+    if (style.rounded ||
+        SurelyTooLong(DigitsAtMost(value.rational.get_num()) +
+                      DigitsAtMost(value.coefficient.get_num()) +
+                      DigitsAtMost(value.radicand.get_num()) + DigitsAtMost(denominator))) {
         return approximate();
     }
     const mpz_class p = value.rational.get_num() * (denominator / value.rational.get_den());
     const mpz_class q = value.coefficient.get_num() * (denominator / value.coefficient.get_den());
     std::string text;
     if (sgn(p) == 0) {
-        text = (sgn(q) < 0 ? "-" : "") + RootPart(q, value.radicand);
+        text = (sgn(q) < 0 ? "-" : "") + RootPart(q, value.radicand.get_num());
     } else {
-        text = Whole(p) + (sgn(q) < 0 ? " - " : " + ") + RootPart(q, value.radicand);
+        text = Whole(p) + (sgn(q) < 0 ? " - " : " + ") + RootPart(q, value.radicand.get_num());
         if (denominator != 1) {
             text = "(" + text + ")";
         }
@@ -161,19 +248,20 @@ Written WriteSurd(const QuadraticSurd& value, const SchoolStyle& style) {
     return {std::move(text), true};
 }
 
-Written WriteMultiplier(const mpq_class& value, const SchoolStyle& style) {
-    const Written magnitude = WriteNumber(abs(value), style);
+SchoolText WriteMultiplier(const mpq_class& value, const SchoolStyle& style) {
+    const SchoolText magnitude = WriteNumber(abs(value), style);
     return {(sgn(value) < 0 ? "-" : "") + TermCoefficient(magnitude), magnitude.exact};
 }
 
-Written WritePolynomial(const mpq_class& a, const mpq_class& b, const mpq_class& c,
-                        const SchoolStyle& style) {
-    Written polynomial{"", true};
+SchoolText WritePolynomial(const mpq_class& a, const mpq_class& b, const mpq_class& c,
+                           const SchoolStyle& asked) {
+    const SchoolStyle style = OneNotation().With(a).With(b).With(c).Applied(asked);
+    SchoolText polynomial{"", true};
     const auto term = [&](const mpq_class& coefficient, const char* power) {
         if (sgn(coefficient) == 0) {
             return;
         }
-        const Written magnitude = WriteNumber(abs(coefficient), style);
+        const SchoolText magnitude = WriteNumber(abs(coefficient), style);
         polynomial.exact = polynomial.exact && magnitude.exact;
         const bool negative = sgn(coefficient) < 0;
         if (polynomial.text.empty()) {

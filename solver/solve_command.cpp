@@ -1,11 +1,11 @@
 #include "solve_command.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "heron_root.h"
-#include "quadratic_root.h"
 #include "rounded_decimal.h"
-#include "surd.h"
+#include "section.h"
 #include "utf8_text.h"
 #include "working_rows.h"
 
@@ -14,6 +14,9 @@ namespace torvilek {
 namespace {
 
 constexpr std::array<const char*, 3> kCoefficientNames = {"a", "b", "c"};
+constexpr WorkingRows::Registers kRegister = WorkingRows::kRegisters;
+constexpr const WorkingRows::Root& kFirst = WorkingRows::kRoots[0];
+constexpr const WorkingRows::Root& kSecond = WorkingRows::kRoots[1];
 
 // The coefficient as read; a box that holds no number, or one too large, fails the step.
 WorkValue Coefficient(const CoefficientReading& reading) {
@@ -23,33 +26,20 @@ WorkValue Coefficient(const CoefficientReading& reading) {
     return WorkValue(reading.value);
 }
 
-// b² − 4ac, exactly; fails unless all three were read, or when D is beyond a double.
-WorkValue Discriminant(const WorkValue& a, const WorkValue& b, const WorkValue& c) {
-    mpq_class d = b.Exact() * b.Exact() - 4 * a.Exact() * c.Exact();
-    if (BeyondDoubles(d)) {
-        throw SolveFailure("discriminant too large");
-    }
-    return WorkValue(std::move(d));
-}
-
-WorkValue Root(RootSign sign, const WorkValue& a, const WorkValue& b, const WorkValue& d) {
-    return WorkValue(QuadraticRoot(sign, a.Exact(), b.Exact(), d.Exact()));
-}
-
 }  // namespace
 
 SolveCommand::SolveCommand(WindowModel& model, DecimalSeparator separator)
     : model_(model), separator_(separator) {}
 
 void SolveCommand::Run() {
-    a_ = b_ = c_ = d_ = y_ = x1_ = x2_ = WorkValue();
+    scratch_ = b_ = d_ = y_ = x1_ = x2_ = WorkValue();
     RevealResults();
     WriteDiscriminantLine();
     TakeSquareRoot();
     WriteFractions();
     WriteRoots();
     WriteAnswer();
-    StateExactAnswer();
+    StateSection();
     StatePlot();
 }
 
@@ -81,66 +71,101 @@ void SolveCommand::ReadBoxes() {
     for (std::size_t i = 0; i < readings_.size(); ++i) {
         readings_[i] = ReadCoefficient(model_.ReadText(WorkingRows::kCoefficients[i].box));
     }
+    solution_.reset();
+    if (AllRead()) {
+        solution_ =
+            QuadraticSolution::Of(readings_[0].value, readings_[1].value, readings_[2].value);
+    }
 }
 
-// a, b and c as read; a coefficient not read keeps its earlier value.
-void SolveCommand::TakeCoefficients() {
-    steps_.Run([&] { a_ = Coefficient(readings_[0]); });
+// b as read; when it was not read it keeps its earlier value.
+void SolveCommand::TakeB() {
     steps_.Run([&] { b_ = Coefficient(readings_[1]); });
-    steps_.Run([&] { c_ = Coefficient(readings_[2]); });
+}
+
+const QuadraticSolution& SolveCommand::Solved() const {
+    if (!solution_) {
+        throw SolveFailure("a coefficient not read");
+    }
+    return *solution_;
+}
+
+WorkValue SolveCommand::Discriminant() const {
+    if (!Solved().discriminantFits) {
+        throw SolveFailure("discriminant too large");
+    }
+    return WorkValue(Solved().discriminant);
+}
+
+WorkValue SolveCommand::Root(std::size_t i) const {
+    assert(i < 2);
+    const QuadraticSolution& solution = Solved();
+    if (!solution.HasRealRoots() || solution.verdict == Verdict::TooLarge) {
+        throw SolveFailure("no real root a double holds");
+    }
+    return WorkValue(solution.rounded[i].Value());
 }
 
 void SolveCommand::WriteDiscriminantLine() {
     ReadBoxes();
     const std::string b = Spelled(1);
-    steps_.Run([&] { Set("Label1", WorkValue(Substring(WorkValue(b), 1, 1, separator_))); });
-    steps_.Run([&] { a_ = Caption("Label1"); });
-    if (steps_.Test([&] { return IsMinusSign(a_); })) {
+    steps_.Run([&] { Set(kRegister.bSign, WorkValue(Substring(WorkValue(b), 1, 1, separator_))); });
+    steps_.Run([&] { scratch_ = Caption(kRegister.bSign); });
+    if (steps_.Test([&] { return IsMinusSign(scratch_); })) {
         // b is still empty, and is read just below: this strip never leaves a trace.
         steps_.Run([&] { b_ = WorkValue(Substring(b_, 2, {}, separator_)); });
     }
-    TakeCoefficients();
+    TakeB();
     // A discriminant from an unread coefficient would show a borrowed or stale value.
     if (!steps_.Run([&] {
-            d_ = Discriminant(a_, b_, c_);
-            Set("Label5", d_);
+            d_ = Discriminant();
+            Set(kRegister.discriminant, d_);
         })) {
-        model_.SetCaption("Label5", "");
+        model_.SetCaption(kRegister.discriminant, "");
     }
     if (AnyReadAs(CoefficientReading::Kind::NotANumber)) {
         // Half a line of working for an equation that was never written would be false.
-        model_.SetCaption("Label6", "");
+        model_.SetCaption(WorkingRows::kDiscriminant, "");
         model_.Hide(WorkingRows::kDiscriminant);
         model_.Hide(WorkingRows::kExponent);
         return;
     }
-    steps_.Run([&] { a_ = Caption("Label1"); });
+    steps_.Run([&] { scratch_ = Caption(kRegister.bSign); });
     // Brackets make the square read right: (-7)² and (1/2)², not -7² and 1/2².
-    bracketed_ = steps_.Test([&] { return IsMinusSign(a_); }) || readings_[1].fraction;
+    bracketed_ = steps_.Test([&] { return IsMinusSign(scratch_); }) || readings_[1].fraction;
     const std::string throughB = "D  =  " + (bracketed_ ? "(" + b + ")" : b);
     const std::string a = Spelled(0);
     const std::string shownA = a.starts_with('-') ? "(" + a + ")" : a;
     steps_.Run([&] {
-        model_.SetCaption("Label6", throughB + " - 4" + " * " + shownA + " * (" + Spelled(2) + ")" +
-                                        " = " + model_.ReadCaption("Label5"));
+        model_.SetCaption(WorkingRows::kDiscriminant,
+                          throughB + " - 4" + " * " + shownA + " * (" + Spelled(2) + ")" + " = " +
+                              model_.ReadCaption(kRegister.discriminant));
     });
     // The square is drawn after b as shown, wherever its text puts it.
-    steps_.Run([&] { model_.SetExponentAfter("Label6", throughB.size()); });
+    steps_.Run([&] { model_.SetExponentAfter(WorkingRows::kDiscriminant, throughB.size()); });
 }
 
 void SolveCommand::TakeSquareRoot() {
-    steps_.Run([&] { Set("Label18", WorkValue(Substring(Caption("Label5"), 1, 1, separator_))); });
-    steps_.Run([&] { a_ = Caption("Label18"); });
-    if (steps_.Test([&] { return IsMinusSign(a_); })) {
-        steps_.Run(
-            [&] { Set("Label5", WorkValue(Substring(Caption("Label5"), 2, {}, separator_))); });
+    steps_.Run([&] {
+        Set(kRegister.discriminantSign,
+            WorkValue(Substring(Caption(kRegister.discriminant), 1, 1, separator_)));
+    });
+    steps_.Run([&] { scratch_ = Caption(kRegister.discriminantSign); });
+    if (steps_.Test([&] { return IsMinusSign(scratch_); })) {
+        steps_.Run([&] {
+            Set(kRegister.discriminant,
+                WorkValue(Substring(Caption(kRegister.discriminant), 2, {}, separator_)));
+        });
     }
-    steps_.Run([&] { a_ = Caption("Label5"); });
-    y_ = IterateHeron(a_, steps_).root;
+    steps_.Run([&] { scratch_ = Caption(kRegister.discriminant); });
+    y_ = IterateHeron(scratch_, steps_).root;
     // Heron's doubles stop a unit or so off, and not at all below the smallest double: the root
     // shown is settled exactly from the exact discriminant.
-    steps_.Run([&] { y_ = WorkValue(RoundSignificant(Surd(0, 1, abs(d_.Exact()), 1)).Value()); });
-    steps_.Run([&] { Set("Label12", y_); });
+    steps_.Run([&] {
+        Discriminant();
+        y_ = WorkValue(RoundSignificant(Solved().discriminantRoot).Value());
+    });
+    steps_.Run([&] { Set(kRegister.squareRoot, y_); });
 }
 
 // 2a; when a cannot be read the denominator is left empty rather than showing an old one.
@@ -164,46 +189,45 @@ void SolveCommand::WriteQuotient(std::string_view label, std::string_view denomi
 void SolveCommand::WriteFractions() {
     const WorkValue plus(" + ");
     const WorkValue minus(" - ");
-    steps_.Run([&] { a_ = Caption("Label1"); });
-    if (steps_.Test([&] { return IsMinusSign(a_); })) {
+    const char* root = kRegister.squareRoot;
+    steps_.Run([&] { scratch_ = Caption(kRegister.bSign); });
+    if (steps_.Test([&] { return IsMinusSign(scratch_); })) {
         // b typed with a minus sign: the numerators start from b as read, without the minus.
         const WorkValue magnitude(Utf8Substring(Spelled(1), 2));
+        const auto rootRead = [&] {
+            return WorkValue(ReadLeadingNumber(model_.ReadCaption(root)));
+        };
         steps_.Run([&] { b_ = WorkValue(Substring(b_, 2, {}, separator_)); });
-        steps_.Run([&] { Set("Label9", Add(Add(magnitude, plus), Caption("Label12"))); });
-        WriteDenominator("Label10");
-        steps_.Run([&] {
-            Set("Label11", Add(b_, WorkValue(ReadLeadingNumber(model_.ReadCaption("Label12")))));
-        });
-        WriteQuotient("Label11", "Label10");
-        steps_.Run([&] { Set("Label15", Add(Add(magnitude, minus), Caption("Label12"))); });
-        WriteDenominator("Label14");
-        steps_.Run([&] {
-            Set("Label13",
-                Subtract(b_, WorkValue(ReadLeadingNumber(model_.ReadCaption("Label12")))));
-        });
-        WriteQuotient("Label13", "Label14");
+        steps_.Run([&] { Set(kFirst.numerator, Add(Add(magnitude, plus), Caption(root))); });
+        WriteDenominator(kFirst.denominator);
+        steps_.Run([&] { Set(kFirst.value, Add(b_, rootRead())); });
+        WriteQuotient(kFirst.value, kFirst.denominator);
+        steps_.Run([&] { Set(kSecond.numerator, Add(Add(magnitude, minus), Caption(root))); });
+        WriteDenominator(kSecond.denominator);
+        steps_.Run([&] { Set(kSecond.value, Subtract(b_, rootRead())); });
+        WriteQuotient(kSecond.value, kSecond.denominator);
     } else {
         steps_.Run([&] {
-            model_.SetCaption("Label9", " - " + Spelled(1) + " + " + model_.ReadCaption("Label12"));
+            model_.SetCaption(kFirst.numerator,
+                              " - " + Spelled(1) + " + " + model_.ReadCaption(root));
         });
-        WriteDenominator("Label10");
+        WriteDenominator(kFirst.denominator);
         steps_.Run([&] {
-            model_.SetCaption("Label15",
-                              " - " + Spelled(1) + " - " + model_.ReadCaption("Label12"));
+            model_.SetCaption(kSecond.numerator,
+                              " - " + Spelled(1) + " - " + model_.ReadCaption(root));
         });
-        WriteDenominator("Label14");
+        WriteDenominator(kSecond.denominator);
     }
 }
 
 void SolveCommand::WriteRoots() {
-    TakeCoefficients();
-    steps_.Run([&] { d_ = Discriminant(a_, b_, c_); });
+    steps_.Run([&] { d_ = Discriminant(); });
     // D = 0 has a double root, so the roots are written for every D ≥ 0.
     if (steps_.Test([&] { return sgn(d_.Exact()) >= 0; })) {
-        steps_.Run([&] { x1_ = Root(RootSign::Plus, a_, b_, d_); });
-        steps_.Run([&] { x2_ = Root(RootSign::Minus, a_, b_, d_); });
-        steps_.Run([&] { Set("Label11", x1_); });
-        steps_.Run([&] { Set("Label13", x2_); });
+        steps_.Run([&] { x1_ = Root(0); });
+        steps_.Run([&] { x2_ = Root(1); });
+        steps_.Run([&] { Set(kFirst.value, x1_); });
+        steps_.Run([&] { Set(kSecond.value, x2_); });
     }
 }
 
@@ -225,16 +249,18 @@ std::optional<std::string> SolveCommand::NoRootsReason() const {
     if (AnyReadAs(Kind::TooSmall)) {
         return "числа слишком малы";
     }
-    if (!d_.IsExact()) {
+    // Every box held a number: the one verdict of the solution speaks.
+    const QuadraticSolution& solution = *solution_;
+    if (!solution.discriminantFits) {
         return "числа слишком велики";
     }
-    if (sgn(a_.Exact()) == 0) {
+    if (!solution.IsQuadratic()) {
         return "a = 0: не квадратное";
     }
-    if (sgn(d_.Exact()) < 0) {
+    if (sgn(solution.discriminant) < 0) {
         return "корней нет";
     }
-    if (!x1_.IsExact() || !x2_.IsExact()) {
+    if (solution.verdict == Verdict::TooLarge) {
         return "числа слишком велики";
     }
     return std::nullopt;
@@ -250,30 +276,28 @@ void SolveCommand::WriteAnswer() {
     answerBreak_ = 0;
     if (const std::optional<std::string> reason = NoRootsReason()) {
         // Without roots the fractions would be working that is false: the rows go.
-        model_.SetCaption("Label11", "");
-        model_.SetCaption("Label13", "");
-        model_.SetCaption("Label22", *reason);
+        model_.SetCaption(kFirst.value, "");
+        model_.SetCaption(kSecond.value, "");
+        model_.SetCaption(WorkingRows::kAnswer, *reason);
         HideRootRows();
         return;
     }
     steps_.Run([&] {
-        const std::string first = "X1  =  " + model_.ReadCaption("Label11") + ",";
-        model_.SetCaption("Label22", first + "    " + "X2  =  " + model_.ReadCaption("Label13"));
+        const std::string first = "X1  =  " + model_.ReadCaption(kFirst.value) + ",";
+        model_.SetCaption(WorkingRows::kAnswer,
+                          first + "    " + "X2  =  " + model_.ReadCaption(kSecond.value));
         answerBreak_ = first.size();
     });
 }
 
-void SolveCommand::StateExactAnswer() {
-    exactAnswer_ = AllRead() ? AnswerExactly(readings_[0].value, readings_[1].value,
-                                             readings_[2].value, separator_)
-                             : ExactAnswer();
+void SolveCommand::StateSection() {
+    section_ = solution_ ? SectionOf(*solution_) : Section();
 }
 
 void SolveCommand::StatePlot() {
     plot_.reset();
-    if (AllRead()) {
-        plot_ = ParabolaPlot::Of(readings_[0].value, readings_[1].value, readings_[2].value,
-                                 separator_);
+    if (solution_) {
+        plot_ = ParabolaPlot::Of(*solution_, separator_);
     }
 }
 

@@ -1,8 +1,10 @@
 // The one piece of logic behind «Решить»: reads the three coefficient boxes and writes the
 // school-style working into the window model, one fixed list of steps whose failures are
-// absorbed step by step. It borrows the model for one run; every register it reads (Label1,
-// Label5, Label12, Label18) is written earlier in the same run.
-// The coefficients are the exact numbers typed; the discriminant and the roots follow exactly.
+// absorbed step by step. It borrows the model for one run; every register it reads
+// (WorkingRows::kRegisters) is written earlier in the same run.
+// The coefficients are the exact numbers typed; the equation is solved once from them
+// (QuadraticSolution), and the working's captions, the section and the graph are written from
+// that one solution.
 //   Text1..3 = "1", "7", "12"  ->  Label6  "D  =  7 - 4 * 1 * (12) = 1"
 //                                  Label9  " - 7 + 1"    Label10 "2"    Label11 "-3"
 //                                  Label22 "X1  =  -3,    X2  =  -4"
@@ -17,8 +19,9 @@
 
 #include "coefficient_reader.h"
 #include "decimal_separator.h"
-#include "exact_answer.h"
 #include "parabola_plot.h"
+#include "quadratic_solution.h"
+#include "section.h"
 #include "step_runner.h"
 #include "window_model.h"
 #include "work_value.h"
@@ -32,8 +35,11 @@ class SolveCommand {
 
     void Run();
 
-    // The textbook answer from the numbers the last run read; empty when one was not a number.
-    const ExactAnswer& Exact() const { return exactAnswer_; }
+    // The equation the last run solved; none when a box held no number it could take.
+    const std::optional<QuadraticSolution>& Solution() const { return solution_; }
+    // The section «Подробнее» of the last run (section_writer.h writes it); empty when there is
+    // no solution or its verdict shows none.
+    const Section& Details() const { return section_; }
     // The graph of the numbers the last run read; none when one was not a number.
     const std::optional<ParabolaPlot>& Plot() const { return plot_; }
     // Where the answer line may break, in bytes: just after the first root and its comma; 0
@@ -47,11 +53,11 @@ class SolveCommand {
     void WriteFractions();
     void WriteRoots();
     void WriteAnswer();
-    void StateExactAnswer();
+    void StateSection();
     void StatePlot();
 
     void ReadBoxes();
-    void TakeCoefficients();
+    void TakeB();
     void WriteDenominator(std::string_view label);
     void WriteQuotient(std::string_view label, std::string_view denominator);
     std::optional<std::string> NoRootsReason() const;
@@ -62,6 +68,11 @@ class SolveCommand {
     bool AnyReadAs(CoefficientReading::Kind kind) const;
     // Every box held a number the run could take.
     bool AllRead() const;
+    // The solution's discriminant and real roots as the working takes them; each fails the step
+    // when there is none the working may show.
+    const QuadraticSolution& Solved() const;
+    WorkValue Discriminant() const;
+    WorkValue Root(std::size_t i) const;
     WorkValue Caption(std::string_view label) const;
     void Set(std::string_view label, const WorkValue& value);
     std::string Text(const WorkValue& value) const { return ToText(value, separator_); }
@@ -69,14 +80,15 @@ class SolveCommand {
     WindowModel& model_;
     DecimalSeparator separator_;
     StepRunner steps_;
-    // a_ is also the scratch register the sign tests and the square root read Label1, Label18 and
-    // Label5 into: it holds a only from TakeCoefficients(), when a was read, to the next such read.
+    // What the sign tests and Heron's iteration read a register into.
+    WorkValue scratch_;
     // Add() joins two texts but adds as numbers once either side is not a text (b_ is a text
     // after its minus is stripped), while captions built with std::string's + only ever join.
-    WorkValue a_, b_, c_, d_, y_, x1_, x2_;
+    WorkValue b_, d_, y_, x1_, x2_;
     std::array<CoefficientReading, 3> readings_;
     bool bracketed_ = false;  // b shown in parentheses in the discriminant line
-    ExactAnswer exactAnswer_;
+    std::optional<QuadraticSolution> solution_;
+    Section section_;
     std::optional<ParabolaPlot> plot_;
     std::size_t answerBreak_ = 0;
 };

@@ -72,7 +72,8 @@ std::vector<Control> InitialControls() {
         Label("Label22", 1320, 2520, 720, 240, "Label22", kBlue, kBody, autoOnly),
         Label("Label24", 480, 2880, 3135, 255, "Автор программы: Брамстен", kStdColour, kStd,
               shown),
-        // Registers: never shown, outside the client area; each run writes one before reading it.
+        // Registers (WorkingRows::kRegisters): never shown, outside the client area; each run
+        // writes one before reading it. Label17 is neither written nor read.
         Label("Label1", 6600, 240, 735, 255, "Label1", kStdColour, kStd),
         Label("Label5", 6600, 600, 735, 255, "Label5", kStdColour, kStd),
         Label("Label12", 6600, 960, 855, 375, "1", kStdColour, kStd),

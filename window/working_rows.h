@@ -5,6 +5,7 @@
 //   WorkingRows::kCoefficients[1].box      -> "Text2"
 //   WorkingRows::kRoots[0].bar             -> "Line1"
 //   WorkingRows::Results()                 -> {"Label7", "Label6", "Label23", …, "Label22"}
+//   WorkingRows::kRegisters.discriminant   -> "Label5"
 #pragma once
 
 #include <array>
@@ -47,6 +48,16 @@ struct WorkingRows {
     static constexpr const char* kAnswer = "Label22";
     // The author's credit under the working: the window's last row, part of no group.
     static constexpr const char* kCredit = "Label24";
+
+    // The registers: labels off the client area, never shown, that the working writes and reads
+    // back as it goes.
+    struct Registers {
+        const char* bSign;             // b's first character
+        const char* discriminant;      // D, then |D|
+        const char* discriminantSign;  // D's first character
+        const char* squareRoot;        // √|D| as the fractions write it
+    };
+    static constexpr Registers kRegisters = {"Label1", "Label5", "Label18", "Label12"};
 
     // The boxes in turn, then the button.
     static constexpr std::array<const char*, kCoefficients.size() + 1> FocusOrder() {

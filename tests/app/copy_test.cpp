@@ -146,13 +146,13 @@ void CopyTest::contextMenuCopiesThroughAccessibility() {
         QAccessibleInterface* item = popup->child(i);
         if (item->role() == QAccessible::MenuItem) {
             items.append(item->text(QAccessible::Name));
-            copy = items.size() == 1 ? item : copy;
+            copy = items.back() == "Копировать решение" ? item : copy;
         }
     }
     QCOMPARE(items,
-             (QStringList{"Копировать решение", "Копировать как картинку", "Печать…", "Крупнее",
-                          "Мельче", "Обычный размер", "Подробнее", "О программе"}));
-    QVERIFY(copy->actionInterface() != nullptr);
+             (QStringList{"Уравнение…", "Копировать решение", "Копировать как картинку", "Печать…",
+                          "Крупнее", "Мельче", "Обычный размер", "Подробнее", "О программе"}));
+    QVERIFY(copy != nullptr && copy->actionInterface() != nullptr);
     copy->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(QApplication::clipboard()->text(), kInitialSolution);
     QTRY_VERIFY(!menu->isVisible());

@@ -1,6 +1,7 @@
 // What a box does with text from outside and with text it cannot show: a paste loses its line
 // ends, tabs and invisible characters whichever way it comes in, the box's edit menu is Qt's own in
-// Russian with «Копировать решение» beside it, and a text wider than the box is its tooltip.
+// Russian with «Копировать решение» and «Уравнение…» beside it, and a text wider than the box is
+// its tooltip.
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -11,17 +12,9 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include "box_input.h"
 #include "qt_russian.h"
 #include "window_under_test.h"
-
-namespace {
-
-// A menu item's text as read: without its accelerator mark and shortcut.
-QString Plain(const QAction* action) {
-    return action->text().section('\t', 0, 0).remove('&');
-}
-
-}  // namespace
 
 class PasteTest : public QObject, public WindowUnderTest {
     Q_OBJECT
@@ -38,20 +31,7 @@ class PasteTest : public QObject, public WindowUnderTest {
     void editMenuIsRussianAndCopiesTheSolution();
     void textWiderThanTheBoxIsItsTooltip_data();
     void textWiderThanTheBoxIsItsTooltip();
-
-  private:
-    QMenu* OpenBoxMenu(const QString& box);
 };
-
-QMenu* PasteTest::OpenBoxMenu(const QString& box) {
-    QWidget* target = Find(box);
-    target->setFocus();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, target->rect().center(),
-                            target->mapToGlobal(target->rect().center()));
-    QApplication::sendEvent(target, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    return menu != nullptr && QTest::qWaitForWindowExposed(menu) ? menu : nullptr;
-}
 
 void PasteTest::pasteLosesLineEndsAndInvisibleCharacters_data() {
     QTest::addColumn<QString>("character");
@@ -110,33 +90,17 @@ void PasteTest::everyWayInIsCleaned() {
     } else if (way == "insert") {
         QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
     } else if (way == "menu") {
-        QMenu* menu = OpenBoxMenu("Text3");
-        QVERIFY(menu != nullptr);
-        QAction* paste = nullptr;
-        for (QAction* action : menu->actions()) {
-            paste = Plain(action) == "Вставить" ? action : paste;
-        }
-        QVERIFY(paste != nullptr);
-        menu->close();
-        paste->trigger();
+        QVERIFY(PasteThroughMenu(box));
     } else {
         box->clear();
-        QMimeData dropped;
-        dropped.setText(pasted);
-        const QPointF at = box->rect().center();
-        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &dropped, Qt::LeftButton,
-                              Qt::NoModifier);
-        QApplication::sendEvent(box, &enter);
-        QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(box, &drop);
-        QVERIFY(drop.isAccepted());
+        QVERIFY(DropText(box, pasted));
     }
     QCOMPARE(box->text(), QString("12"));
 }
 
 void PasteTest::editMenuIsRussianAndCopiesTheSolution() {
     QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
-    QMenu* menu = OpenBoxMenu("Text1");
+    QMenu* menu = OpenBoxMenu(Find("Text1"));
     QVERIFY(menu != nullptr);
     QCOMPARE(menu->objectName(), QString("qt_edit_menu"));
     QStringList items;
@@ -147,9 +111,9 @@ void PasteTest::editMenuIsRussianAndCopiesTheSolution() {
             copySolution = Plain(action) == "Копировать решение" ? action : copySolution;
         }
     }
-    QCOMPARE(items,
-             (QStringList{"Отменить действие", "Повторить действие", "Вырезать", "Копировать",
-                          "Вставить", "Удалить", "Выделить всё", "Копировать решение"}));
+    QCOMPARE(items, (QStringList{"Отменить действие", "Повторить действие", "Вырезать",
+                                 "Копировать", "Вставить", "Удалить", "Выделить всё",
+                                 "Копировать решение", "Уравнение…"}));
     QApplication::clipboard()->setText("left from before");
     menu->close();
     copySolution->trigger();

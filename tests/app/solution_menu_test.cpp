@@ -1,6 +1,6 @@
 // The context menu's actions on a bare widget, without the program's window: copying and
-// printing greyed, keys and all, until a solution is there; the zoom and section items and
-// their keys always at hand.
+// printing greyed, keys and all, until a solution is there; the equation, zoom and section items
+// and their keys always at hand.
 #include "solution_menu.h"
 
 #include <QAction>
@@ -30,7 +30,9 @@ void SolutionMenuTest::copyingAndPrintingWaitForASolution() {
     QSignalSpy copied(menu->CopyText(), &QAction::triggered);
     QSignalSpy printed(menu->Print(), &QAction::triggered);
     QSignalSpy larger(menu->Larger(), &QAction::triggered);
+    QSignalSpy equation(menu->Equation(), &QAction::triggered);
     const auto press = [&window] {
+        QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
         QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
         QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
         QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
@@ -42,6 +44,7 @@ void SolutionMenuTest::copyingAndPrintingWaitForASolution() {
     QCOMPARE(copied.count(), 0);
     QCOMPARE(printed.count(), 0);
     QCOMPARE(larger.count(), 1);
+    QCOMPARE(equation.count(), 1);
     menu->SetSolved(true);
     for (QAction* action : {menu->CopyText(), menu->CopyPicture(), menu->Print()}) {
         QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
@@ -50,6 +53,7 @@ void SolutionMenuTest::copyingAndPrintingWaitForASolution() {
     QCOMPARE(copied.count(), 1);
     QCOMPARE(printed.count(), 1);
     QCOMPARE(larger.count(), 2);
+    QCOMPARE(equation.count(), 2);
     QVERIFY(menu->Details()->isChecked() && menu->Details()->isEnabled());
 }
 

@@ -6,7 +6,10 @@ finds the graph at the end of the section and its description, copies the soluti
 section under it through the window's context menu and reads the clipboard back, switches the
 section off from the menu, zooms with Ctrl and the wheel, switches the section on again and
 prints to a PDF file through the print dialog, edits a box and sees the working dim while Ctrl+C
-still copies the equation solved, and closes the window the way a window manager does. Under a headless Wayland compositor: the
+still copies the equation solved, pastes a textbook equation through the clipboard (Ctrl+V) and
+another through the selection (the middle button) and sees each fill the three boxes, opens the
+equation dialog with Ctrl+E from a box and solves one typed there, and closes the window the way
+a window manager does. Under a headless Wayland compositor: the
 press goes through accessibility and the compositor closes the window.
 Usage: window_e2e_test.py PROGRAM
        window_e2e_test.py --wayland CLOSER_MODULE PROGRAM"""
@@ -259,6 +262,61 @@ def edit_after_press(session, window):
                 lambda: clipboard(session.env, "UTF8_STRING") == SOLUTION.encode())
 
 
+def box_texts(reader, frame):
+    """The three boxes' texts as a screen reader reads them."""
+    text = reader.atspi.Text
+    return tuple(text.get_text(child, 0, text.get_character_count(child))
+                 for name in "abc" for child in reader.objects(frame)
+                 if child.get_role_name() == "text" and child.get_name() == name)
+
+
+def paste_equations(session, window, reader, frame):
+    """A textbook equation through the real clipboard into box a with Ctrl+V, another through
+    the selection into box c with the middle button: each fills all three boxes."""
+    for selection, text, box, keys, boxes in (
+            ("clipboard", "(x + 4)² = 3x + 40", "64", ["key", "ctrl+v"], ("1", "5", "-24")),
+            ("primary", "х(х − 3) = 10\n", "175", ["click", "2"], ("1", "-3", "-10"))):
+        source = os.path.join(session.runtime, f"{selection}.txt")
+        with open(source, "w", encoding="utf-8") as written:
+            written.write(text)
+        session.start(["xclip", "-quiet", "-selection", selection, source],
+                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        ds.wait_for(f"the equation on the {selection} selection", lambda selection=selection: (
+            subprocess.run(["xclip", "-o", "-selection", selection], env=session.env,
+                           capture_output=True, timeout=ds.TIMEOUT).stdout == text.encode()))
+        ds.run("xdotool", "windowfocus", "--sync", str(window), env=session.env)
+        ds.run("xdotool", "mousemove", "--window", str(window), box, "17", "click", "1", *keys,
+               env=session.env)
+        ds.wait_for(f"the boxes filled with {', '.join(boxes)}",
+                    lambda boxes=boxes: box_texts(reader, frame) == boxes)
+
+
+def equation_dialog(session, window, reader, frame):
+    """Ctrl+E in a box, where a line edit under X would take it for the end of the line, opens
+    the dialog; an equation typed there and Return fill the boxes."""
+    ds.run("xdotool", "windowfocus", "--sync", str(window), env=session.env)
+    ds.run("xdotool", "mousemove", "--window", str(window), "64", "17", "click", "1",
+           "key", "ctrl+e", env=session.env)
+
+    def dialog():
+        application = frame.get_application()
+        for i in range(application.get_child_count()):
+            child = application.get_child_at_index(i)
+            if child is not None and child.get_name() == "Уравнение":
+                return child
+        return None
+
+    found = ds.wait_for("the dialog «Уравнение» in the accessibility tree", dialog)
+    ds.run("xdotool", "search", "--sync", "--name", "^Уравнение$", "windowfocus", "--sync",
+           env=session.env)
+    ds.run("xdotool", "type", "x^2 - 5x + 6 = 0", env=session.env)
+    ds.wait_for("the reading under the line", lambda: (
+        "label", "a = 1, b = -5, c = 6", True) in reader.controls(found))
+    ds.run("xdotool", "key", "Return", env=session.env)
+    ds.wait_for("the boxes filled with 1, -5, 6",
+                lambda: box_texts(reader, frame) == ("1", "-5", "6"))
+
+
 def check_start(reader, frame):
     start = reader.controls(frame)
     for name in ("a", "b", "c"):
@@ -317,13 +375,16 @@ def test_x(program, session):
     copy_and_zoom(session, window, menus)
     print_to_file(session, window, reader, menus)
     edit_after_press(session, window)
+    paste_equations(session, window, reader, frame)
+    equation_dialog(session, window, reader, frame)
 
     ds.close_like_a_window_manager(session.env, window)
     wait_for_exit(app)
     return ("--help and --version answered without a display; the window opened centred, "
             "solved on a click, read out its answer and its graph, copied it through its menu, "
             "zoomed, printed to a PDF file through the print dialog, dimmed its working after an "
-            "edit while copying the equation solved, and closed")
+            "edit while copying the equation solved, filled its boxes from equations pasted "
+            "through the clipboard and the selection and typed into its dialog, and closed")
 
 
 def test_wayland(program, closer, session):

@@ -15,7 +15,9 @@
 
 #include "../thread_cpu_timer.h"
 #include "coefficient_reader.h"
-#include "exact_answer.h"
+#include "quadratic_solution.h"
+#include "section.h"
+#include "section_writer.h"
 
 namespace torvilek {
 namespace {
@@ -99,8 +101,9 @@ TEST_P(AnswerTime, WithinThePressBound) {
     double fastest = 1e9;
     for (int i = 0; i < 3; ++i) {
         const ThreadCpuTimer timer;
-        const ExactAnswer answer =
-            AnswerExactly(read[0].value, read[1].value, read[2].value, GetParam().separator);
+        const std::vector<std::string> lines = WrittenLines(
+            SectionOf(QuadraticSolution::Of(read[0].value, read[1].value, read[2].value)),
+            GetParam().separator);
         fastest = std::min(fastest, timer.Milliseconds());
     }
     RecordProperty("microseconds", std::to_string(fastest * 1e3));

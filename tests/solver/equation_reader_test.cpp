@@ -258,7 +258,7 @@ TEST_P(ReductionSteps, WriteTheLinesATeacherWrites) {
     std::vector<std::string> lines = {WriteTypedEquation(reading.typed, row.separator)};
     std::vector<StepKind> kinds;
     for (const ReductionStep& step : reading.steps) {
-        const Written line = WriteReductionStep(step, reading.unknown, row.separator);
+        const SchoolText line = WriteReductionStep(step, reading.unknown, row.separator);
         EXPECT_TRUE(line.exact);
         lines.push_back(line.text);
         kinds.push_back(step.kind);

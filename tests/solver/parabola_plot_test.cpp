@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -9,13 +10,16 @@
 #include "coefficient_reader.h"
 #include "number_text.h"
 #include "plot_view.h"
+#include "school_form.h"
 
 namespace torvilek {
 namespace {
 
 std::optional<ParabolaPlot> PlotOf(const char* a, const char* b, const char* c) {
-    return ParabolaPlot::Of(ReadCoefficient(a).value, ReadCoefficient(b).value,
-                            ReadCoefficient(c).value, DecimalSeparator::Comma);
+    return ParabolaPlot::Of(
+        QuadraticSolution::Of(ReadCoefficient(a).value, ReadCoefficient(b).value,
+                              ReadCoefficient(c).value),
+        DecimalSeparator::Comma);
 }
 
 struct PlotRow {
@@ -209,8 +213,19 @@ TEST(NiceTicks, LabelsTheStepsExactlyInEitherNotation) {
 }
 
 TEST(ParabolaPlot, NothingToDrawBeyondWhatADoublePlaces) {
-    EXPECT_FALSE(PlotOf("1", "1e200", "1").has_value());  // the vertex lies beyond 10^300
+    EXPECT_FALSE(PlotOf("1", "1e200", "1").has_value());  // D and the vertex beyond doubles
     EXPECT_TRUE(PlotOf("1", "1e100", "1").has_value());
+    // Complex roots, the vertex's x at -5E+309.
+    EXPECT_FALSE(PlotOf("1e-320", "1e-10", "1e300").has_value());
+    // Values a double holds only as subnormals, or as 0, are drawn where the double puts them.
+    const auto tiny = PlotOf("1", "1", "1e-320");
+    ASSERT_TRUE(tiny.has_value());
+    EXPECT_EQ(tiny->intercept.y, 1e-320);
+    EXPECT_EQ(tiny->intercept.label, "1E-320");
+    const auto underflow = PlotOf("1", "1", "1e-400");
+    ASSERT_TRUE(underflow.has_value());
+    EXPECT_EQ(underflow->intercept.y, 0);
+    EXPECT_EQ(underflow->roots.at(0).label, "-1E-400");
 }
 
 // k / a below the doubles still frames a view: the curve's scale falls back to a unit.
@@ -235,9 +250,50 @@ TEST(ShortNumber, KeepsThreeDecimalsOrThreeDigitsAndGoesToExponentsFarOut) {
     EXPECT_EQ(text("250000000000"), "2,5E+11");
     EXPECT_EQ(text("9999999,9"), "9999999,9");
     EXPECT_EQ(text("99999999,9"), "1E+8");
-    EXPECT_EQ(
-        ShortNumber(Surd(mpq_class(-1), 1, mpq_class(5), mpq_class(2)), DecimalSeparator::Point),
-        "0.618");
+    EXPECT_EQ(ShortNumber(Surd(mpq_class(-1, 2), mpq_class(1, 2), 5), DecimalSeparator::Point),
+              "0.618");
+}
+
+// A label and the section write a number alike wherever the label's few digits hold it: plain
+// digits from 10^-4, E-notation below, the same separator. They differ by design only where a
+// label must be short: it rounds what the section writes in full or as a fraction, and goes to
+// E-notation from 10^7 (a whole number in the section never does, a rounded one from 10^15).
+TEST(ShortNumber, WritesAsTheSectionDoesWhereTheLabelHoldsTheNumber) {
+    const struct {
+        const char* value;
+        const char* section;  // '#' the separator
+        const char* label;
+    } rows[] = {
+        {"0,0001", "0#0001", "0#0001"},
+        {"0,00015", "0#00015", "0#00015"},
+        {"0,00002", "2E-5", "2E-5"},
+        {"-1,5e-7", "-1#5E-7", "-1#5E-7"},
+        {"-3,5", "-3#5", "-3#5"},
+        {"0,25", "0#25", "0#25"},
+        {"250000", "250000", "250000"},
+        {"-6,125", "-6#125", "-6#125"},
+        {"9999999", "9999999", "9999999"},
+        // Where they differ: a label is short.
+        {"1/3", "1/3", "0#333"},
+        {"0,123456", "0#123456", "0#123"},
+        {"12345678", "12345678", "1#235E+7"},
+        {"1e20", "100000000000000000000", "1E+20"},
+    };
+    for (const DecimalSeparator separator : {DecimalSeparator::Comma, DecimalSeparator::Point}) {
+        const auto marked = [separator](std::string text) {
+            std::replace(text.begin(), text.end(), '#', SeparatorChar(separator));
+            return text;
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.value);
+            const mpq_class value = ReadCoefficient(row.value).value;
+            const SchoolText section =
+                WriteNumber(value, OneNotation().With(value).Style(separator));
+            EXPECT_TRUE(section.exact);
+            EXPECT_EQ(section.text, marked(row.section));
+            EXPECT_EQ(ShortNumber(Surd(value), separator), marked(row.label));
+        }
+    }
 }
 
 }  // namespace

@@ -31,6 +31,11 @@ RoundedDecimal Reference(mpfr_srcptr x) {
     return rounded;
 }
 
+// sign·√square for a rational square p/q, as (sign/q)·√(p·q).
+Surd SignedRoot(int sign, const mpq_class& square) {
+    return Surd(0, mpq_class(sign, square.get_den()), square.get_num() * square.get_den());
+}
+
 void ExpectSameRounding(const Surd& value, mpfr_srcptr reference, const std::string& what) {
     const RoundedDecimal rounded = RoundSignificant(value);
     const RoundedDecimal expected = Reference(reference);
@@ -63,7 +68,7 @@ TEST(RoundSignificant, RoundsAtTheRightDigitNextToEveryPowerOfTen) {
                 mpfr_set_q(x, square.get_mpq_t(), MPFR_RNDN);
                 mpfr_sqrt(x, x, MPFR_RNDN);
                 mpfr_mul_si(x, x, sign, MPFR_RNDN);
-                ExpectSameRounding(Surd(0, sign, square, 1), x,
+                ExpectSameRounding(SignedRoot(sign, square), x,
                                    std::to_string(sign) + "·√(10^" + std::to_string(2 * k) +
                                        "·(1 + " + epsilon.Name() + "))");
             }
@@ -75,7 +80,7 @@ TEST(RoundSignificant, RoundsAtTheRightDigitNextToEveryPowerOfTen) {
                 mpfr_set_q(x, value.get_mpq_t(), MPFR_RNDN);
                 const std::string what = std::to_string(sign) + "·10^" + std::to_string(k) +
                                          "·(1 − " + delta.Name() + ")";
-                ExpectSameRounding(Surd(0, sign, root * root, 1), x, what + " as a root");
+                ExpectSameRounding(SignedRoot(sign, root * root), x, what + " as a root");
                 ExpectSameRounding(Surd(value), x, what);
             }
         }

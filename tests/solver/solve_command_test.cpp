@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "plot_view.h"
 #include "solve_fixture.h"
+#include "working_rows.h"
 
 namespace torvilek {
 namespace {
@@ -197,6 +199,60 @@ TEST_P(SolveCommandTest, WritesTheSquareRootOfTheDiscriminant) {
     EXPECT_EQ(press["Label12"], "1");
     press.Type("1", "10", "0").Solve();  // D = 100
     EXPECT_EQ(press["Label12"], "10");
+}
+
+}  // namespace
+}  // namespace torvilek
+
+namespace torvilek {
+namespace {
+
+// The answer line, the section and the graph of a press say the same about roots and numbers
+// too large or too small, from the one solution the press found.
+TEST(SolveCommand, AnswerSectionAndGraphGiveOneVerdict) {
+    const struct {
+        const char *a, *b, *c;
+        const char* answer;  // nullptr: the two roots
+        bool section, plot;
+    } rows[] = {
+        {"1", "7", "12", nullptr, true, true},
+        // X2 ≈ -1E+310, beyond the largest double; X1 ≈ -1E-10 is not shown alone.
+        {"1e-300", "1e10", "1", "числа слишком велики", false, false},
+        {"-1e-300", "1e10", "1", "числа слишком велики", false, false},
+        // D beyond the largest double, with complex roots and with a line.
+        {"1e200", "0", "1e200", "числа слишком велики", false, false},
+        {"0", "1e200", "1", "числа слишком велики", false, false},
+        {"1", "1e400", "1", "числа слишком велики", false, false},
+        {"1", "1", "1e-100001", "числа слишком малы", false, false},
+        // Tiny values a double holds as a subnormal, or nearly so: drawn.
+        {"1", "1", "1e-320", nullptr, true, true},
+        {"1", "0", "-1e-305", nullptr, true, true},
+        // 10^-700 has no exact form short enough: the roots and the graph, no section.
+        {"1", "1", "1e-700", nullptr, false, true},
+        {"1", "2", "5", "корней нет", true, true},
+        {"0", "7", "12", "a = 0: не квадратное", true, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.a) + " | " + row.b + " | " + row.c);
+        Press press(DecimalSeparator::Comma);
+        press.Type(row.a, row.b, row.c);
+        SolveCommand command(press.model, DecimalSeparator::Comma);
+        command.Run();
+        const bool roots = row.answer == nullptr;
+        if (roots) {
+            EXPECT_EQ(press[WorkingRows::kAnswer],
+                      "X1  =  " + press["Label11"] + ",    X2  =  " + press["Label13"]);
+        } else {
+            EXPECT_EQ(press[WorkingRows::kAnswer], row.answer);
+        }
+        EXPECT_EQ(!command.Details().Empty(), row.section);
+        EXPECT_EQ(command.Plot().has_value(), row.plot);
+        if (command.Plot() && roots) {
+            EXPECT_EQ(command.Plot()->roots.size(), 2u);
+            // The graph frames what it was given.
+            EXPECT_TRUE(PlotView::Frame(*command.Plot(), 300, 200, {}).has_value());
+        }
+    }
 }
 
 }  // namespace

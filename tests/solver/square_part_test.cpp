@@ -12,7 +12,9 @@
 
 #include "../row_name.h"
 #include "../thread_cpu_timer.h"
-#include "exact_answer.h"
+#include "quadratic_solution.h"
+#include "section.h"
+#include "section_writer.h"
 
 namespace torvilek {
 namespace {
@@ -105,11 +107,10 @@ TEST(SplitSquare, FindsTheSquareOfEveryKindOfLargeFactorsBelowTenToTheTwentyFour
 
 TEST(SplitSquare, TheSectionWritesTheRootReduced) {
     for (const DecimalSeparator separator : {DecimalSeparator::Point, DecimalSeparator::Comma}) {
-        const ExactAnswer answer =
-            AnswerExactly(1, 0, mpq_class("-1000195011907216513"), separator);
-        ASSERT_FALSE(answer.Empty());
-        EXPECT_NE(answer.lines.front().find("X1 = 1000081√1000033"), std::string::npos)
-            << answer.lines.front();
+        const std::vector<std::string> lines = WrittenLines(
+            SectionOf(QuadraticSolution::Of(1, 0, mpq_class("-1000195011907216513"))), separator);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(lines.front().find("X1 = 1000081√1000033"), std::string::npos) << lines.front();
     }
 }
 
@@ -132,9 +133,10 @@ TEST(SplitSquare, TheExactAnswerOfTheHardestRadicandsTakesUnderAMillisecond) {
         // The fastest of a few runs: the machine's other work can slow one down, never speed it.
         for (int run = 0; run < 5; ++run) {
             const ThreadCpuTimer timer;
-            const ExactAnswer answer = AnswerExactly(1, 0, mpq_class(c), DecimalSeparator::Comma);
+            const std::vector<std::string> lines = WrittenLines(
+                SectionOf(QuadraticSolution::Of(1, 0, mpq_class(c))), DecimalSeparator::Comma);
             fastest = std::min(fastest, timer.Milliseconds());
-            EXPECT_FALSE(answer.Empty());
+            EXPECT_FALSE(lines.empty());
         }
         EXPECT_LT(fastest, 1.0 * kSlowerBuild) << c;
         RecordProperty(std::string("milliseconds ") + c, std::to_string(fastest));

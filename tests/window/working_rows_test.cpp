@@ -80,3 +80,27 @@ TEST(WorkingRows, EachRootRowIsTheControlsAroundItsBar) {
 
 }  // namespace
 }  // namespace torvilek
+
+namespace torvilek {
+namespace {
+
+// The registers the working writes and reads back are hidden labels off the client area, four
+// different ones.
+TEST(WorkingRows, RegistersAreHiddenLabelsOffTheClientArea) {
+    const WindowModel model;
+    const WorkingRows::Registers& r = WorkingRows::kRegisters;
+    const std::array<const char*, 4> registers = {r.bSign, r.discriminant, r.discriminantSign,
+                                                  r.squareRoot};
+    for (const char* name : registers) {
+        SCOPED_TRACE(name);
+        const Control& control = model.Get(name);
+        EXPECT_EQ(control.kind, ControlKind::Label);
+        EXPECT_GE(control.left, model.GetForm().clientWidth);
+        EXPECT_FALSE(control.visible);
+        EXPECT_EQ(Count(registers, name), 1);
+        EXPECT_EQ(Count(WorkingRows::Results(), name), 0);
+    }
+}
+
+}  // namespace
+}  // namespace torvilek

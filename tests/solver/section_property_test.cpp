@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "answer_check.h"
-#include "exact_answer.h"
+#include "quadratic_solution.h"
+#include "section_writer.h"
 
 namespace torvilek {
 namespace {
@@ -84,11 +85,12 @@ TEST_P(ExactAnswerProperty, EveryTextReadsBackAsTheTrueValue) {
         if (i % 20 == 0) {
             a = 0;
         }
-        const ExactAnswer answer = AnswerExactly(a, b, c, separator);
-        if (answer.Empty()) {
+        const Section section = SectionOf(QuadraticSolution::Of(a, b, c));
+        if (section.Empty()) {
             continue;  // only for numbers beyond doubles, which these never come near
         }
-        answer_check::CheckAnswer(answer, a, b, c, mark, checked);
+        answer_check::CheckAnswer(section, a, b, c);
+        answer_check::CheckText(section, WrittenLines(section, separator), mark, checked);
         if (::testing::Test::HasFailure()) {
             FAIL() << "a = " << a << ", b = " << b << ", c = " << c;
         }

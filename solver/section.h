@@ -1,0 +1,76 @@
+// The section «Подробнее» as data: each line a value of one kind with its parts, found from the
+// solution the press computed; writing it in words is section_writer.h's one step. The lines, in
+// order: the roots, the factorisation (none for a·x², which is its own product), Vieta's check
+// (for D < 0 of the complex roots the first line names) and the vertex; or for a = 0 the linear
+// equation alone. No lines unless the verdict is Verdict::Shown.
+//   (3, -7, 4) -> ExactRoots {4/3, 1}, Factorisation {3, -7, 4; 4/3, 1; whole 1},
+//                 Vieta {7/3 = 7/3, 4/3 = 4/3}, Vertex {7/6, -1/12}
+//   (1, 2, 5)  -> ComplexRoots {-1 + 2i, -1 - 2i}, Sentence NoRealFactors, Vieta (complex), Vertex
+//   (5, 0, 0)  -> ExactRoots {0, 0 twice}, Vieta, Vertex
+//   (0, 7, 12) -> Linear {7, 12}
+//   (1e-300, 1e10, 1) -> no lines (too large)
+#pragma once
+
+#include <gmpxx.h>
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "quadratic_solution.h"
+#include "surd.h"
+
+namespace torvilek {
+
+struct SectionLine {
+    enum class Kind {
+        ExactRoots,        // both roots in exact form
+        ApproximateRoots,  // a root too long for its exact form: both written to 15 digits
+        ComplexRoots,      // D < 0: no real roots, the complex pair
+        Factorisation,     // a·x² + b·x + c = a(x − X1)(x − X2)
+        Vieta,             // X1 + X2 against -b/a, X1 · X2 against c/a
+        Vertex,            // the vertex and the axis of symmetry
+        Linear,            // a = 0: b·x + c = 0 solved
+        Sentence,          // a fixed statement
+    };
+
+    struct Roots {
+        Surd x1, x2;
+        bool twice = false;  // D = 0: X1 = X2
+    };
+    struct Factors {
+        mpq_class a, b, c;
+        Surd x1, x2;
+        bool twice = false;
+        // a / (v1·v2) for rational roots u/v of whole coefficients when the factors can be
+        // written with whole numbers, (3x - 4)(x - 1); none otherwise.
+        std::optional<mpq_class> wholeMultiplier;
+    };
+    struct Check {
+        Surd sum, product;                       // found from the roots
+        mpq_class expectedSum, expectedProduct;  // -b/a and c/a
+        bool complexRoots = false;               // D < 0: the check is of the complex pair
+    };
+    struct Point {
+        mpq_class x, y;
+    };
+    struct Equation {
+        mpq_class b, c;
+    };
+    enum class Phrase {
+        NoRealFactors,  // complex roots: no factors with real coefficients
+    };
+
+    Kind kind = Kind::Sentence;
+    std::variant<Roots, Factors, Check, Point, Equation, Phrase> parts;
+};
+
+struct Section {
+    std::vector<SectionLine> lines;
+
+    bool Empty() const { return lines.empty(); }
+};
+
+Section SectionOf(const QuadraticSolution& solution);
+
+}  // namespace torvilek
