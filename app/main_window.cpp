@@ -6,7 +6,10 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLibrary>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
@@ -21,15 +24,18 @@
 #include "about_dialog.h"
 #include "box_equation.h"
 #include "coefficient_box.h"
+#include "coefficient_reader.h"
 #include "copy_passer.h"
 #include "detail_section.h"
 #include "equation_dialog.h"
+#include "equation_line.h"
 #include "equation_text.h"
 #include "focus_aside.h"
 #include "fraction_layout.h"
 #include "line_widget.h"
 #include "model_text.h"
 #include "parabola_graph.h"
+#include "print_job.h"
 #include "section_writer.h"
 #include "solution_menu.h"
 #include "solution_printer.h"
@@ -85,6 +91,19 @@ int TextWidth(const QFontMetrics& metrics, const QString& text, int enough) {
         }
     }
     return InkWidth(metrics, text);
+}
+
+// The equation the page states, read from the texts solved; none when a box held no number.
+QString SolvedEquation(const SolvedCoefficients::Texts& texts, DecimalSeparator separator) {
+    std::array<mpq_class, 3> values;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const CoefficientReading reading = ReadCoefficient(texts[i]);
+        if (reading.kind != CoefficientReading::Kind::Number) {
+            return {};
+        }
+        values[i] = reading.value;
+    }
+    return Q(WriteEquationLine(values[0], values[1], values[2], separator));
 }
 
 }  // namespace
@@ -207,11 +226,23 @@ void MainWindow::CopySolution() const {
         model_, solved_.Coefficients(), details_->IsShown() ? details_->Lines() : QStringList()));
 }
 
+// A stale solution is pictured as it was at the press: in its own ink, beside the boxes it
+// was solved for.
 void MainWindow::CopyPicture() {
     QImage picture;
     {
         const FocusAside aside(*this);
+        const bool stale = ink_.IsStale();
+        ink_.SetStale(false);
+        ApplyInk();
         picture = grab().toImage();
+        if (stale) {
+            QPainter painter(&picture);
+            for (const SolvedBox& solved : SolvedBoxes()) {
+                solved.PaintAsShown(painter, solved.box->pos());
+            }
+        }
+        FollowBoxes();
     }
     QGuiApplication::clipboard()->setImage(picture);
 }
@@ -288,11 +319,47 @@ std::vector<std::string> MainWindow::WithReduction(std::vector<std::string> line
 }
 
 void MainWindow::Print() {
-    SolutionPrinter(*this, ink_, zoom_.Factor()).Print();
+    // Kept loaded once loaded: QLibrary unloads only when asked to.
+    QLibrary module(QCoreApplication::applicationDirPath() +
+                    QStringLiteral("/" TORVILEK_PRINT_MODULE));
+    const auto print = reinterpret_cast<PrintEntry>(module.resolve(kPrintEntry));
+    if (print == nullptr) {
+        QMessageBox::warning(this, QStringLiteral("Печать"),
+                             QStringLiteral("Печать недоступна: не загружается модуль печати %1.")
+                                 .arg(module.fileName()));
+        return;
+    }
+    const PrintJob job{[](QPagedPaintDevice& printer, void*) { SolutionPrinter::SetUp(printer); },
+                       [](QPagedPaintDevice& printer, void* window) {
+                           static_cast<MainWindow*>(window)->PrintTo(printer);
+                       },
+                       this};
+    print(this, job);
 }
 
-QTransform MainWindow::PrintTo(QPrinter& printer) {
-    return SolutionPrinter(*this, ink_, zoom_.Factor()).PrintTo(printer);
+SolutionPrinter::Page MainWindow::PrintTo(QPagedPaintDevice& printer) {
+    return Printer().PrintTo(printer);
+}
+
+// The page states the equation in the answer's font.
+SolutionPrinter MainWindow::Printer() {
+    SolutionPrinter::Solved solved{SolvedEquation(solved_.Coefficients(), separator_),
+                                   Zoomed(typeface_.For(model_.Get(WorkingRows::kAnswer).font)),
+                                   SolvedBoxes()};
+    return SolutionPrinter(*this, ink_, zoom_.Factor(), std::move(solved));
+}
+
+QList<SolvedBox> MainWindow::SolvedBoxes() const {
+    const SolvedCoefficients::Texts texts = solved_.Coefficients();
+    const auto widget = [this](const char* name) {
+        return findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    };
+    QList<SolvedBox> boxes;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const auto& [label, box] = WorkingRows::kCoefficients[i];
+        boxes.append({widget(label), As<QLineEdit>(widget(box)), Q(texts[i])});
+    }
+    return boxes;
 }
 
 void MainWindow::SetZoom(Zoom zoom) {

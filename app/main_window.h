@@ -15,7 +15,6 @@
 #include <QFont>
 #include <QLine>
 #include <QRect>
-#include <QTransform>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -27,6 +26,8 @@
 #include "equation_reading.h"
 #include "solution_fit.h"
 #include "solution_ink.h"
+#include "solution_printer.h"
+#include "solved_box.h"
 #include "solved_coefficients.h"
 #include "twip_scale.h"
 #include "typeface.h"
@@ -35,7 +36,7 @@
 #include "zoom.h"
 
 class QLabel;
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace torvilek {
 
@@ -61,6 +62,8 @@ class MainWindow : public QWidget, private SolutionFit::Layout {
 
     // The working as text, and the window's client area as a picture, onto the clipboard; the
     // picture as if nothing had the focus, without a text cursor, focus frame or selection.
+    // Both belong to the equation solved: the text names the coefficients solved, and the
+    // picture of a greyed solution is the window as it was at the press.
     void CopySolution() const;
     void CopyPicture();
     void ShowAbout();
@@ -70,9 +73,10 @@ class MainWindow : public QWidget, private SolutionFit::Layout {
     // for the next press.
     void TakeEquation(const EquationReading& reading);
     // Copying and printing wait for the first press: before it there is no solution.
-    // The print dialog, then the solution on one page; or the page on a printer set up.
+    // The print dialog, then the solution on one page; or the page on a printer set up. The
+    // dialog comes from the print module beside the program, loaded at the first print.
     void Print();
-    QTransform PrintTo(QPrinter& printer);
+    SolutionPrinter::Page PrintTo(QPagedPaintDevice& printer);
     // Fonts, places, sizes and lines all at once; the top-left corner stays where it is unless
     // the window would leave the screen. A step larger than the solution fits is not taken.
     void SetZoom(Zoom zoom);
@@ -97,6 +101,9 @@ class MainWindow : public QWidget, private SolutionFit::Layout {
     };
 
     QWidget* Create(const Control& control);
+    // The page of the solution, and the boxes with the texts they held at the press.
+    SolutionPrinter Printer();
+    QList<SolvedBox> SolvedBoxes() const;
     // Before a press: the first box whose text is a whole equation fills the boxes with it; one
     // the reader refuses says why and is solved as typed.
     void TakeTypedEquation();

@@ -42,6 +42,7 @@ class CopyTest : public QObject, public WindowUnderTest {
     void pictureIsTheClientArea();
     void pictureHasNoCursorFocusFrameOrSelection_data();
     void pictureHasNoCursorFocusFrameOrSelection();
+    void pictureOfAStaleSolutionIsTheSolutionAsSolved();
 
   private:
     QMenu* OpenMenuOn(const char* control);
@@ -284,6 +285,21 @@ void CopyTest::pictureHasNoCursorFocusFrameOrSelection() {
             QVERIFY2(picture.pixel(x, y) != highlight, qPrintable(QString("%1,%2").arg(x).arg(y)));
         }
     }
+}
+
+// Solved for x² - 5x + 6 = 0, then b typed «3»: the picture is the window as it was at the
+// press, in the working's own ink beside «-5», as Ctrl+C names the coefficients solved; the
+// window itself keeps the greyed working and the box its «3».
+void CopyTest::pictureOfAStaleSolutionIsTheSolutionAsSolved() {
+    Solve("1", "-5", "6");
+    auto* b = Find<QLineEdit>("Text2");
+    const QImage solved = Unfocused();
+    b->setText("3");
+    const QImage greyed = Unfocused();
+    QVERIFY(greyed != solved);
+    QCOMPARE(CopiedPicture(), solved);
+    QCOMPARE(Unfocused(), greyed);
+    QCOMPARE(b->text(), QString("3"));
 }
 
 QTEST_MAIN(CopyTest)

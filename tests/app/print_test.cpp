@@ -1,7 +1,8 @@
 // The solution printed to a PDF file, read back with poppler's tools: one A4 page whose text
 // holds the coefficients, the working with its exponent and fractions, the answer and the
 // section under it; black on white with ink where the graph lies, the same at any zoom and in a
-// dark scheme.
+// dark scheme. The page is the equation solved's: it states it, and its boxes hold the texts
+// solved, whole, whatever was typed since.
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -30,6 +31,37 @@ QString Run(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// A word of a PDF page and its place, in points.
+struct Word {
+    QString text;
+    QRectF place;
+};
+
+QList<Word> Words(const QString& pdf) {
+    static const QRegularExpression kWord(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    QList<Word> words;
+    auto match = kWord.globalMatch(Run("pdftotext", {"-bbox", pdf, "-"}));
+    while (match.hasNext()) {
+        const QRegularExpressionMatch word = match.next();
+        words.append({word.captured(5),
+                      QRectF(QPointF(word.captured(1).toDouble(), word.captured(2).toDouble()),
+                             QPointF(word.captured(3).toDouble(), word.captured(4).toDouble()))});
+    }
+    return words;
+}
+
+// The page's lines of text that hold anything, each with its blanks made single.
+QStringList Lines(const QString& pdf) {
+    QStringList lines;
+    for (const QString& line : Run("pdftotext", {"-layout", pdf, "-"}).split('\n')) {
+        if (!line.simplified().isEmpty()) {
+            lines.append(line.simplified());
+        }
+    }
+    return lines;
+}
+
 }  // namespace
 
 class PrintTest : public QObject, public WindowUnderTest {
@@ -41,11 +73,39 @@ class PrintTest : public QObject, public WindowUnderTest {
 
     void onePageHoldsTheSolution_data();
     void onePageHoldsTheSolution();
+    void staleSolutionPrintsTheEquationSolved_data();
+    void staleSolutionPrintsTheEquationSolved();
+    void boxesShowTheirTextsWhole_data();
+    void boxesShowTheirTextsWhole();
     void printActionOpensTheDialog();
 
   private:
+    // The window printed to a PDF file in the folder.
+    struct Printed {
+        QString pdf;
+        SolutionPrinter::Page page;
+        QPointF corner;   // of the printable area, in device pixels
+        double toPoints;  // from device pixels
+        QRectF InPoints(const QWidget& part) const {
+            const QRectF device = page.Where(part).translated(corner);
+            return QRectF(device.topLeft() * toPoints, device.size() * toPoints);
+        }
+    };
+    Printed Print(const QString& stem);
+
     QTemporaryDir folder_;
 };
+
+PrintTest::Printed PrintTest::Print(const QString& stem) {
+    const QString pdf = folder_.filePath(stem + ".pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    SolutionPrinter::SetUp(printer);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    const SolutionPrinter::Page page = window_->PrintTo(printer);
+    return {pdf, page, printer.pageLayout().paintRectPixels(printer.resolution()).topLeft(),
+            72.0 / printer.resolution()};
+}
 
 void PrintTest::cleanup() {
     CloseWindow();
@@ -72,14 +132,10 @@ void PrintTest::onePageHoldsTheSolution() {
     Solve("1", "1", "-1");
 
     QVERIFY(folder_.isValid());
-    const QString pdf = folder_.filePath(QString("page%1.pdf").arg(larger));
-    QPrinter printer(QPrinter::HighResolution);
-    SolutionPrinter::SetUp(printer);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
     QCoreApplication::processEvents();  // the scheme reaches the window
     const QImage screen = window_->grab().toImage();
-    const QTransform placed = window_->PrintTo(printer);
+    const Printed printed = Print(QString("page%1").arg(larger));
+    const QString& pdf = printed.pdf;
     // The page's colours and the focus taken aside are the window's own again.
     QCOMPARE(window_->grab().toImage(), screen);
     QCOMPARE(QApplication::focusWidget(), Find("Command1"));
@@ -105,11 +161,9 @@ void PrintTest::onePageHoldsTheSolution() {
     Run("pdftoppm", {"-r", "50", "-png", "-singlefile", pdf, stem});
     const QImage page(stem + ".png");
     QCOMPARE(page.size(), QSize(414, 585));
-    const double toPage = 50.0 / printer.resolution();
-    const QRectF paper = printer.pageLayout().paintRectPixels(printer.resolution());
-    const auto onPage = [&](const QRectF& inWindow) {
-        const QRectF device = placed.mapRect(inWindow).translated(paper.topLeft());
-        return QRectF(device.topLeft() * toPage, device.size() * toPage).toAlignedRect();
+    const auto onPage = [&](const QWidget& part) {
+        const QRectF points = printed.InPoints(part);
+        return QRectF(points.topLeft() * 50 / 72, points.size() * 50 / 72).toAlignedRect();
     };
     int coloured = 0;
     int inked = 0;
@@ -135,7 +189,7 @@ void PrintTest::onePageHoldsTheSolution() {
             }
         }
     }
-    const QRect graph = onPage(InWindow(*Find("ParabolaGraph")));
+    const QRect graph = onPage(*Find("ParabolaGraph"));
     QVERIFY(QRect(QPoint(0, 0), page.size()).contains(graph));
     int graphInk = 0;
     for (int y = graph.top(); y <= graph.bottom(); ++y) {
@@ -144,6 +198,71 @@ void PrintTest::onePageHoldsTheSolution() {
         }
     }
     QVERIFY2(graphInk > graph.width(), qPrintable(QString("%1 dark pixels").arg(graphInk)));
+}
+
+void PrintTest::staleSolutionPrintsTheEquationSolved_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("b typed 3") << "Text2"
+                               << "3";
+    QTest::newRow("a typed 123") << "Text1"
+                                 << "123";
+    QTest::newRow("c emptied") << "Text3"
+                               << "";
+}
+
+// Solved for x² - 5x + 6 = 0, then a box edited: the window greys the working, and the page
+// still states the equation solved above the boxes as they were solved, as Ctrl+C does.
+void PrintTest::staleSolutionPrintsTheEquationSolved() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    Solve("1", "-5", "6");
+    Find<QLineEdit>(box)->setText(typed);
+    const QImage greyed = window_->grab().toImage();
+    const Printed printed = Print("stale");
+    QCOMPARE(window_->grab().toImage(), greyed);
+
+    const QStringList lines = Lines(printed.pdf);
+    QVERIFY(lines.size() > 3);
+    QCOMPARE(lines[0], QString("x² - 5x + 6 = 0"));
+    QCOMPARE(lines[1], QString("a 1 b -5 c 6"));
+    QCOMPARE(lines[2], QString("Решение:"));
+    QVERIFY(lines.join('\n').contains("D = (-5) - 4 * 1 * (6) = 1"));
+    QVERIFY(!lines.join('\n').contains("123"));
+}
+
+void PrintTest::boxesShowTheirTextsWhole_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("equation");  // the page's first line
+    QTest::newRow("twelve digits each")
+        << QStringList{"1.23456789012", "-9.87654321098", "0.123456789012"}
+        << "1.23456789012x² - 9.87654321098x + 0.123456789012 = 0";
+    // Wider than the rest of the page: the digits broken over lines. c is no number, so
+    // there is no equation to state.
+    QTest::newRow("300 digits beside no number")
+        << QStringList{QString(300, '7'), "7", "1 2"} << "a";
+}
+
+// Each box's text lies whole inside its box on the page, and nothing else does.
+void PrintTest::boxesShowTheirTextsWhole() {
+    QFETCH(QStringList, typed);
+    QFETCH(QString, equation);
+    Solve(typed[0], typed[1], typed[2]);
+    const Printed printed = Print("whole");
+    QCOMPARE(Lines(printed.pdf).value(0).section(' ', 0, equation == "a" ? 0 : -1), equation);
+    const QList<Word> words = Words(printed.pdf);
+    for (int i = 0; i < 3; ++i) {
+        const QRectF box = printed.InPoints(*Find(QString("Text%1").arg(i + 1)));
+        QString inside;
+        for (const Word& word : words) {
+            if (word.place.intersects(box)) {
+                QVERIFY2(box.contains(word.place),
+                         qPrintable(QString("«%1» leaves its box").arg(word.text)));
+                inside += word.text;
+            }
+        }
+        QCOMPARE(inside, QString(typed[i]).remove(' '));
+    }
 }
 
 // The action is the menu's and Ctrl+P's: it opens the print dialog, which the test closes;

@@ -46,6 +46,14 @@ def check_tree(usr, app_id, executable):
             raise x.Failure(f"{relative} is missing under {usr}")
     if not os.access(os.path.join(usr, "bin", executable), os.X_OK):
         raise x.Failure("the installed program is not executable")
+    # Qt's print support comes with the print module, loaded at the first print, not at start.
+    module = os.path.join(usr, "lib", executable, "libtorvilek_print.so")
+    if not os.path.isfile(module):
+        raise x.Failure(f"the print module is missing under {usr}")
+    for binary, linked in ((os.path.join(usr, "bin", executable), False), (module, True)):
+        needed = run("readelf", "-d", binary)
+        if ("libQt6PrintSupport" in needed) != linked:
+            raise x.Failure(f"{binary} {'does not link' if linked else 'links'} print support")
     for size in MENU_ICON_SIZES:
         icon = os.path.join(usr, f"share/icons/hicolor/{size}x{size}/apps/{app_id}.png")
         if png_size(icon) != (size, size):
@@ -109,7 +117,8 @@ def build_deb(build, scratch):
     depends = re.search(r"^ Depends: (.*)$", info, re.M)
     if not depends:
         raise x.Failure(f"the package declares no dependencies:\n{info}")
-    for needed in ("libc6", "libqt6widgets6", "libqt6gui6", "libqt6core6", "libstdc++6",
+    for needed in ("libc6", "libqt6widgets6", "libqt6gui6", "libqt6core6", "libqt6printsupport6",
+                   "libstdc++6",
                    "libgmp10", "libmpfr6", "qt6-translations-l10n"):
         if needed not in depends.group(1):
             raise x.Failure(f"the package does not depend on {needed}: {depends.group(1)}")
