@@ -24,7 +24,6 @@
 #include "about_dialog.h"
 #include "box_equation.h"
 #include "coefficient_box.h"
-#include "coefficient_reader.h"
 #include "copy_passer.h"
 #include "detail_section.h"
 #include "equation_dialog.h"
@@ -91,19 +90,6 @@ int TextWidth(const QFontMetrics& metrics, const QString& text, int enough) {
         }
     }
     return InkWidth(metrics, text);
-}
-
-// The equation the page states, read from the texts solved; none when a box held no number.
-QString SolvedEquation(const SolvedCoefficients::Texts& texts, DecimalSeparator separator) {
-    std::array<mpq_class, 3> values;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const CoefficientReading reading = ReadCoefficient(texts[i]);
-        if (reading.kind != CoefficientReading::Kind::Number) {
-            return {};
-        }
-        values[i] = reading.value;
-    }
-    return Q(WriteEquationLine(values[0], values[1], values[2], separator));
 }
 
 }  // namespace
@@ -200,6 +186,11 @@ void MainWindow::Solve() {
     SolveCommand command(model_, separator_);
     command.Run();
     solved_.Record();
+    // The page states the equation the working belongs to, whatever the boxes hold later.
+    const std::optional<QuadraticSolution>& solution = command.Solution();
+    solvedEquation_ = solution
+                          ? Q(WriteEquationLine(solution->a, solution->b, solution->c, separator_))
+                          : QString();
     FollowBoxes();
     // The changes come in the model's order.
     const std::vector<std::string> changes = model_.TakeChanges();
@@ -343,7 +334,7 @@ SolutionPrinter::Page MainWindow::PrintTo(QPagedPaintDevice& printer) {
 
 // The page states the equation in the answer's font.
 SolutionPrinter MainWindow::Printer() {
-    SolutionPrinter::Solved solved{SolvedEquation(solved_.Coefficients(), separator_),
+    SolutionPrinter::Solved solved{solvedEquation_,
                                    Zoomed(typeface_.For(model_.Get(WorkingRows::kAnswer).font)),
                                    SolvedBoxes()};
     return SolutionPrinter(*this, ink_, zoom_.Factor(), std::move(solved));

@@ -178,6 +178,7 @@ class MainWindow : public QWidget, private SolutionFit::Layout {
     EquationDialog* equationDialog_ = nullptr;
     std::optional<EquationReading> equation_;  // the boxes' source since they were last edited
     bool filling_ = false;                     // the boxes are being filled from an equation
+    QString solvedEquation_;       // in school form, as the last press read it; empty: none
     std::size_t answerBreak_ = 0;  // bytes of the answer line before it may break; 0: never
     bool fitting_ = false;         // a fit is under way: its own resizes start none
 };
