@@ -28,3 +28,14 @@ class ThreadCpuTimer {
 
     double start_;
 };
+
+// How much slower this build does the same work than the optimised program, so that a test holds
+// it to the program's own bound: unoptimised code, or AddressSanitizer's bookkeeping of GMP's many
+// small allocations, take several times as long.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr double kThisBuildSlowdown = 4;
+#elif !defined(NDEBUG)
+inline constexpr double kThisBuildSlowdown = 8;
+#else
+inline constexpr double kThisBuildSlowdown = 1;
+#endif

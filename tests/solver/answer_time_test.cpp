@@ -22,15 +22,8 @@
 namespace torvilek {
 namespace {
 
-// The millisecond a press allows the answer (about 200 µs here for the slowest input, unoptimised
-// or not), and four of them under AddressSanitizer's bookkeeping of GMP's allocations.
-constexpr double kPressMilliseconds = 1;
-#if defined(__SANITIZE_ADDRESS__)
-constexpr double kSanitizerCost = 4;
-#else
-constexpr double kSanitizerCost = 1;
-#endif
-constexpr double kBound = kPressMilliseconds * kSanitizerCost;
+// The millisecond a press allows the answer, in this build's time.
+constexpr double kBound = 1 * kThisBuildSlowdown;
 
 struct FuzzInput {
     std::string name;

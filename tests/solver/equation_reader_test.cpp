@@ -520,12 +520,6 @@ TEST(ReadEquation, ReadsTheWorstTextsWithinAMillisecond) {
         std::string(kLongestEquation - 2, '=') + "x²",
         std::string(kLongestEquation, '\xFF'),
     };
-    // AddressSanitizer's bookkeeping of the many small allocations costs up to four times.
-#if defined(__SANITIZE_ADDRESS__)
-    constexpr double kBound = 4;
-#else
-    constexpr double kBound = 1;
-#endif
     for (const std::string& text : worst) {
         ReadEquation(text);  // warm up the allocator
         // The fastest of three, so that a page fault or a preemption is not taken for the reading.
@@ -536,7 +530,7 @@ TEST(ReadEquation, ReadsTheWorstTextsWithinAMillisecond) {
             reason = ReadEquation(text).reason;
             fastest = std::min(fastest, timer.Milliseconds());
         }
-        EXPECT_LT(fastest, kBound) << text << ": " << reason;
+        EXPECT_LT(fastest, 1 * kThisBuildSlowdown) << text << ": " << reason;
     }
 }
 

@@ -114,16 +114,6 @@ TEST(SplitSquare, TheSectionWritesTheRootReduced) {
     }
 }
 
-// The press's bound is a millisecond in the optimised program; unoptimised, or with the
-// sanitizers' checks, the same work takes longer.
-#if !defined(NDEBUG)
-constexpr double kSlowerBuild = 8;
-#elif defined(__SANITIZE_ADDRESS__)
-constexpr double kSlowerBuild = 2;
-#else
-constexpr double kSlowerBuild = 1;
-#endif
-
 // The hardest radicands below 10^24: a square found only by the factor search at its longest, a
 // product of two primes too large for it to find (the whole search), and three primes.
 TEST(SplitSquare, TheExactAnswerOfTheHardestRadicandsTakesUnderAMillisecond) {
@@ -138,7 +128,7 @@ TEST(SplitSquare, TheExactAnswerOfTheHardestRadicandsTakesUnderAMillisecond) {
             fastest = std::min(fastest, timer.Milliseconds());
             EXPECT_FALSE(lines.empty());
         }
-        EXPECT_LT(fastest, 1.0 * kSlowerBuild) << c;
+        EXPECT_LT(fastest, 1.0 * kThisBuildSlowdown) << c;
         RecordProperty(std::string("milliseconds ") + c, std::to_string(fastest));
     }
 }
