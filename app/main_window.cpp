@@ -28,7 +28,6 @@
 #include "detail_section.h"
 #include "equation_dialog.h"
 #include "equation_line.h"
-#include "equation_text.h"
 #include "focus_aside.h"
 #include "fraction_layout.h"
 #include "line_widget.h"
@@ -183,7 +182,7 @@ void MainWindow::ShowCentred() {
 
 void MainWindow::Solve() {
     TakeTypedEquation();
-    SolveCommand command(model_, separator_);
+    SolveCommand command(model_, separator_, equation_ ? &*equation_ : nullptr);
     command.Run();
     solved_.Record();
     // The page states the equation the working belongs to, whatever the boxes hold later.
@@ -206,7 +205,7 @@ void MainWindow::Solve() {
     PlaceExponent();
     TypesetFractions();
     graph_->SetPlot(command.Plot());
-    if (details_->SetAnswer(WithReduction(WrittenLines(command.Details(), separator_)))) {
+    if (details_->SetAnswer(WrittenLines(command.Details(), separator_))) {
         ApplyInk();
     }
     ShowDetails();
@@ -286,27 +285,6 @@ void MainWindow::TakeTypedEquation() {
         }
         return;
     }
-}
-
-std::vector<std::string> MainWindow::WithReduction(std::vector<std::string> lines) const {
-    if (!equation_) {
-        return lines;
-    }
-    std::vector<std::string> reduction = {WriteTypedEquation(equation_->typed, separator_)};
-    for (const ReductionStep& step : equation_->steps) {
-        const SchoolText line = WriteReductionStep(step, equation_->unknown, separator_);
-        // A rounded line would show arithmetic that is not true; the next step goes on exactly.
-        if (!line.exact) {
-            continue;
-        }
-        QString caption = QString::fromStdString(WriteStepCaption(*equation_, step, separator_));
-        if (!caption.isEmpty()) {
-            caption[0] = caption[0].toUpper();
-        }
-        reduction.push_back(caption.toStdString() + ": " + line.text);
-    }
-    lines.insert(lines.begin(), reduction.begin(), reduction.end());
-    return lines;
 }
 
 void MainWindow::Print() {

@@ -107,8 +107,6 @@ class MainWindow : public QWidget, private SolutionFit::Layout {
     // Before a press: the first box whose text is a whole equation fills the boxes with it; one
     // the reader refuses says why and is solved as typed.
     void TakeTypedEquation();
-    // The reduction of the equation taken, in front of the section's lines.
-    std::vector<std::string> WithReduction(std::vector<std::string> lines) const;
     // Sets the control's font, place and size at the zoom.
     void Place(const Control& control, QWidget* widget);
     void Draw(const Control& control, QWidget* widget);

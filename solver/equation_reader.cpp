@@ -759,7 +759,10 @@ std::vector<ReductionStep> Steps(const std::vector<Polynomial>& left,
     std::vector<ReductionStep> steps;
     std::string line = typedLine;
     for (ReductionStep* step : {&expanded, &moved, &collected, &multiplied}) {
-        std::string text = WriteReductionStep(*step, unknown, DecimalSeparator::Point).text;
+        // Compared in the typed line's way, each number in its own spelling: a line that only
+        // spells a number the section's way («1/2» for «0.5») is no step.
+        std::string text =
+            WriteReductionStep(*step, unknown, SchoolStyle::For(DecimalSeparator::Point)).text;
         if (text != line) {
             line = std::move(text);
             steps.push_back(std::move(*step));

@@ -81,12 +81,24 @@ std::string WriteTypedEquation(const std::vector<TypedPiece>& typed, DecimalSepa
     return text;
 }
 
+OneNotation NotationOf(const ReductionStep& step) {
+    OneNotation notation;
+    for (const auto* side : {&step.left, &step.right}) {
+        for (const EquationTerm& term : *side) {
+            notation.With(term.coefficient);
+        }
+    }
+    if (step.kind == ReductionStep::Kind::Multiplied) {
+        notation.With(step.factor);
+    }
+    return notation;
+}
+
 SchoolText WriteTerms(const std::vector<EquationTerm>& terms, std::string_view unknown,
-                      DecimalSeparator separator) {
+                      const SchoolStyle& style) {
     if (terms.empty()) {
         return {"0"};
     }
-    const SchoolStyle style = SchoolStyle::For(separator);
     SchoolText written;
     bool first = true;
     for (const EquationTerm& term : terms) {
@@ -105,12 +117,17 @@ SchoolText WriteTerms(const std::vector<EquationTerm>& terms, std::string_view u
 }
 
 SchoolText WriteReductionStep(const ReductionStep& step, std::string_view unknown,
-                              DecimalSeparator separator) {
-    SchoolText left = WriteTerms(step.left, unknown, separator);
-    const SchoolText right = WriteTerms(step.right, unknown, separator);
+                              const SchoolStyle& style) {
+    SchoolText left = WriteTerms(step.left, unknown, style);
+    const SchoolText right = WriteTerms(step.right, unknown, style);
     left.text += " = " + right.text;
     left.exact = left.exact && right.exact;
     return left;
+}
+
+SchoolText WriteReductionStep(const ReductionStep& step, std::string_view unknown,
+                              DecimalSeparator separator) {
+    return WriteReductionStep(step, unknown, NotationOf(step).Style(separator));
 }
 
 std::string WriteReadingLine(const EquationReading& reading, DecimalSeparator separator) {
@@ -121,25 +138,6 @@ std::string WriteReadingLine(const EquationReading& reading, DecimalSeparator se
     return "a = " + WriteNumber(reading.a, style).text +
            ", b = " + WriteNumber(reading.b, style).text +
            ", c = " + WriteNumber(reading.c, style).text;
-}
-
-std::string WriteStepCaption(const EquationReading& reading, const ReductionStep& step,
-                             DecimalSeparator separator) {
-    switch (step.kind) {
-        case ReductionStep::Kind::Expanded: {
-            const bool brackets = std::any_of(
-                reading.typed.begin(), reading.typed.end(),
-                [](const TypedPiece& piece) { return piece.kind == TypedPiece::Kind::Open; });
-            return brackets ? "раскроем скобки" : "выполним умножение и деление";
-        }
-        case ReductionStep::Kind::MovedLeft:
-            return "перенесём все слагаемые в левую часть";
-        case ReductionStep::Kind::Collected:
-            return "приведём подобные слагаемые";
-        case ReductionStep::Kind::Multiplied:
-            break;
-    }
-    return "умножим обе части на " + WriteNumber(step.factor, SchoolStyle::For(separator)).text;
 }
 
 }  // namespace torvilek

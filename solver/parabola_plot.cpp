@@ -7,6 +7,7 @@
 #include "number_text.h"
 #include "rounded_decimal.h"
 #include "school_form.h"
+#include "section_writer.h"
 
 namespace torvilek {
 
@@ -99,9 +100,9 @@ std::optional<ParabolaPlot> ParabolaPlot::Of(const QuadraticSolution& solution,
     } else {
         shape += RootsInWords(plot.roots, !solution.IsQuadratic());
     }
-    plot.name =
-        "График y = " +
-        WritePolynomial(solution.a, solution.b, solution.c, SchoolStyle::For(separator)).text;
+    plot.name = "График y = " + WritePolynomial(solution.a, solution.b, solution.c,
+                                                PolynomialStyle(solution, separator))
+                                    .text;
     plot.description = shape;
     return plot;
 }

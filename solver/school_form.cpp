@@ -6,6 +6,7 @@
 
 #include "number_text.h"
 #include "surd.h"
+#include "utf8_sequence.h"
 
 namespace torvilek {
 
@@ -17,14 +18,8 @@ std::size_t DigitsAtMost(const mpz_class& n) {
 }
 
 // Characters, not bytes: «√» and «²» count one each.
-std::size_t CharacterCount(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
 bool TooLong(const std::string& text) {
-    return CharacterCount(text) > kExactTextLimit;
+    return Utf8CharacterCount(text) > kExactTextLimit;
 }
 
 // Digit counts past which no text needs building: it would be too long whatever the signs.

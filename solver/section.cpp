@@ -1,7 +1,9 @@
 #include "section.h"
 
+#include <algorithm>
 #include <cassert>
 
+#include "equation_text.h"
 #include "school_form.h"
 
 namespace torvilek {
@@ -47,17 +49,57 @@ SectionLine FactorisationLine(const QuadraticSolution& s) {
                                  WholeMultiplier(s)}};
 }
 
+SectionLine::Step::Move MoveOf(const EquationReading& reading, ReductionStep::Kind kind) {
+    using Move = SectionLine::Step::Move;
+    switch (kind) {
+        case ReductionStep::Kind::Expanded: {
+            const bool brackets = std::any_of(
+                reading.typed.begin(), reading.typed.end(),
+                [](const TypedPiece& piece) { return piece.kind == TypedPiece::Kind::Open; });
+            return brackets ? Move::OpenBrackets : Move::MultiplyOut;
+        }
+        case ReductionStep::Kind::MovedLeft:
+            return Move::MoveLeft;
+        case ReductionStep::Kind::Collected:
+            return Move::Collect;
+        case ReductionStep::Kind::Multiplied:
+            break;
+    }
+    return Move::MultiplyBoth;
+}
+
+// The typed equation and its steps, for a reading of the solution's own coefficients.
+void AddReduction(Section& section, const QuadraticSolution& s, const EquationReading& reading) {
+    if (!reading.Read() || reading.a != s.a || reading.b != s.b || reading.c != s.c) {
+        return;
+    }
+    section.lines.push_back({SectionLine::Kind::TypedEquation, SectionLine::Typed{reading.typed}});
+    for (const ReductionStep& step : reading.steps) {
+        // A rounded line would show arithmetic that is not true; the next step goes on exactly.
+        if (NotationOf(step).Rounded()) {
+            continue;
+        }
+        section.lines.push_back(
+            {SectionLine::Kind::Reduction,
+             SectionLine::Step{MoveOf(reading, step.kind), step, reading.unknown}});
+    }
+}
+
 }  // namespace
 
-Section SectionOf(const QuadraticSolution& s) {
+Section SectionOf(const QuadraticSolution& s, const EquationReading* typed) {
+    Section section;
+    if (typed != nullptr) {
+        AddReduction(section, s, *typed);
+    }
     if (s.verdict != Verdict::Shown) {
-        return {};
+        return section;
     }
     if (!s.IsQuadratic()) {
-        return {{{SectionLine::Kind::Linear, SectionLine::Equation{s.b, s.c}}}};
+        section.lines.push_back({SectionLine::Kind::Linear, SectionLine::Equation{s.b, s.c}});
+        return section;
     }
     assert(s.kind != RootKind::Linear && s.kind != RootKind::None);
-    Section section;
     section.lines.push_back(RootsLine(s));
     // a·x² = a·x·x says nothing the roots line does not.
     if (sgn(s.b) != 0 || sgn(s.c) != 0) {

@@ -1,24 +1,33 @@
 // The section «Подробнее» as data: each line a value of one kind with its parts, found from the
 // solution the press computed; writing it in words is section_writer.h's one step. The lines, in
-// order: the roots, the factorisation (none for a·x², which is its own product), Vieta's check
-// (for D < 0 of the complex roots the first line names) and the vertex; or for a = 0 the linear
-// equation alone. No lines unless the verdict is Verdict::Shown.
+// order: when the coefficients came from a typed equation, that equation and each step of its
+// reduction that can be written exactly; then the roots, the factorisation (none for a·x², which
+// is its own product), Vieta's check (for D < 0 of the complex roots the first line names) and
+// the vertex; or for a = 0 the linear equation alone. No lines of the solution unless the verdict
+// is Verdict::Shown.
 //   (3, -7, 4) -> ExactRoots {4/3, 1}, Factorisation {3, -7, 4; 4/3, 1; whole 1},
 //                 Vieta {7/3 = 7/3, 4/3 = 4/3}, Vertex {7/6, -1/12}
 //   (1, 2, 5)  -> ComplexRoots {-1 + 2i, -1 - 2i}, Sentence NoRealFactors, Vieta (complex), Vertex
 //   (5, 0, 0)  -> ExactRoots {0, 0 twice}, Vieta, Vertex
 //   (0, 7, 12) -> Linear {7, 12}
 //   (1e-300, 1e10, 1) -> no lines (too large)
+//   «(x + 4)² = 3x + 40» read, (1, 5, -24)
+//              -> TypedEquation, Reduction {OpenBrackets}, Reduction {MoveLeft},
+//                 Reduction {Collect}, ExactRoots {3, -8}, …
 #pragma once
 
 #include <gmpxx.h>
 
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
+#include "equation_reading.h"
 #include "quadratic_solution.h"
+#include "reduction_step.h"
 #include "surd.h"
+#include "typed_piece.h"
 
 namespace torvilek {
 
@@ -32,6 +41,8 @@ struct SectionLine {
         Vertex,            // the vertex and the axis of symmetry
         Linear,            // a = 0: b·x + c = 0 solved
         Sentence,          // a fixed statement
+        TypedEquation,     // the equation as the pupil typed it
+        Reduction,         // one step that brings it to a·x² + b·x + c = 0, with what it did
     };
 
     struct Roots {
@@ -57,12 +68,28 @@ struct SectionLine {
     struct Equation {
         mpq_class b, c;
     };
+    struct Typed {
+        std::vector<TypedPiece> pieces;
+    };
+    struct Step {
+        // What the step did, as its caption says.
+        enum class Move {
+            OpenBrackets,  // expanded, where brackets were typed
+            MultiplyOut,   // expanded, with no brackets: products and quotients worked out
+            MoveLeft,      // every term moved to the left side
+            Collect,       // like terms collected
+            MultiplyBoth,  // both sides times the factor: a common denominator, or -1
+        };
+        Move move = Move::Collect;
+        ReductionStep terms;  // both sides after the step, and its factor
+        std::string unknown;  // the letter the terms are written with
+    };
     enum class Phrase {
         NoRealFactors,  // complex roots: no factors with real coefficients
     };
 
     Kind kind = Kind::Sentence;
-    std::variant<Roots, Factors, Check, Point, Equation, Phrase> parts;
+    std::variant<Roots, Factors, Check, Point, Equation, Phrase, Typed, Step> parts;
 };
 
 struct Section {
@@ -71,6 +98,8 @@ struct Section {
     bool Empty() const { return lines.empty(); }
 };
 
-Section SectionOf(const QuadraticSolution& solution);
+// With `typed`, the equation the coefficients were read from, its lines come first; a reading
+// of other coefficients than the solution's, or one that was refused, adds none.
+Section SectionOf(const QuadraticSolution& solution, const EquationReading* typed = nullptr);
 
 }  // namespace torvilek

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "equation_text.h"
 #include "school_form.h"
 
 namespace torvilek {
@@ -176,6 +177,29 @@ std::string VertexLine(const SectionLine::Point& vertex, DecimalSeparator separa
            Relation(wx.exact) + wx.text;
 }
 
+// What the step did, as a teacher says it before the step's line.
+std::string Caption(const SectionLine::Step& step, const SchoolStyle& style) {
+    using Move = SectionLine::Step::Move;
+    switch (step.move) {
+        case Move::OpenBrackets:
+            return "Раскроем скобки";
+        case Move::MultiplyOut:
+            return "Выполним умножение и деление";
+        case Move::MoveLeft:
+            return "Перенесём все слагаемые в левую часть";
+        case Move::Collect:
+            return "Приведём подобные слагаемые";
+        case Move::MultiplyBoth:
+            break;
+    }
+    return "Умножим обе части на " + WriteNumber(step.terms.factor, style).text;
+}
+
+std::string ReductionLine(const SectionLine::Step& step, DecimalSeparator separator) {
+    const SchoolStyle style = NotationOf(step.terms).Style(separator);
+    return Caption(step, style) + ": " + WriteReductionStep(step.terms, step.unknown, style).text;
+}
+
 std::string Sentence(SectionLine::Phrase phrase) {
     switch (phrase) {
         case SectionLine::Phrase::NoRealFactors:
@@ -204,8 +228,28 @@ std::string WrittenLine(const SectionLine& line, DecimalSeparator separator) {
             return LinearLine(std::get<SectionLine::Equation>(line.parts), separator);
         case Kind::Sentence:
             return Sentence(std::get<SectionLine::Phrase>(line.parts));
+        case Kind::TypedEquation:
+            return WriteTypedEquation(std::get<SectionLine::Typed>(line.parts).pieces, separator);
+        case Kind::Reduction:
+            return ReductionLine(std::get<SectionLine::Step>(line.parts), separator);
     }
     return "";
+}
+
+SchoolStyle PolynomialStyle(const QuadraticSolution& s, DecimalSeparator separator) {
+    OneNotation own;
+    own.With(s.a).With(s.b).With(s.c);
+    OneNotation line = own;
+    if (s.verdict != Verdict::Shown) {
+        // No section line writes the polynomial, nor are the roots in their simplest form.
+    } else if (!s.IsQuadratic()) {
+        if (sgn(s.b) != 0) {
+            line.With(mpq_class(-s.c / s.b));
+        }
+    } else if (s.HasRealRoots() && (sgn(s.b) != 0 || sgn(s.c) != 0)) {
+        line.With(s.roots[0]).With(s.roots[1]);
+    }
+    return (line.Rounded() ? own : line).Style(separator);
 }
 
 std::vector<std::string> WrittenLines(const Section& section, DecimalSeparator separator) {

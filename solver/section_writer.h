@@ -18,6 +18,11 @@
 //   ComplexRoots {-1 ± 2i}  -> «Точный ответ: действительных корней нет; комплексные:
 //                               X1 = -1 + 2i;  X2 = -1 - 2i»;  rounded «X1 ≈ -5E-13 + i»
 //   Linear {7, 12}          -> «Уравнение линейное: 7x + 12 = 0, x = -12/7»
+//   TypedEquation           -> «(x + 4)² = 3x + 40», its numbers as typed
+//   Reduction {OpenBrackets}-> «Раскроем скобки: x² + 8x + 16 = 3x + 40»
+//   Reduction {MultiplyOut, (1/3)x², 0,5x = 1}
+//                           -> «Выполним умножение и деление: (1/3)x² + (1/2)x = 1»
+//   Reduction {MultiplyBoth 6} -> «Умножим обе части на 6: 2x² + 3x - 6 = 0»
 // Whatever the values, writing takes well under a millisecond: no text longer than
 // kExactTextLimit is built in full.
 #pragma once
@@ -26,6 +31,8 @@
 #include <vector>
 
 #include "decimal_separator.h"
+#include "quadratic_solution.h"
+#include "school_form.h"
 #include "section.h"
 
 namespace torvilek {
@@ -33,5 +40,12 @@ namespace torvilek {
 std::string WrittenLine(const SectionLine& line, DecimalSeparator separator);
 // Every line of the section in order, as the window shows, copies and prints them.
 std::vector<std::string> WrittenLines(const Section& section, DecimalSeparator separator);
+
+// The notation the section writes the solution's own a·x² + b·x + c in, so that another caption
+// of the same polynomial (the graph's) agrees with it: the factorisation's or the linear
+// equation's, which the roots share; a, b and c's own where that line is rounded or there is none
+// (complex roots, b = c = 0, a verdict that shows no section).
+//   (3/2, -5, -1/2) -> fractions, «(3/2)x² - 5x - 1/2», as beside the roots (5 ± 2√7)/3
+SchoolStyle PolynomialStyle(const QuadraticSolution& solution, DecimalSeparator separator);
 
 }  // namespace torvilek

@@ -28,8 +28,9 @@ WorkValue Coefficient(const CoefficientReading& reading) {
 
 }  // namespace
 
-SolveCommand::SolveCommand(WindowModel& model, DecimalSeparator separator)
-    : model_(model), separator_(separator) {}
+SolveCommand::SolveCommand(WindowModel& model, DecimalSeparator separator,
+                           const EquationReading* typed)
+    : model_(model), separator_(separator), typed_(typed) {}
 
 void SolveCommand::Run() {
     scratch_ = b_ = d_ = y_ = x1_ = x2_ = WorkValue();
@@ -291,7 +292,7 @@ void SolveCommand::WriteAnswer() {
 }
 
 void SolveCommand::StateSection() {
-    section_ = solution_ ? SectionOf(*solution_) : Section();
+    section_ = solution_ ? SectionOf(*solution_, typed_) : Section();
 }
 
 void SolveCommand::StatePlot() {

@@ -19,6 +19,7 @@
 
 #include "coefficient_reader.h"
 #include "decimal_separator.h"
+#include "equation_reading.h"
 #include "parabola_plot.h"
 #include "quadratic_solution.h"
 #include "section.h"
@@ -30,8 +31,11 @@ namespace torvilek {
 
 class SolveCommand {
   public:
-    // The separator is the one numbers are written with in the captions.
-    SolveCommand(WindowModel& model, DecimalSeparator separator);
+    // The separator is the one numbers are written with in the captions. `typed`, borrowed for
+    // the run like the model, is the equation the boxes were filled from, whose reduction the
+    // section begins with (SectionOf); none when the boxes were typed as numbers.
+    SolveCommand(WindowModel& model, DecimalSeparator separator,
+                 const EquationReading* typed = nullptr);
 
     void Run();
 
@@ -79,6 +83,7 @@ class SolveCommand {
 
     WindowModel& model_;
     DecimalSeparator separator_;
+    const EquationReading* typed_;
     StepRunner steps_;
     // What the sign tests and Heron's iteration read a register into.
     WorkValue scratch_;

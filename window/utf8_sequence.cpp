@@ -64,6 +64,15 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
+std::size_t Utf8CharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++count) {
+        const std::size_t length = Utf8SequenceLength(text, pos);
+        pos += length == 0 ? 1 : length;
+    }
+    return count;
+}
+
 std::string RepairUtf8(std::string text) {
     if (IsValidUtf8(text)) {
         return text;  // the usual case costs one scan and no copy

@@ -424,7 +424,10 @@ inline void CheckText(const Section& section, const std::vector<std::string>& li
     ASSERT_EQ(lines.size(), section.lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const SectionLine& data = section.lines[i];
-        CheckOneNotation(lines[i], separator);
+        // The typed equation keeps the pupil's own notation; every other line has one.
+        if (data.kind != Kind::TypedEquation) {
+            CheckOneNotation(lines[i], separator);
+        }
         switch (data.kind) {
             case Kind::ExactRoots:
             case Kind::ApproximateRoots:
@@ -443,6 +446,9 @@ inline void CheckText(const Section& section, const std::vector<std::string>& li
                 break;
             case Kind::Linear:
                 CheckLinearText(lines[i], data, separator);
+                break;
+            case Kind::TypedEquation:
+            case Kind::Reduction:
                 break;
         }
     }

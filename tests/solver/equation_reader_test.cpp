@@ -277,26 +277,6 @@ TEST(ReadEquation, WritesTheReadingInOneLine) {
               "степень 3 на 2-м месте: читаются степени 0, 1 и 2");
 }
 
-TEST(ReductionSteps, SayWhatEachStepDid) {
-    const auto captions = [](const std::string& text) {
-        const EquationReading reading = ReadEquation(text);
-        std::vector<std::string> said;
-        for (const ReductionStep& step : reading.steps) {
-            said.push_back(WriteStepCaption(reading, step, DecimalSeparator::Comma));
-        }
-        return said;
-    };
-    EXPECT_EQ(captions("(x + 4)² = 3x + 40"),
-              (std::vector<std::string>{"раскроем скобки", "перенесём все слагаемые в левую часть",
-                                        "приведём подобные слагаемые"}));
-    EXPECT_EQ(captions("x²/3 − x = 6"),
-              (std::vector<std::string>{"выполним умножение и деление",
-                                        "перенесём все слагаемые в левую часть",
-                                        "умножим обе части на 3"}));
-    EXPECT_EQ(captions("x - x² = 0"),
-              (std::vector<std::string>{"приведём подобные слагаемые", "умножим обе части на -1"}));
-}
-
 bool HasCube(const std::vector<EquationTerm>& terms) {
     return std::any_of(terms.begin(), terms.end(), [](const auto& term) { return term.power > 2; });
 }

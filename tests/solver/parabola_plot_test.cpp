@@ -11,6 +11,8 @@
 #include "number_text.h"
 #include "plot_view.h"
 #include "school_form.h"
+#include "section_writer.h"
+#include "solve_fixture.h"
 
 namespace torvilek {
 namespace {
@@ -43,8 +45,7 @@ const PlotRow kPlots[] = {
     {"far-apart roots", "1", "-1000001", "1000000", "График y = x² - 1000001x + 1000000",
      "парабола, ветви вверх, вершина (500000,5; -2,5E+11), пересекает ось x в точках 1000000 и "
      "1"},
-    {"tiny coefficients", "1e-12", "-2e-12", "1e-12",
-     "График y = 0,000000000001x² - 0,000000000002x + 0,000000000001",
+    {"tiny coefficients", "1e-12", "-2e-12", "1e-12", "График y = 1E-12x² - 2E-12x + 1E-12",
      "парабола, ветви вверх, вершина (1; 0), касается оси x в точке 1"},
     {"huge coefficients", "1e12", "-3e12", "2e12",
      "График y = 1000000000000x² - 3000000000000x + 2000000000000",
@@ -57,7 +58,7 @@ const PlotRow kPlots[] = {
      "парабола, ветви вверх, вершина (1000; -1), пересекает ось x в точках 1001 и 999"},
     {"vertex on the y axis", "1", "0", "9", "График y = x² + 9",
      "парабола, ветви вверх, вершина (0; 9), не пересекает ось x"},
-    {"a thousandth under the vertex", "-1", "0", "0,001", "График y = -x² + 0,001",
+    {"a thousandth under the vertex", "-1", "0", "0,001", "График y = -x² + 1/1000",
      "парабола, ветви вниз, вершина (0; 0,001), пересекает ось x в точках -0,0316 и 0,0316"},
     // k / a is 4,7E-339, below the doubles, while its square root, the roots' distance, is not.
     {"k over a below the doubles", "-9151314438519455744e182", "-9223372036844051549e10/892",
@@ -201,6 +202,52 @@ TEST_P(PlotTable, TicksAreNiceAndIncreasing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PlotTable, ::testing::ValuesIn(kPlots), NamedRow<PlotRow>);
+
+struct NameRow {
+    const char* name;
+    const char *a, *b, *c;
+    const char* polynomial;  // '#' for the run's separator
+};
+
+// The polynomial as the section writes it: the factorisation's or the linear equation's left side.
+std::string SectionPolynomial(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        for (const std::string heading : {"Разложение: ", "Уравнение линейное: "}) {
+            if (line.rfind(heading, 0) == 0) {
+                const std::size_t end = line.find(" = ", heading.size());
+                return line.substr(heading.size(), end - heading.size());
+            }
+        }
+    }
+    return "";
+}
+
+// Mixed or not, the graph's caption writes its polynomial as the section does, whose roots decide
+// the notation where they stand beside it.
+const NameRow kNames[] = {
+    {"typed as mixed numbers", "1 1/2", "-5", "1/-2", "(3/2)x² - 5x - 1/2"},
+    {"decimals with decimal roots", "0,2", "-1", "1,2", "0#2x² - x + 1#2"},
+    {"decimal and fraction coefficients", "-1,75", "-7/9", "4", "-(7/4)x² - (7/9)x + 4"},
+    {"decimals with roots over 100", "-1", "0", "0,001", "-x² + 1/1000"},
+    {"tiny decimals", "1e-12", "-2e-12", "1e-12", "1E-12x² - 2E-12x + 1E-12"},
+    {"a line with a fractional root", "0", "2,5", "1/3", "(5/2)x + 1/3"},
+    {"a line with a decimal root", "0", "2,5", "1", "2#5x + 1"},
+};
+
+class PlotNameTest : public PressRowTest<NameRow> {};
+
+TEST_P(PlotNameTest, WritesThePolynomialAsTheSectionDoes) {
+    press.Type(row.a, row.b, row.c);
+    SolveCommand command(press.model, press.separator);
+    command.Run();
+    ASSERT_TRUE(command.Plot().has_value());
+    const std::string polynomial = press.Expected(row.polynomial);
+    EXPECT_EQ(command.Plot()->name, "График y = " + polynomial);
+    EXPECT_EQ(SectionPolynomial(WrittenLines(command.Details(), press.separator)), polynomial);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PlotNameTest, RowsWithBothSeparators(kNames),
+                         RowAndSeparatorName<NameRow>);
 
 TEST(NiceTicks, LabelsTheStepsExactlyInEitherNotation) {
     const auto labels = [](double from, double to, int most) {

@@ -106,6 +106,37 @@ TEST_P(RepairUtf8Table, ReplacesEachStrayByteAndKeepsEverythingElse) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, RepairUtf8Table, ::testing::ValuesIn(kRepairs), NamedRow<RepairRow>);
 
+struct CountRow {
+    const char* name;
+    const char* text;
+    std::size_t characters;
+};
+
+const CountRow kCounts[] = {
+    {"empty", "", 0},
+    {"ascii", "x - 5", 5},
+    {"signs of the section", "x² - √5", 7},
+    {"Cyrillic and a four byte character", "жук😀", 4},
+    {"a stray byte counts one", "a\xFF", 2},
+    {"each byte of a cut sequence", "\xE2\x82", 2},
+    {"a cut sequence before a letter", "\xE2\x82x", 3},
+};
+
+void PrintTo(const CountRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Utf8CharacterCountTable : public ::testing::TestWithParam<CountRow> {};
+
+// As many characters as the repaired text shows.
+TEST_P(Utf8CharacterCountTable, CountsCharactersNotBytes) {
+    EXPECT_EQ(Utf8CharacterCount(GetParam().text), GetParam().characters);
+    EXPECT_EQ(Utf8CharacterCount(RepairUtf8(GetParam().text)), GetParam().characters);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Utf8CharacterCountTable, ::testing::ValuesIn(kCounts),
+                         NamedRow<CountRow>);
+
 TEST(RepairUtf8, KeepsANulByte) {
     EXPECT_EQ(RepairUtf8(std::string("1\0"
                                      "2",
