@@ -15,21 +15,18 @@
 #include <QStyle>
 #include <QWheelEvent>
 #include <algorithm>
-#include <array>
-#include <cassert>
 #include <cmath>
 #include <span>
 #include <stdexcept>
 
 #include "about_dialog.h"
-#include "box_equation.h"
 #include "coefficient_box.h"
 #include "copy_passer.h"
 #include "detail_section.h"
-#include "equation_dialog.h"
+#include "equation_entry.h"
 #include "equation_line.h"
 #include "focus_aside.h"
-#include "fraction_layout.h"
+#include "label_text.h"
 #include "line_widget.h"
 #include "model_text.h"
 #include "parabola_graph.h"
@@ -40,9 +37,10 @@
 #include "solution_text.h"
 #include "solve_command.h"
 #include "stacked_caption_button.h"
-#include "text_ink.h"
+#include "twip_line.h"
 #include "window_fit.h"
 #include "working_rows.h"
+#include "working_typesetter.h"
 
 namespace torvilek {
 
@@ -74,21 +72,6 @@ QColor ToQColor(std::uint32_t bgr) {
 // The working's own colour, that of its answer: the section and the graph are drawn in it too.
 QColor WorkingInk(const WindowModel& model) {
     return ToQColor(model.Get(WorkingRows::kAnswer).colour.value_or(kBlue));
-}
-
-// Enough characters to reach past any screen; shaping a whole box-long caption takes seconds.
-constexpr qsizetype kMeasuredPrefix = 2048;
-
-// The caption's width, or a width past `enough` when the caption reaches that far: what lies
-// beyond the screen is never shown, so a long caption is measured only until it gets there.
-int TextWidth(const QFontMetrics& metrics, const QString& text, int enough) {
-    if (text.size() > kMeasuredPrefix) {
-        const int prefix = InkWidth(metrics, text.left(kMeasuredPrefix));
-        if (prefix > enough) {
-            return prefix;
-        }
-    }
-    return InkWidth(metrics, text);
 }
 
 }  // namespace
@@ -134,16 +117,24 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
     const auto widget = [this](const char* name) {
         return findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
     };
-    discriminant_ = As<QLabel>(widget(WorkingRows::kDiscriminant));
-    exponent_ = As<QLabel>(widget(WorkingRows::kExponent));
-    for (std::size_t i = 0; i < roots_.size(); ++i) {
+    WorkingTypesetter::Widgets working{};
+    working.discriminant = As<QLabel>(widget(WorkingRows::kDiscriminant));
+    working.exponent = As<QLabel>(widget(WorkingRows::kExponent));
+    for (std::size_t i = 0; i < working.roots.size(); ++i) {
         const WorkingRows::Root& row = WorkingRows::kRoots[i];
-        roots_[i] = {As<QLabel>(widget(row.numerator)), As<LineWidget>(widget(row.bar)),
-                     As<QLabel>(widget(row.denominator)), As<QLabel>(widget(row.equals)),
-                     As<QLabel>(widget(row.value))};
+        working.roots[i] = {As<QLabel>(widget(row.numerator)), As<LineWidget>(widget(row.bar)),
+                            As<QLabel>(widget(row.denominator)), As<QLabel>(widget(row.equals)),
+                            As<QLabel>(widget(row.value))};
     }
-    answer_ = As<QLabel>(widget(WorkingRows::kAnswer));
-    credit_ = As<QLabel>(widget(WorkingRows::kCredit));
+    working.answer = As<QLabel>(widget(WorkingRows::kAnswer));
+    working.credit = As<QLabel>(widget(WorkingRows::kCredit));
+    typesetter_.emplace(model_, working);
+    EquationEntry::Boxes boxes{};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        boxes[i] = As<CoefficientBox>(widget(WorkingRows::kCoefficients[i].box));
+    }
+    entry_ = new EquationEntry(boxes, separator_, this);
+    connect(entry_, &EquationEntry::Solve, this, &MainWindow::Solve);
     // The graph ends the section, its curve in the working's ink: it dims with the rest.
     details_->AddBelow(graph_);
     ink_.Add(graph_, WorkingInk(model_));
@@ -181,8 +172,8 @@ void MainWindow::ShowCentred() {
 }
 
 void MainWindow::Solve() {
-    TakeTypedEquation();
-    SolveCommand command(model_, separator_, equation_ ? &*equation_ : nullptr);
+    entry_->TakeTyped();
+    SolveCommand command(model_, separator_, entry_->Reading());
     command.Run();
     solved_.Record();
     // The page states the equation the working belongs to, whatever the boxes hold later.
@@ -201,9 +192,8 @@ void MainWindow::Solve() {
             ++next;
         }
     }
-    answerBreak_ = command.AnswerBreak();
-    PlaceExponent();
-    TypesetFractions();
+    typesetter_->SetAnswerBreak(command.AnswerBreak());
+    TypesetWorking();
     graph_->SetPlot(command.Plot());
     if (details_->SetAnswer(WrittenLines(command.Details(), separator_))) {
         ApplyInk();
@@ -246,45 +236,11 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::OpenEquation() {
-    if (equationDialog_ == nullptr) {
-        equationDialog_ = new EquationDialog(separator_, this);
-        connect(equationDialog_, &EquationDialog::Solve, this, [this](const EquationReading& read) {
-            TakeEquation(read);
-            Solve();
-        });
-    }
-    equationDialog_->OpenOnLine();
+    entry_->Open();
 }
 
 void MainWindow::TakeEquation(const EquationReading& reading) {
-    assert(reading.Read());
-    filling_ = true;
-    const std::array<const mpq_class*, 3> values = {&reading.a, &reading.b, &reading.c};
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        // Whole numbers: their spelling is exact at any length, as no rounded form would be.
-        findChild<QLineEdit*>(QLatin1String(WorkingRows::kCoefficients[i].box),
-                              Qt::FindDirectChildrenOnly)
-            ->setText(QString::fromStdString(values[i]->get_str()));
-    }
-    filling_ = false;
-    equation_ = reading;
-}
-
-void MainWindow::TakeTypedEquation() {
-    for (const auto& coefficient : WorkingRows::kCoefficients) {
-        auto* box =
-            findChild<CoefficientBox*>(QLatin1String(coefficient.box), Qt::FindDirectChildrenOnly);
-        const std::optional<EquationReading> typed = BoxEquation::Of(box->text());
-        if (!typed) {
-            continue;
-        }
-        if (typed->Read()) {
-            TakeEquation(*typed);
-        } else {
-            box->Refuse(*typed);
-        }
-        return;
-    }
+    entry_->Take(reading);
 }
 
 void MainWindow::Print() {
@@ -348,8 +304,7 @@ void MainWindow::ApplyZoom(const Zoom& zoom) {
         Place(controls[i], widgets_[i]);
         Draw(controls[i], widgets_[i]);
     }
-    PlaceExponent();
-    TypesetFractions();
+    TypesetWorking();
     graph_->SetZoom(zoom_.Factor());
     PlaceDetails(false);
 }
@@ -446,9 +401,6 @@ QWidget* MainWindow::Create(const Control& control) {
             }
             connect(edit, &QLineEdit::textChanged, this,
                     [this, name = control.name](const QString& text) {
-                        if (!filling_) {
-                            equation_.reset();  // edited by hand: no longer the equation's
-                        }
                         model_.SetText(name, ToModelText(text));
                         FollowBoxes();
                     });
@@ -466,7 +418,7 @@ QWidget* MainWindow::Create(const Control& control) {
         }
         case ControlKind::Line: {
             widget = new LineWidget(
-                LineOf(control),
+                TwipLine(control, scale_),
                 control.colour ? ToQColor(*control.colour) : palette().color(QPalette::WindowText),
                 this);
             break;
@@ -481,7 +433,7 @@ QWidget* MainWindow::Create(const Control& control) {
 
 void MainWindow::Place(const Control& control, QWidget* widget) {
     if (auto* line = qobject_cast<LineWidget*>(widget)) {
-        line->SetLine(LineOf(control), Thickness());
+        line->SetLine(TwipLine(control, scale_), Thickness());
         return;
     }
     // A box keeps the window's font, and follows it.
@@ -494,63 +446,14 @@ void MainWindow::Place(const Control& control, QWidget* widget) {
 
 void MainWindow::Draw(const Control& control, QWidget* widget) {
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-        const QString caption = Q(control.caption);
-        label->setText(caption);
-        label->setAccessibleName(caption);
-        const QPoint at(scale_.X(control.left), scale_.Y(control.top));
-        if (control.autoSize) {
-            const QFontMetrics metrics(label->font());
-            const int wide = TextWidth(metrics, caption, ScreenWidth());
-            label->setGeometry(QRect(at, QSize(wide, metrics.height())));
-        } else {
-            label->move(at);
-        }
+        DrawLabel(*label, control, scale_, ScreenWidth());
     }
     widget->setVisible(control.visible);
 }
 
-void MainWindow::PlaceExponent() {
-    const Control& control = model_.Get(WorkingRows::kDiscriminant);
-    if (control.exponentAfter == 0) {
-        return;  // no discriminant line written yet
-    }
-    const QString through = Q(control.caption.substr(0, control.exponentAfter));
-    const int x =
-        discriminant_->x() + QFontMetrics(discriminant_->font()).horizontalAdvance(through);
-    exponent_->move(x, scale_.Y(model_.Get(WorkingRows::kExponent).top));
-}
-
-// Only the presentation moves: the model keeps the table's positions.
-void MainWindow::TypesetFractions() {
-    std::array<FractionLayout::Fraction, WorkingRows::kRoots.size()> table;
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        const WorkingRows::Root& row = WorkingRows::kRoots[i];
-        const QLine bar = LineOf(model_.Get(row.bar));
-        table[i] = {bar.x1(),
-                    bar.x2(),
-                    scale_.X(model_.Get(row.numerator).left),
-                    roots_[i].numerator->width(),
-                    scale_.X(model_.Get(row.denominator).left),
-                    roots_[i].denominator->width()};
-    }
-    const WorkingRows::Root& first = WorkingRows::kRoots.front();
-    const int margin = scale_.X(model_.Get(first.equals).left) - LineOf(model_.Get(first.bar)).x2();
-    const FractionLayout layout = FractionLayout::Typeset(table, margin);
-
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        const WorkingRows::Root& row = WorkingRows::kRoots[i];
-        const FractionLayout::Fraction& placed = layout.fractions[i];
-        QLine bar = LineOf(model_.Get(row.bar));
-        bar.setP2(QPoint(placed.barRight, bar.y2()));
-        const RootRow& widgets = roots_[i];
-        widgets.bar->SetLine(bar, Thickness());
-        widgets.numerator->move(placed.numeratorLeft, widgets.numerator->y());
-        widgets.denominator->move(placed.denominatorLeft, widgets.denominator->y());
-        widgets.equals->move(scale_.X(model_.Get(row.equals).left) + layout.shift,
-                             widgets.equals->y());
-        widgets.value->move(scale_.X(model_.Get(row.value).left) + layout.shift,
-                            widgets.value->y());
-    }
+void MainWindow::TypesetWorking() {
+    typesetter_->PlaceExponent(scale_);
+    typesetter_->TypesetFractions(scale_, Thickness());
 }
 
 // In the fonts of «Ответ:» and of the answer, lined up with the headings, and under everything
@@ -560,7 +463,7 @@ void MainWindow::PlaceDetails(bool beside) {
     const Control& heading = model_.Get(WorkingRows::kAnswerHeading);
     const Control& answer = model_.Get(WorkingRows::kAnswer);
     const Control& credit = model_.Get(WorkingRows::kCredit);
-    const int lower = credit_->y() - scale_.Y(credit.top);
+    const int lower = typesetter_->Credit().y() - scale_.Y(credit.top);
     const QPoint at =
         beside ? QPoint(std::max(LabelsRight(), initialSize_.width()) + scale_.X(kDetailsGap),
                         scale_.Y(model_.Get(WorkingRows::kHeading).top))
@@ -603,39 +506,17 @@ void MainWindow::FitToSolution() {
 }
 
 QSize MainWindow::Arrange(const SolutionFit::Arrangement& arrangement) {
-    BreakAnswer(arrangement.broken);
+    typesetter_->BreakAnswer(arrangement.broken, scale_, ScreenWidth());
     PlaceDetails(arrangement.beside);
     return Needed();
 }
 
 bool MainWindow::Solved() const {
-    return answer_->isVisibleTo(this);
+    return typesetter_->Answer().isVisibleTo(this);
 }
 
 bool MainWindow::SectionShown() const {
     return details_->IsShown();
-}
-
-// The answer line in two, the second under the first; the credit line below them moves down
-// by that line.
-void MainWindow::BreakAnswer(bool broken) {
-    const Control& control = model_.Get(WorkingRows::kAnswer);
-    if (answer_->text().contains(QLatin1Char('\n'))) {
-        Draw(control, answer_);
-    }
-    const Control& creditControl = model_.Get(WorkingRows::kCredit);
-    credit_->move(scale_.X(creditControl.left), scale_.Y(creditControl.top));
-    if (!broken || answerBreak_ == 0 || control.caption.size() <= answerBreak_) {
-        return;
-    }
-    const QString first = Q(control.caption.substr(0, answerBreak_));
-    const QString second = Q(control.caption.substr(answerBreak_)).trimmed();
-    const QFontMetrics metrics(answer_->font());
-    const int wide = std::max(TextWidth(metrics, first, ScreenWidth()),
-                              TextWidth(metrics, second, ScreenWidth()));
-    answer_->setText(first + QLatin1Char('\n') + second);
-    answer_->resize(wide, 2 * metrics.height());
-    credit_->move(credit_->x(), credit_->y() + metrics.height());
 }
 
 int MainWindow::LabelsRight() const {
@@ -652,7 +533,7 @@ int MainWindow::LabelsRight() const {
 
 QSize MainWindow::Needed() const {
     int width = std::max(LabelsRight(), initialSize_.width());
-    int height = std::max(initialSize_.height(), credit_->geometry().bottom() + 1);
+    int height = std::max(initialSize_.height(), typesetter_->Credit().geometry().bottom() + 1);
     if (details_->IsShown()) {
         const QRect section = details_->Geometry();
         // As far from the right edge as from the credit line: its lines are long.
@@ -693,11 +574,6 @@ QFont MainWindow::Zoomed(QFont font) const {
 QMargins MainWindow::BoxMargins() const {
     return QMargins(scale_.X(kBoxMarginX), scale_.Y(kBoxMarginY), scale_.X(kBoxMarginX),
                     scale_.Y(kBoxMarginY));
-}
-
-QLine MainWindow::LineOf(const Control& line) const {
-    return QLine(scale_.X(line.left), scale_.Y(line.top), scale_.X(line.left + line.width),
-                 scale_.Y(line.top + line.height));
 }
 
 int MainWindow::Thickness() const {

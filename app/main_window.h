@@ -13,10 +13,8 @@
 #pragma once
 
 #include <QFont>
-#include <QLine>
 #include <QRect>
 #include <QWidget>
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +31,7 @@
 #include "typeface.h"
 #include "window_model.h"
 #include "working_rows.h"
+#include "working_typesetter.h"
 #include "zoom.h"
 
 class QLabel;
@@ -43,8 +42,7 @@ namespace torvilek {
 class CoefficientBox;
 class CopyPasser;
 class DetailSection;
-class EquationDialog;
-class LineWidget;
+class EquationEntry;
 class ParabolaGraph;
 class SolutionMenu;
 
@@ -91,22 +89,10 @@ class MainWindow : public QWidget, private SolutionFit::Layout {
     void wheelEvent(QWheelEvent* event) override;
 
   private:
-    // The widgets the window's layout moves beyond the model's places.
-    struct RootRow {
-        QLabel* numerator;
-        LineWidget* bar;
-        QLabel* denominator;
-        QLabel* equals;
-        QLabel* value;
-    };
-
     QWidget* Create(const Control& control);
     // The page of the solution, and the boxes with the texts they held at the press.
     SolutionPrinter Printer();
     QList<SolvedBox> SolvedBoxes() const;
-    // Before a press: the first box whose text is a whole equation fills the boxes with it; one
-    // the reader refuses says why and is solved as typed.
-    void TakeTypedEquation();
     // Sets the control's font, place and size at the zoom.
     void Place(const Control& control, QWidget* widget);
     void Draw(const Control& control, QWidget* widget);
@@ -115,14 +101,12 @@ class MainWindow : public QWidget, private SolutionFit::Layout {
     void ApplyInk();
     // Dims the solution while the boxes hold another equation than the one solved.
     void FollowBoxes();
-    void PlaceExponent();
-    void TypesetFractions();
+    void TypesetWorking();
     // Under the window's own controls, or beside the working.
     void PlaceDetails(bool beside);
     // The section is shown while the menu's item is checked and the last press gave it lines.
     void ShowDetails();
     void FitToSolution();
-    void BreakAnswer(bool broken);
     // The right edge of the widest label's text, with a margin.
     int LabelsRight() const;
     // The twip scale at a zoom, and the window's normal client size at a scale.
@@ -131,7 +115,6 @@ class MainWindow : public QWidget, private SolutionFit::Layout {
     void EnableActions();
     QFont Zoomed(QFont font) const;
     QMargins BoxMargins() const;
-    QLine LineOf(const Control& line) const;
     int Thickness() const;
     int TextRight(const QLabel& label, const Control& control) const;
     int ScreenWidth() const;
@@ -148,7 +131,7 @@ class MainWindow : public QWidget, private SolutionFit::Layout {
     QSize TableSize(const Zoom& zoom) const override { return ClientSize(ScaleAt(zoom)); }
     bool Solved() const override;
     bool SectionShown() const override;
-    bool Breakable() const override { return answerBreak_ != 0; }
+    bool Breakable() const override { return typesetter_->Breakable(); }
 
     WindowModel& model_;
     DecimalSeparator separator_;
@@ -164,21 +147,14 @@ class MainWindow : public QWidget, private SolutionFit::Layout {
     SolutionInk ink_;
     BoxStyle* boxStyle_;
     std::vector<QWidget*> widgets_;  // one for each of the model's controls, in its order
-    QLabel* discriminant_ = nullptr;
-    QLabel* exponent_ = nullptr;
-    std::array<RootRow, WorkingRows::kRoots.size()> roots_{};
-    QLabel* answer_ = nullptr;
-    QLabel* credit_ = nullptr;
+    std::optional<WorkingTypesetter> typesetter_;  // made once the widgets are
     SolutionMenu* menu_;
     CopyPasser* copyPasser_;  // passes Ctrl+C on from a box with nothing selected
     DetailSection* details_;
     ParabolaGraph* graph_;
-    EquationDialog* equationDialog_ = nullptr;
-    std::optional<EquationReading> equation_;  // the boxes' source since they were last edited
-    bool filling_ = false;                     // the boxes are being filled from an equation
-    QString solvedEquation_;       // in school form, as the last press read it; empty: none
-    std::size_t answerBreak_ = 0;  // bytes of the answer line before it may break; 0: never
-    bool fitting_ = false;         // a fit is under way: its own resizes start none
+    EquationEntry* entry_ = nullptr;
+    QString solvedEquation_;  // in school form, as the last press read it; empty: none
+    bool fitting_ = false;    // a fit is under way: its own resizes start none
 };
 
 }  // namespace torvilek
