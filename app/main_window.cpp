@@ -6,9 +6,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLibrary>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
@@ -31,6 +29,7 @@
 #include "model_text.h"
 #include "parabola_graph.h"
 #include "print_job.h"
+#include "print_loader.h"
 #include "section_writer.h"
 #include "solution_menu.h"
 #include "solution_printer.h"
@@ -244,22 +243,12 @@ void MainWindow::TakeEquation(const EquationReading& reading) {
 }
 
 void MainWindow::Print() {
-    // Kept loaded once loaded: QLibrary unloads only when asked to.
-    QLibrary module(QCoreApplication::applicationDirPath() +
-                    QStringLiteral("/" TORVILEK_PRINT_MODULE));
-    const auto print = reinterpret_cast<PrintEntry>(module.resolve(kPrintEntry));
-    if (print == nullptr) {
-        QMessageBox::warning(this, QStringLiteral("Печать"),
-                             QStringLiteral("Печать недоступна: не загружается модуль печати %1.")
-                                 .arg(module.fileName()));
-        return;
-    }
     const PrintJob job{[](QPagedPaintDevice& printer, void*) { SolutionPrinter::SetUp(printer); },
                        [](QPagedPaintDevice& printer, void* window) {
                            static_cast<MainWindow*>(window)->PrintTo(printer);
                        },
                        this};
-    print(this, job);
+    PrintLoader::Show(this, job);
 }
 
 SolutionPrinter::Page MainWindow::PrintTo(QPagedPaintDevice& printer) {

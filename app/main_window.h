@@ -8,8 +8,9 @@
 // and the graph under the working or beside it, the answer broken after its first root) from
 // the sizes the window measures, and the window is never smaller than the solution it shows.
 // A whole equation, pasted into a box, typed into one before a press or into the «Уравнение»
-// dialog, fills the three boxes with its standard form; the window remembers its reading until
-// a box is edited, and the press's section begins with its reduction.
+// dialog, fills the three boxes with its standard form; its reading is kept (EquationEntry)
+// until a box is edited, and the press's section begins with its reduction. WorkingTypesetter
+// moves the working's exponent, fractions and answer beyond the model's places.
 #pragma once
 
 #include <QFont>
