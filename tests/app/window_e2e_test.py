@@ -392,20 +392,20 @@ def maximise_and_restore(program, session, reader):
     def view():
         return (ds.is_maximised(session.env, window), ds.geometry(session.env, window),
                 button_size(reader, frame))
-    # Openbox takes the border off a maximised window; the way back may differ by its width.
-    slack = max(extents[0], extents[1], extents[3]) + 1
-
     def near(at):
-        return all(abs(got - wanted) <= slack for got, wanted in zip(at, place))
+        # Openbox takes the border off a maximised window: a window placed back by its frame
+        # with the maximised edges lands a pixel off, and again on each round.
+        return all(abs(got - wanted) <= 1 for got, wanted in zip(at, place))
     before = settled("the window one step larger at its place", view, lambda seen: (
         not seen[0] and seen[1][2:] != solved[2:] and near(seen[1][:2])))
 
     # Whether the window manager's restore or the program's own fit comes first varies from
-    # run to run, and a window that forgot its place lands in the corner only in some of them.
+    # run to run, and a window that forgot its place lands in the corner only in some of them;
+    # each round is held to the first place, so that a small shift adds up.
     for _ in range(5):
         ds.maximise(session.env, window, True)
         maximised = settled("the window maximised", view,
-                            lambda seen: seen[0] and seen[1][2] > ds.SCREEN[0] - 2 * slack)
+                            lambda seen: seen[0] and seen[1][2] >= ds.SCREEN[0] - extents[0] - extents[1])
         if not maximised[2][0] > before[2][0]:
             raise Failure(f"maximised, the button «Решить» is {maximised[2]}, "
                           f"as large as at {before[2]} before")
