@@ -307,9 +307,12 @@ void MainWindow::changeEvent(QEvent* event) {
         const bool was =
             static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized;
         if (isMaximized() && !was) {
-            // The frame's corner: the normal client area less the frame around it.
-            unmaximised_ =
-                normalGeometry().translated(frameGeometry().topLeft() - geometry().topLeft());
+            // The window still has its normal frame here; the maximised size comes after.
+            unmaximised_ = normalGeometry();
+            unmaximisedEdges_ = QMargins(geometry().left() - frameGeometry().left(),
+                                         geometry().top() - frameGeometry().top(),
+                                         frameGeometry().right() - geometry().right(),
+                                         frameGeometry().bottom() - geometry().bottom());
             fit_.Maximised();
             FitToSolution();
         } else if (!isMaximized() && was) {
@@ -317,11 +320,17 @@ void MainWindow::changeEvent(QEvent* event) {
             ApplyZoom(fit_.Wanted());
             FitToSolution();
             // Back where it was, not where a window manager puts a window that changed size.
+            // Placed by its client area: the frame known here may still be the maximised one,
+            // whose edges differ, and a frame's move would shift the window by the difference.
             if (unmaximised_.isValid()) {
-                move(WindowFit::Start(unmaximised_.x(), frameGeometry().width(),
-                                      AvailableArea().x(), AvailableArea().width()),
-                     WindowFit::Start(unmaximised_.y(), frameGeometry().height(),
-                                      AvailableArea().y(), AvailableArea().height()));
+                const QMargins& edges = unmaximisedEdges_;
+                const QRect outer = geometry().marginsAdded(edges);
+                const QRect area = AvailableArea();
+                const QPoint corner(WindowFit::Start(unmaximised_.x() - edges.left(), outer.width(),
+                                                     area.x(), area.width()),
+                                    WindowFit::Start(unmaximised_.y() - edges.top(), outer.height(),
+                                                     area.y(), area.height()));
+                setGeometry(QRect(corner + QPoint(edges.left(), edges.top()), size()));
             }
         }
     }

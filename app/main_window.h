@@ -14,6 +14,7 @@
 #pragma once
 
 #include <QFont>
+#include <QMargins>
 #include <QRect>
 #include <QWidget>
 #include <optional>
@@ -138,12 +139,13 @@ class MainWindow : public QWidget, private SolutionFit::Layout {
     DecimalSeparator separator_;
     Typeface typeface_;
     TwipScale unzoomed_;
-    Zoom zoom_;          // shown
-    SolutionFit fit_;    // the step wanted, and how the solution is fitted
-    TwipScale scale_;    // unzoomed_ at the zoom
-    QSize initialSize_;  // at the zoom
-    int wheelTurn_ = 0;  // of a wheel whose notches come in parts
-    QRect unmaximised_;  // the frame before the window was maximised
+    Zoom zoom_;                  // shown
+    SolutionFit fit_;            // the step wanted, and how the solution is fitted
+    TwipScale scale_;            // unzoomed_ at the zoom
+    QSize initialSize_;          // at the zoom
+    int wheelTurn_ = 0;          // of a wheel whose notches come in parts
+    QRect unmaximised_;          // the client area before the window was maximised
+    QMargins unmaximisedEdges_;  // its frame's edges then; a maximised window's may differ
     SolvedCoefficients solved_;
     SolutionInk ink_;
     BoxStyle* boxStyle_;

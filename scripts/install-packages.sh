@@ -25,6 +25,8 @@ PACKAGES=(
     # X bindings
     xvfb xauth x11-utils xdotool xclip
     dbus-daemon libglib2.0-bin at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-xlib
+    # a light window manager that maximises and restores the window on an EWMH request
+    openbox
     # and under a headless Wayland compositor, with a module of the test's own
     weston libweston-10-dev
     # installing: menu entry, metainfo and manual page checks, and the Debian package

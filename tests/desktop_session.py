@@ -132,6 +132,24 @@ class Session:
         """Asks the compositor to close every window, as its close button would."""
         os.kill(self.compositor.pid, signal.SIGUSR1)
 
+    def start_window_manager(self):
+        """Openbox on the X server, managing the windows started after this: it frames them,
+        and maximises and restores them on an EWMH request as a desktop's title bar does."""
+        manager = self.start(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)
+        from Xlib import Xatom, display
+        connection = display.Display(self.env["DISPLAY"])
+        check = connection.intern_atom("_NET_SUPPORTING_WM_CHECK")
+
+        def running():
+            if manager.poll() is not None:
+                raise Failure(f"openbox ended with status {manager.returncode}")
+            return connection.screen().root.get_full_property(check, Xatom.WINDOW) is not None
+        try:
+            wait_for("the window manager", running)
+        finally:
+            connection.close()
+
     def start_bus(self):
         bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
@@ -162,17 +180,24 @@ def enable_accessibility(env):
 
 
 def find_window(env, app):
-    """The one viewable top-level window whose _NET_WM_NAME is the program's caption."""
-    from Xlib import X, display, error
+    """The one viewable top-level window whose _NET_WM_NAME is the program's caption; under a
+    window manager, among the windows it manages (they are no longer the root's children)."""
+    from Xlib import X, Xatom, display, error
     connection = display.Display(env["DISPLAY"])
     name_atom = connection.intern_atom("_NET_WM_NAME")
     utf8 = connection.intern_atom("UTF8_STRING")
+    managed = connection.intern_atom("_NET_CLIENT_LIST")
 
     def search():
         if app.poll() is not None:
             raise Failure(f"the program ended with status {app.returncode} before its window showed")
+        root = connection.screen().root
+        clients = root.get_full_property(managed, Xatom.WINDOW)
+        candidates = ([connection.create_resource_object("window", client)
+                       for client in clients.value] if clients is not None
+                      else root.query_tree().children)
         found = []
-        for child in connection.screen().root.query_tree().children:
+        for child in candidates:
             try:
                 if child.get_attributes().map_state != X.IsViewable:
                     continue
@@ -196,6 +221,54 @@ def geometry(env, window):
     shell = run("xdotool", "getwindowgeometry", "--shell", str(window), env=env)
     values = dict(line.split("=", 1) for line in shell.split())
     return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+def frame_extents(env, window):
+    """(left, right, top, bottom) of the frame a window manager put around the window, or None
+    while it has not framed it."""
+    from Xlib import Xatom, display
+    connection = display.Display(env["DISPLAY"])
+    try:
+        extents = connection.create_resource_object("window", window).get_full_property(
+            connection.intern_atom("_NET_FRAME_EXTENTS"), Xatom.CARDINAL)
+    finally:
+        connection.close()
+    return tuple(extents.value) if extents is not None else None
+
+
+MAXIMISED = ("_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ")
+
+
+def is_maximised(env, window):
+    """Whether the window manager holds the window maximised both ways."""
+    from Xlib import Xatom, display
+    connection = display.Display(env["DISPLAY"])
+    try:
+        state = connection.create_resource_object("window", window).get_full_property(
+            connection.intern_atom("_NET_WM_STATE"), Xatom.ATOM)
+        wanted = {connection.intern_atom(name) for name in MAXIMISED}
+    finally:
+        connection.close()
+    return state is not None and wanted <= set(state.value)
+
+
+def maximise(env, window, on):
+    """Asks the window manager to maximise the window both ways, or to restore it, as a
+    pager or the title bar's button does (an EWMH _NET_WM_STATE message to the root)."""
+    from Xlib import X, display, protocol
+    connection = display.Display(env["DISPLAY"])
+    try:
+        root = connection.screen().root
+        vertical, horizontal = (connection.intern_atom(name) for name in MAXIMISED)
+        message = protocol.event.ClientMessage(
+            window=connection.create_resource_object("window", window),
+            client_type=connection.intern_atom("_NET_WM_STATE"),
+            # add (1) or remove (0) both states; the source 2 is a pager or a user's tool
+            data=(32, [1 if on else 0, vertical, horizontal, 2, 0]))
+        root.send_event(message, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        connection.sync()
+    finally:
+        connection.close()
 
 
 class ScreenReader:

@@ -9,7 +9,8 @@ prints to a PDF file through the print dialog, edits a box and sees the working 
 still copies the equation solved, pastes a textbook equation through the clipboard (Ctrl+V) and
 another through the selection (the middle button) and sees each fill the three boxes, opens the
 equation dialog with Ctrl+E from a box and solves one typed there, and closes the window the way
-a window manager does. Under a headless Wayland compositor: the
+a window manager does. Then under a real window manager: maximised, the window takes a larger
+step, and restored it is back at its place, size and step. Under a headless Wayland compositor: the
 press goes through accessibility and the compositor closes the window.
 Usage: window_e2e_test.py PROGRAM
        window_e2e_test.py --wayland CLOSER_MODULE PROGRAM"""
@@ -19,6 +20,7 @@ import re
 import shutil
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import desktop_session as ds  # noqa: E402
@@ -343,6 +345,82 @@ def wait_for_exit(app):
         raise Failure(f"the program ended with status {status}\n{said}")
 
 
+def button_size(reader, frame, name="Решить"):
+    """(width, height) of the button as a screen reader measures it: it grows with the step."""
+    for child in reader.objects(frame):
+        if child.get_role_name() == "push button" and child.get_name() == name:
+            extents = child.get_extents(reader.atspi.CoordType.WINDOW)
+            return extents.width, extents.height
+    return None
+
+
+def settled(what, read, ready):
+    """read()'s value once ready holds for it and it has stayed so for a moment: the window
+    manager and the program each move and size the window in turn."""
+    seen = {"value": None, "since": 0.0}
+
+    def check():
+        value, now = read(), time.monotonic()
+        if value != seen["value"]:
+            seen.update(value=value, since=now)
+            return None
+        return value if ready(value) and now - seen["since"] >= 0.3 else None
+    try:
+        return ds.wait_for(what, check)
+    except Failure as failure:
+        raise Failure(f"{failure}; last seen (maximised, geometry, button) {seen['value']}")
+
+
+def maximise_and_restore(program, session, reader):
+    """Under a window manager, solved, one step larger and moved away from the corner, the
+    window maximised takes a larger step; restored, it is back at its place, size and step."""
+    session.start_window_manager()
+    app = session.start([program])
+    window = ds.find_window(session.env, app)
+    extents = ds.wait_for("the window framed", lambda: ds.frame_extents(session.env, window))
+    frame = ds.wait_for("the window in the accessibility tree", reader.frame)
+    reader.press(frame, "Решить")
+    wait_for_answer(reader, frame)
+    solved = settled("the solved window", lambda: ds.geometry(session.env, window),
+                     lambda _: True)
+    ds.run("xdotool", "mousemove", "--window", str(window), "120", "100", "keydown", "ctrl",
+           "click", "4", "keyup", "ctrl", env=session.env)
+    # The frame's corner goes there; the client sits inside the frame's left and top edges.
+    place = (150 + extents[0], 120 + extents[2])
+    ds.run("xdotool", "windowmove", "--sync", str(window), "150", "120", env=session.env)
+
+    def view():
+        return (ds.is_maximised(session.env, window), ds.geometry(session.env, window),
+                button_size(reader, frame))
+    def near(at):
+        # Openbox takes the border off a maximised window: a window placed back by its frame
+        # with the maximised edges lands a pixel off, and again on each round.
+        return all(abs(got - wanted) <= 1 for got, wanted in zip(at, place))
+    before = settled("the window one step larger at its place", view, lambda seen: (
+        not seen[0] and seen[1][2:] != solved[2:] and near(seen[1][:2])))
+
+    # Whether the window manager's restore or the program's own fit comes first varies from
+    # run to run, and a window that forgot its place lands in the corner only in some of them;
+    # each round is held to the first place, so that a small shift adds up.
+    for _ in range(5):
+        ds.maximise(session.env, window, True)
+        maximised = settled("the window maximised", view,
+                            lambda seen: seen[0] and seen[1][2] >= ds.SCREEN[0] - extents[0] - extents[1])
+        if not maximised[2][0] > before[2][0]:
+            raise Failure(f"maximised, the button «Решить» is {maximised[2]}, "
+                          f"as large as at {before[2]} before")
+
+        ds.maximise(session.env, window, False)
+        after = settled("the window restored", view, lambda seen: not seen[0])
+        if not near(after[1][:2]) or after[1][2:] != before[1][2:] or after[2] != before[2]:
+            raise Failure(f"restored, the window is at {after[1][:2]}, {after[1][2:]} with the "
+                          f"button {after[2]}; before, at {before[1][:2]}, {before[1][2:]} with "
+                          f"{before[2]}")
+
+    ds.close_like_a_window_manager(session.env, window)
+    wait_for_exit(app)
+
+
 def test_x(program, session):
     check_command_line(program, session.env)
     session.start_display()
@@ -380,11 +458,13 @@ def test_x(program, session):
 
     ds.close_like_a_window_manager(session.env, window)
     wait_for_exit(app)
+    maximise_and_restore(program, session, reader)
     return ("--help and --version answered without a display; the window opened centred, "
             "solved on a click, read out its answer and its graph, copied it through its menu, "
             "zoomed, printed to a PDF file through the print dialog, dimmed its working after an "
             "edit while copying the equation solved, filled its boxes from equations pasted "
-            "through the clipboard and the selection and typed into its dialog, and closed")
+            "through the clipboard and the selection and typed into its dialog, and closed; under "
+            "a window manager it grew maximised and came back to its place, size and step")
 
 
 def test_wayland(program, closer, session):
@@ -419,7 +499,7 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     tools = ("weston", "dbus-daemon", "gdbus") if wayland else (
-        "Xvfb", "dbus-daemon", "gdbus", "xdotool", "xclip")
+        "Xvfb", "dbus-daemon", "gdbus", "xdotool", "xclip", "openbox")
     for tool in tools:
         if shutil.which(tool) is None:
             print(f"FAIL: {tool} is not installed (scripts/install-packages.sh installs it)",
