@@ -63,13 +63,12 @@ bool DetailSection::SetAnswer(const std::vector<std::string>& lines) {
             MakeLabel(QStringLiteral("DetailLine%1").arg(lines_.size() + 1), linesFont_));
         made = true;
     }
-    shown_ = lines.size();
     answer_ = lines;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const QString text = i < shown_ ? Q(lines[i]) : QString();
+        const QString text = i < answer_.size() ? Q(answer_[i]) : QString();
         lines_[i]->setText(text);
         lines_[i]->setAccessibleName(text);
-        lines_[i]->setVisible(i < shown_);
+        lines_[i]->setVisible(i < answer_.size());
     }
     Layout();
     return made;
@@ -97,7 +96,7 @@ void DetailSection::Layout() {
     if (heading_ != nullptr) {
         FitText(*heading_);
     }
-    for (std::size_t i = 0; i < shown_; ++i) {
+    for (std::size_t i = 0; i < answer_.size(); ++i) {
         FitText(*lines_[i]);
     }
     // A widget below may have changed its size hint without saying so.
@@ -115,7 +114,7 @@ QRect DetailSection::Geometry() const {
     }
     const QWidget& window = *parentWidget();
     QRect covered = TextIn(window, *heading_);
-    for (std::size_t i = 0; i < shown_; ++i) {
+    for (std::size_t i = 0; i < answer_.size(); ++i) {
         covered |= TextIn(window, *lines_[i]);
     }
     for (const QWidget* widget : below_) {
@@ -125,7 +124,7 @@ QRect DetailSection::Geometry() const {
 }
 
 QStringList DetailSection::Lines() const {
-    if (shown_ == 0) {
+    if (answer_.empty()) {
         return {};
     }
     // From the lines given, not read back from the labels.

@@ -34,7 +34,7 @@ class DetailSection : public QWidget {
     // The section's lines, as the solve command wrote them; none for a solution without one.
     // True when it made labels, which then need the ink applied. Shows nothing by itself.
     bool SetAnswer(const std::vector<std::string>& lines);
-    bool HasAnswer() const { return shown_ > 0; }
+    bool HasAnswer() const { return !answer_.empty(); }
     // The heading's font and the lines', and the top-left corner of the heading in the window.
     void Place(const QFont& heading, const QFont& lines, QPoint at);
     // Wanted by the menu; shown only while it also has an answer.
@@ -59,7 +59,6 @@ class DetailSection : public QWidget {
     std::vector<QLabel*> lines_;
     std::vector<std::string> answer_;  // the lines given
     QList<QWidget*> below_;
-    std::size_t shown_ = 0;
     bool wanted_ = false;
     QFont headingFont_, linesFont_;
 };
