@@ -128,11 +128,11 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
     working.answer = As<QLabel>(widget(WorkingRows::kAnswer));
     working.credit = As<QLabel>(widget(WorkingRows::kCredit));
     typesetter_.emplace(model_, working);
-    EquationEntry::Boxes boxes{};
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        boxes[i] = As<CoefficientBox>(widget(WorkingRows::kCoefficients[i].box));
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        boxLabels_[i] = widget(WorkingRows::kCoefficients[i].label);
+        boxes_[i] = As<CoefficientBox>(widget(WorkingRows::kCoefficients[i].box));
     }
-    entry_ = new EquationEntry(boxes, separator_, this);
+    entry_ = new EquationEntry(boxes_, separator_, this);
     connect(entry_, &EquationEntry::Solve, this, &MainWindow::Solve);
     // The graph ends the section, its curve in the working's ink: it dims with the rest.
     details_->AddBelow(graph_);
@@ -265,13 +265,9 @@ SolutionPrinter MainWindow::Printer() {
 
 QList<SolvedBox> MainWindow::SolvedBoxes() const {
     const SolvedCoefficients::Texts texts = solved_.Coefficients();
-    const auto widget = [this](const char* name) {
-        return findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-    };
     QList<SolvedBox> boxes;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        const auto& [label, box] = WorkingRows::kCoefficients[i];
-        boxes.append({widget(label), As<QLineEdit>(widget(box)), Q(texts[i])});
+        boxes.append({boxLabels_[i], boxes_[i], Q(texts[i])});
     }
     return boxes;
 }

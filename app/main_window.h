@@ -17,6 +17,7 @@
 #include <QMargins>
 #include <QRect>
 #include <QWidget>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -155,6 +156,8 @@ class MainWindow : public QWidget, private SolutionFit::Layout {
     CopyPasser* copyPasser_;  // passes Ctrl+C on from a box with nothing selected
     DetailSection* details_;
     ParabolaGraph* graph_;
+    std::array<CoefficientBox*, 3> boxes_{};  // a, b, c
+    std::array<QWidget*, 3> boxLabels_{};     // the letters beside them
     EquationEntry* entry_ = nullptr;
     QString solvedEquation_;  // in school form, as the last press read it; empty: none
     bool fitting_ = false;    // a fit is under way: its own resizes start none
