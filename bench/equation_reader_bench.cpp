@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "equation_reader.h"
-#include "equation_text.h"
+#include "solver/notation/equation_text.h"
+#include "solver/reading/equation_reader.h"
 
 namespace {
 

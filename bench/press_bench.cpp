@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "heron_root.h"
-#include "solve_command.h"
-#include "window_model.h"
+#include "solver/working/heron_root.h"
+#include "solver/working/solve_command.h"
+#include "window/window_model.h"
 
 namespace {
 

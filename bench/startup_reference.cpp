@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "twip_scale.h"
-#include "typeface.h"
-#include "window_model.h"
+#include "app/window/twip_scale.h"
+#include "app/window/typeface.h"
+#include "window/window_model.h"
 
 namespace {
 

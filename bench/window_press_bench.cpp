@@ -13,11 +13,11 @@
 #include <QPushButton>
 #include <memory>
 
-#include "main_window.h"
-#include "solve_command.h"
-#include "typeface.h"
-#include "window_model.h"
-#include "zoom.h"
+#include "app/fit/zoom.h"
+#include "app/window/main_window.h"
+#include "app/window/typeface.h"
+#include "solver/working/solve_command.h"
+#include "window/window_model.h"
 
 namespace {
 

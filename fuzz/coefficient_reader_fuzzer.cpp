@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "coefficient_reader.h"
-#include "rounded_decimal.h"
+#include "solver/numbers/rounded_decimal.h"
+#include "solver/reading/coefficient_reader.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "equation_reader.h"
-#include "equation_text.h"
+#include "solver/notation/equation_text.h"
+#include "solver/reading/equation_reader.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "answer_check.h"
-#include "coefficient_reader.h"
-#include "quadratic_solution.h"
-#include "section_writer.h"
-#include "solve_command.h"
-#include "window_model.h"
+#include "solver/reading/coefficient_reader.h"
+#include "solver/section/section_writer.h"
+#include "solver/solution/quadratic_solution.h"
+#include "solver/working/solve_command.h"
+#include "tests/solver/answer_check.h"
+#include "window/window_model.h"
 
 using torvilek::CoefficientReading;
 using torvilek::DecimalSeparator;

@@ -12,8 +12,8 @@
 #include <cstring>
 #include <string>
 
-#include "number_text.h"
-#include "solve_failure.h"
+#include "solver/notation/number_text.h"
+#include "solver/working/solve_failure.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "parabola_plot.h"
-#include "plot_view.h"
-#include "utf8_sequence.h"
+#include "solver/plot/parabola_plot.h"
+#include "solver/plot/plot_view.h"
+#include "window/utf8_sequence.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "solve_command.h"
-#include "utf8_sequence.h"
-#include "window_model.h"
-#include "working_rows.h"
+#include "solver/working/solve_command.h"
+#include "window/utf8_sequence.h"
+#include "window/window_model.h"
+#include "window/working_rows.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "control_table.h"
+#include "window/control_table.h"
 
 namespace torvilek {
 

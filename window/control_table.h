@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "control.h"
+#include "window/control.h"
 
 namespace torvilek {
 

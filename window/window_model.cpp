@@ -1,10 +1,10 @@
-#include "window_model.h"
+#include "window/window_model.h"
 
 #include <cassert>
 #include <stdexcept>
 
-#include "control_table.h"
-#include "utf8_sequence.h"
+#include "window/control_table.h"
+#include "window/utf8_sequence.h"
 
 namespace torvilek {
 

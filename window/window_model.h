@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "control.h"
-#include "form.h"
+#include "window/control.h"
+#include "window/form.h"
 
 namespace torvilek {
 

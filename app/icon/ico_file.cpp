@@ -1,4 +1,4 @@
-#include "ico_file.h"
+#include "app/icon/ico_file.h"
 
 #include <QtEndian>
 

@@ -1,4 +1,4 @@
-#include "icon_picture.h"
+#include "app/icon/icon_picture.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ico_file.h"
-#include "icon_picture.h"
+#include "app/icon/ico_file.h"
+#include "app/icon/icon_picture.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <map>
 #include <utility>
 
-#include "ink.h"
+#include "app/ink/ink.h"
 
 namespace pixels {
 

@@ -16,11 +16,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "main_window.h"
-#include "test_screen.h"
-#include "typeface.h"
-#include "window_model.h"
-#include "working_rows.h"
+#include "app/window/main_window.h"
+#include "app/window/typeface.h"
+#include "tests/app/test_screen.h"
+#include "window/window_model.h"
+#include "window/working_rows.h"
 
 // The labels a press reveals, in the model's order.
 inline const QStringList kResultLabels = [] {

@@ -14,10 +14,10 @@
 #include <string_view>
 #include <vector>
 
-#include "rounded_decimal.h"
-#include "school_form.h"
-#include "section.h"
-#include "surd.h"
+#include "solver/notation/school_form.h"
+#include "solver/numbers/rounded_decimal.h"
+#include "solver/numbers/surd.h"
+#include "solver/section/section.h"
 
 namespace torvilek::answer_check {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <tuple>
 
-#include "../row_name.h"
-#include "solve_command.h"
-#include "window_model.h"
+#include "solver/working/solve_command.h"
+#include "tests/row_name.h"
+#include "window/window_model.h"
 
 namespace torvilek {
 

@@ -1,12 +1,12 @@
-#include "utf8_sequence.h"
+#include "window/utf8_sequence.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "../row_name.h"
-#include "window_model.h"
+#include "tests/row_name.h"
+#include "window/window_model.h"
 
 namespace torvilek {
 namespace {

@@ -1,4 +1,4 @@
-#include "window_model.h"
+#include "window/window_model.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "working_rows.h"
+#include "window/working_rows.h"
 
 namespace torvilek {
 namespace {

@@ -1,11 +1,11 @@
-#include "working_rows.h"
+#include "window/working_rows.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
-#include "window_model.h"
+#include "window/window_model.h"
 
 namespace torvilek {
 namespace {

@@ -1,0 +1,24 @@
+#include "app/program/about_dialog.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include "app/program/program_info.h"
+
+namespace torvilek {
+
+AboutDialog::AboutDialog(const QString& name, const QString& credit, QWidget* parent)
+    : QMessageBox(parent) {
+    setObjectName(QStringLiteral("AboutDialog"));
+    setWindowTitle(QStringLiteral("О программе"));
+    setTextFormat(Qt::PlainText);
+    setText(QStringList{name + ' ' + QString::fromUtf8(ProgramInfo::kVersion),
+                        QString::fromUtf8(ProgramInfo::kSummary) + '.',
+                        "Лицензия: " + QString::fromUtf8(ProgramInfo::kLicence), credit}
+                .join('\n'));
+    constexpr int kIconSize = 48;
+    setIconPixmap(QApplication::windowIcon().pixmap(kIconSize));
+    setStandardButtons(QMessageBox::Close);
+}
+
+}  // namespace torvilek

@@ -1,0 +1,92 @@
+#include "app/program/command_line.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/program/program_info.h"
+
+namespace torvilek {
+
+namespace {
+
+const std::string_view kExecutable = ProgramInfo::kExecutable;
+
+// The options QGuiApplication, QApplication and the X11 platform read for themselves.
+constexpr std::array<std::string_view, 16> kQtOptionsWithValue = {"platform",
+                                                                  "platformpluginpath",
+                                                                  "platformtheme",
+                                                                  "plugin",
+                                                                  "qwindowgeometry",
+                                                                  "geometry",
+                                                                  "qwindowtitle",
+                                                                  "title",
+                                                                  "qwindowicon",
+                                                                  "icon",
+                                                                  "session",
+                                                                  "display",
+                                                                  "name",
+                                                                  "visual",
+                                                                  "style",
+                                                                  "stylesheet"};
+constexpr std::array<std::string_view, 7> kQtFlags = {"reverse", "widgetcount", "nograb", "dograb",
+                                                      "sync",    "testability", "qdevel"};
+constexpr std::array<std::string_view, 2> kQtOptionsWithEquals = {"qmljsdebugger", "dialogs"};
+
+template <std::size_t N>
+bool Among(const std::array<std::string_view, N>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+void PrintUsage(std::string_view name, std::ostream& out) {
+    out << "Использование: " << kExecutable << " [ПАРАМЕТР]\n"
+        << "\n"
+        << name << ' ' << ProgramInfo::kVersion << '\n'
+        << ProgramInfo::kSummary << ".\n"
+        << "Коэффициенты уравнения вводятся в окне программы.\n"
+        << "\n"
+        << "  -h, --help     показать эту справку и выйти\n"
+        << "      --version  показать версию программы и выйти\n"
+        << "\n"
+        << "Принимаются и обычные параметры Qt, например -platform или -style.\n";
+}
+
+std::optional<int> Refuse(std::string_view what, std::string_view argument, std::ostream& err) {
+    err << kExecutable << ": " << what << " «" << argument << "»\n"
+        << "Справка: " << kExecutable << " --help\n";
+    return CommandLine::kUsageError;
+}
+
+}  // namespace
+
+std::optional<int> CommandLine::Handle(std::span<const char* const> arguments,
+                                       std::string_view name, std::ostream& out,
+                                       std::ostream& err) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            PrintUsage(name, out);
+            return 0;
+        }
+        if (argument == "--version") {
+            out << name << ' ' << ProgramInfo::kVersion << '\n';
+            return 0;
+        }
+        if (argument.size() < 2 || argument.front() != '-') {
+            return Refuse("лишний аргумент", argument, err);
+        }
+        // Qt takes its options with one dash or two.
+        std::string_view option = argument.substr(argument.starts_with("--") ? 2 : 1);
+        const std::size_t equals = option.find('=');
+        const bool valueAttached = equals != std::string_view::npos;
+        option = option.substr(0, equals);
+        if (Among(kQtOptionsWithValue, option)) {
+            i += valueAttached ? 0 : 1;  // the value follows, as in «-style fusion»
+        } else if (!(Among(kQtFlags, option) && !valueAttached) &&
+                   !(Among(kQtOptionsWithEquals, option) && valueAttached)) {
+            return Refuse("неизвестный параметр", argument, err);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace torvilek

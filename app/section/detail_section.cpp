@@ -1,0 +1,146 @@
+#include "app/section/detail_section.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/ink/solution_ink.h"
+#include "app/ink/text_ink.h"
+#include "app/window/model_text.h"
+
+namespace torvilek {
+
+namespace {
+
+// A row is a quarter of a line taller than its text: closer, the rows of fractions and radicals
+// run together. A line holds a few hundred characters at most, so it is measured whole.
+void FitText(QLabel& label) {
+    const QFontMetrics metrics(label.font());
+    const int row = metrics.lineSpacing() * 5 / 4;
+    label.setFixedSize(InkWidth(metrics, label.text()), row);
+}
+
+// The text's own box in the window: the row less its gap below.
+QRect TextIn(const QWidget& window, const QLabel& label) {
+    return QRect(label.mapTo(&window, QPoint(0, 0)),
+                 QSize(label.width(), QFontMetrics(label.font()).height()));
+}
+
+}  // namespace
+
+DetailSection::DetailSection(SolutionInk& ink, const QColor& colour, QWidget* window)
+    : QWidget(window), ink_(ink), colour_(colour), layout_(new QVBoxLayout(this)) {
+    setObjectName(QStringLiteral("DetailSection"));
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    layout_->setSizeConstraint(QLayout::SetFixedSize);
+    hide();
+}
+
+QLabel* DetailSection::MakeLabel(const QString& name, const QFont& font) {
+    auto* label = new QLabel(this);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(font);
+    // Under the lines made before it and above whatever was added below them.
+    layout_->insertWidget(layout_->count() - static_cast<int>(below_.size()), label, 0,
+                          Qt::AlignLeft);
+    ink_.Add(label, colour_);
+    return label;
+}
+
+bool DetailSection::SetAnswer(const std::vector<std::string>& lines) {
+    bool made = false;
+    if (heading_ == nullptr && !lines.empty()) {
+        heading_ = MakeLabel(QStringLiteral("DetailHeading"), headingFont_);
+        heading_->setText(QStringLiteral("Подробнее:"));
+        heading_->setAccessibleName(heading_->text());
+        made = true;
+    }
+    while (lines_.size() < lines.size()) {
+        lines_.push_back(
+            MakeLabel(QStringLiteral("DetailLine%1").arg(lines_.size() + 1), linesFont_));
+        made = true;
+    }
+    answer_ = lines;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const QString text = i < answer_.size() ? Q(answer_[i]) : QString();
+        lines_[i]->setText(text);
+        lines_[i]->setAccessibleName(text);
+        lines_[i]->setVisible(i < answer_.size());
+    }
+    Layout();
+    return made;
+}
+
+void DetailSection::Place(const QFont& heading, const QFont& lines, QPoint at) {
+    headingFont_ = heading;
+    linesFont_ = lines;
+    if (heading_ != nullptr) {
+        heading_->setFont(heading);
+    }
+    for (QLabel* label : lines_) {
+        label->setFont(lines);
+    }
+    move(at);
+    Layout();
+}
+
+void DetailSection::SetWanted(bool wanted) {
+    wanted_ = wanted;
+    Layout();
+}
+
+void DetailSection::Layout() {
+    if (heading_ != nullptr) {
+        FitText(*heading_);
+    }
+    for (std::size_t i = 0; i < answer_.size(); ++i) {
+        FitText(*lines_[i]);
+    }
+    // A widget below may have changed its size hint without saying so.
+    for (QWidget* widget : below_) {
+        widget->updateGeometry();
+    }
+    setVisible(IsShown());
+    layout_->invalidate();
+    layout_->activate();
+}
+
+QRect DetailSection::Geometry() const {
+    if (!IsShown()) {
+        return {};
+    }
+    const QWidget& window = *parentWidget();
+    QRect covered = TextIn(window, *heading_);
+    for (std::size_t i = 0; i < answer_.size(); ++i) {
+        covered |= TextIn(window, *lines_[i]);
+    }
+    for (const QWidget* widget : below_) {
+        covered |= QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+    }
+    return covered;
+}
+
+QStringList DetailSection::Lines() const {
+    if (answer_.empty()) {
+        return {};
+    }
+    // From the lines given, not read back from the labels.
+    QStringList lines = {heading_->text()};
+    for (const std::string& line : answer_) {
+        lines.append(Q(line));
+    }
+    return lines;
+}
+
+void DetailSection::AddBelow(QWidget* widget) {
+    widget->setParent(this);
+    layout_->addWidget(widget, 0, Qt::AlignLeft);
+    widget->show();
+    below_.append(widget);
+    Layout();
+}
+
+}  // namespace torvilek

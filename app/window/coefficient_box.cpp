@@ -1,0 +1,241 @@
+#include "app/window/coefficient_box.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QToolTip>
+
+#include "app/entry/box_equation.h"
+#include "app/entry/paste_text.h"
+
+namespace torvilek {
+
+namespace {
+
+// Far more than any box shows even at the largest zoom; a longer text is measured only this far.
+constexpr qsizetype kMeasuredPrefix = 256;
+// The tooltip breaks a long text into lines of this many characters.
+constexpr qsizetype kTipLine = 64;
+// What a line edit leaves on each side of its text inside the contents.
+constexpr int kLineEditInset = 2;
+
+// Plain text as a tooltip: a tooltip takes a text that looks like markup for markup.
+QString TipOf(const QString& text) {
+    QStringList lines;
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype length = std::min(kTipLine, text.size() - start);
+        // Never between the two halves of a character outside the basic plane.
+        if (start + length < text.size() && text[start + length].isLowSurrogate()) {
+            ++length;
+        }
+        lines.append(text.mid(start, length).toHtmlEscaped());
+        start += length;
+    }
+    return "<p style='white-space:pre'>" + lines.join("<br>") + "</p>";
+}
+
+}  // namespace
+
+CoefficientBox::CoefficientBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        // Text set while the box is not being edited would otherwise leave the view at its end.
+        if (!hasFocus()) {
+            ShowBeginning();
+        }
+        ShowWholeTextAsTip();
+    });
+    ShowBeginning();
+    ShowWholeTextAsTip();
+}
+
+void CoefficientBox::Paste(QClipboard::Mode mode) {
+    if (isReadOnly()) {
+        return;
+    }
+    const QString pasted = PasteText::Clean(QGuiApplication::clipboard()->text(mode));
+    if (TookEquation(pasted)) {
+        return;
+    }
+    if ((pasted.isEmpty() && !hasSelectedText()) ||
+        !Fits(text().size() - selectedText().size(), pasted.size())) {
+        return;
+    }
+    insert(pasted);
+}
+
+bool CoefficientBox::Fits(qsizetype kept, qsizetype added) {
+    if (kept + added <= maxLength()) {
+        return true;
+    }
+    SayRefused(QString::fromUtf8(kTooLong));
+    return false;
+}
+
+bool CoefficientBox::TookEquation(const QString& pasted) {
+    const std::optional<EquationReading> equation = BoxEquation::Of(pasted);
+    if (!equation) {
+        return false;
+    }
+    if (equation->Read()) {
+        emit EquationPasted(*equation);
+    } else {
+        Refuse(*equation);
+    }
+    return true;
+}
+
+void CoefficientBox::Refuse(const EquationReading& reading) {
+    // Plain text: a reason may quote the character it is about, «<» too.
+    SayRefused(TipOf(QString::fromUtf8(kNotAnEquation) + QString::fromStdString(reading.reason)));
+}
+
+void CoefficientBox::SayRefused(const QString& tip) {
+    QApplication::beep();
+    setToolTip(tip);
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), tip, this);
+}
+
+void CoefficientBox::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        ShowWholeTextAsTip();
+    }
+}
+
+void CoefficientBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's paste goes through the box's own, like the keys.
+    const QString paste = QLineEdit::tr("&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(u'\t', 0, 0) == paste) {
+            disconnect(action, &QAction::triggered, this, nullptr);
+            connect(action, &QAction::triggered, this, [this] { Paste(); });
+        }
+    }
+    if (!menuActions_.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(menuActions_);
+    }
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+void CoefficientBox::dropEvent(QDropEvent* event) {
+    // Moving text within the box adds nothing.
+    if (event->source() == this || !event->mimeData()->hasText() || isReadOnly()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    const QString dropped = PasteText::Clean(event->mimeData()->text());
+    if (TookEquation(dropped)) {
+        event->acceptProposedAction();
+        return;
+    }
+    if (!Fits(text().size(), dropped.size())) {
+        event->ignore();
+        return;
+    }
+    QMimeData cleaned;
+    cleaned.setText(dropped);
+    QDropEvent copy(event->position(), event->possibleActions(), &cleaned, event->buttons(),
+                    event->modifiers());
+    copy.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&copy);
+    event->setDropAction(copy.dropAction());
+    event->setAccepted(copy.isAccepted());
+}
+
+bool CoefficientBox::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QAction* action : passed_) {
+            if (action->isEnabled() && action->shortcuts().contains(pressed)) {
+                // Left unaccepted, the key goes to the window's shortcut.
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+void CoefficientBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    // Back from another window: the pupil goes on editing where they were.
+    if (event->reason() == Qt::ActiveWindowFocusReason) {
+        if (selectionStart_ >= 0) {
+            setSelection(selectionStart_, selectionLength_);
+        } else {
+            setCursorPosition(cursor_);
+        }
+    }
+}
+
+void CoefficientBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // A context menu works on the cursor and selection as they are.
+    if (event->reason() == Qt::PopupFocusReason) {
+        return;
+    }
+    cursor_ = cursorPosition();
+    selectionStart_ = selectionStart();
+    selectionLength_ = selectionLength();
+    ShowBeginning();
+}
+
+void CoefficientBox::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        Paste();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void CoefficientBox::mouseReleaseEvent(QMouseEvent* event) {
+    // The middle button pastes the selection where the desktop has one (X11).
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() &&
+        !isReadOnly()) {
+        deselect();
+        Paste(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void CoefficientBox::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    ShowWholeTextAsTip();
+}
+
+void CoefficientBox::ShowBeginning() {
+    setCursorPosition(0);
+}
+
+void CoefficientBox::ShowWholeTextAsTip() {
+    setToolTip(Overflows() ? TipOf(text()) : QString());
+}
+
+bool CoefficientBox::Overflows() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect area = style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                           .marginsRemoved(textMargins());
+    const int room = area.width() - 2 * kLineEditInset;
+    const QFontMetrics metrics = fontMetrics();
+    if (text().size() > kMeasuredPrefix &&
+        metrics.horizontalAdvance(text().left(kMeasuredPrefix)) > room) {
+        return true;
+    }
+    return metrics.horizontalAdvance(text()) > room;
+}
+
+}  // namespace torvilek

@@ -1,0 +1,118 @@
+#include "solver/plot/parabola_plot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "solver/notation/number_text.h"
+#include "solver/notation/school_form.h"
+#include "solver/numbers/mpfr_value.h"
+#include "solver/numbers/rounded_decimal.h"
+#include "solver/section/section_writer.h"
+
+namespace torvilek {
+
+namespace {
+
+// Plain digits from 10^-4, where the section's numbers go plain too, to below 10^7, and
+// E-notation beyond: a graph's label must fit beside its mark, and 13 digits do not.
+constexpr long kPlainFrom = -4;
+constexpr long kPlainTo = 7;
+constexpr int kDecimals = 3;
+constexpr int kLeastDigits = 3;
+constexpr int kLargeDigits = 4;
+
+// The value as a double, to within a unit or so of its last place.
+double Approximate(const Surd& value) {
+    if (value.IsRational()) {
+        return value.rational.get_d();  // a rational needs no estimate
+    }
+    MpfrValue estimate(53);
+    value.Estimate(estimate);
+    return mpfr_get_d(estimate, MPFR_RNDN);
+}
+
+std::string RootsInWords(const std::vector<PlotMark>& roots, bool line) {
+    switch (roots.size()) {
+        case 0:
+            return "не пересекает ось x";
+        case 1:
+            return (line ? "пересекает ось x в точке " : "касается оси x в точке ") +
+                   roots[0].label;
+        default:
+            return "пересекает ось x в точках " + roots[0].label + " и " + roots[1].label;
+    }
+}
+
+}  // namespace
+
+std::string ShortNumber(const Surd& value, DecimalSeparator separator) {
+    // The power of ten only picks how many digits to show, so a binary estimate does; the
+    // rounding itself is exact.
+    const double magnitude = std::fabs(Approximate(value));
+    const long exponent = magnitude > 0 && std::isfinite(magnitude)
+                              ? static_cast<long>(std::floor(std::log10(magnitude)))
+                              : 0;
+    int significant = kLargeDigits;
+    if (exponent < kPlainFrom) {
+        significant = kLeastDigits;
+    } else if (exponent < kPlainTo) {
+        significant = std::max(kLeastDigits, static_cast<int>(exponent) + 1 + kDecimals);
+    }
+    const RoundedDecimal rounded = RoundSignificant(value, significant);
+    return LayoutDigits(rounded.negative, rounded.digits, rounded.exponent, separator, kPlainFrom,
+                        kPlainTo);
+}
+
+std::optional<ParabolaPlot> ParabolaPlot::Of(const QuadraticSolution& solution,
+                                             DecimalSeparator separator) {
+    if (!solution.drawable) {
+        return std::nullopt;
+    }
+    ParabolaPlot plot;
+    plot.separator = separator;
+    plot.a = solution.a.get_d();
+    plot.b = solution.b.get_d();
+    plot.c = solution.c.get_d();
+    const auto label = [separator](const Surd& value) { return ShortNumber(value, separator); };
+    const Surd c(solution.c);
+    plot.intercept = {0, plot.c, label(c)};
+    std::string shape;
+    if (solution.IsQuadratic()) {
+        const Surd h(solution.vertexX);
+        const Surd k(solution.vertexY);
+        plot.vertex = PlotMark{h.rational.get_d(), k.rational.get_d(),
+                               "(" + label(h) + "; " + label(k) + ")"};
+        shape = std::string("парабола, ветви ") + (sgn(solution.a) > 0 ? "вверх" : "вниз") +
+                ", вершина " + plot.vertex->label + ", ";
+    } else if (solution.kind == RootKind::Linear) {
+        shape = "прямая, ";
+    }
+    const std::size_t roots = solution.kind == RootKind::Double || solution.kind == RootKind::Linear
+                                  ? 1
+                              : solution.HasRealRoots() ? 2
+                                                        : 0;
+    for (std::size_t i = 0; i < roots; ++i) {
+        const Surd& root = solution.roots[i];
+        plot.roots.push_back({Approximate(root), 0, label(root)});
+    }
+    if (solution.kind == RootKind::None) {
+        shape = sgn(solution.c) == 0 ? "прямая, совпадает с осью x" : "прямая, параллельная оси x";
+    } else {
+        shape += RootsInWords(plot.roots, !solution.IsQuadratic());
+    }
+    plot.name = "График y = " + WritePolynomial(solution.a, solution.b, solution.c,
+                                                PolynomialStyle(solution, separator))
+                                    .text;
+    plot.description = shape;
+    return plot;
+}
+
+double ParabolaPlot::Y(double x) const {
+    if (!vertex) {
+        return b * x + c;
+    }
+    const double offset = x - vertex->x;
+    return a * offset * offset + vertex->y;
+}
+
+}  // namespace torvilek

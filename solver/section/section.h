@@ -1,0 +1,105 @@
+// The section «Подробнее» as data: each line a value of one kind with its parts, found from the
+// solution the press computed; writing it in words is section_writer.h's one step. The lines, in
+// order: when the coefficients came from a typed equation, that equation and each step of its
+// reduction that can be written exactly; then the roots, the factorisation (none for a·x², which
+// is its own product), Vieta's check (for D < 0 of the complex roots the first line names) and
+// the vertex; or for a = 0 the linear equation alone. No lines of the solution unless the verdict
+// is Verdict::Shown.
+//   (3, -7, 4) -> ExactRoots {4/3, 1}, Factorisation {3, -7, 4; 4/3, 1; whole 1},
+//                 Vieta {7/3 = 7/3, 4/3 = 4/3}, Vertex {7/6, -1/12}
+//   (1, 2, 5)  -> ComplexRoots {-1 + 2i, -1 - 2i}, Sentence NoRealFactors, Vieta (complex), Vertex
+//   (5, 0, 0)  -> ExactRoots {0, 0 twice}, Vieta, Vertex
+//   (0, 7, 12) -> Linear {7, 12}
+//   (1e-300, 1e10, 1) -> no lines (too large)
+//   «(x + 4)² = 3x + 40» read, (1, 5, -24)
+//              -> TypedEquation, Reduction {OpenBrackets}, Reduction {MoveLeft},
+//                 Reduction {Collect}, ExactRoots {3, -8}, …
+#pragma once
+
+#include <gmpxx.h>
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "solver/numbers/surd.h"
+#include "solver/reading/equation_reading.h"
+#include "solver/reading/reduction_step.h"
+#include "solver/reading/typed_piece.h"
+#include "solver/solution/quadratic_solution.h"
+
+namespace torvilek {
+
+struct SectionLine {
+    enum class Kind {
+        ExactRoots,        // both roots in exact form
+        ApproximateRoots,  // a root too long for its exact form: both written to 15 digits
+        ComplexRoots,      // D < 0: no real roots, the complex pair
+        Factorisation,     // a·x² + b·x + c = a(x − X1)(x − X2)
+        Vieta,             // X1 + X2 against -b/a, X1 · X2 against c/a
+        Vertex,            // the vertex and the axis of symmetry
+        Linear,            // a = 0: b·x + c = 0 solved
+        Sentence,          // a fixed statement
+        TypedEquation,     // the equation as the pupil typed it
+        Reduction,         // one step that brings it to a·x² + b·x + c = 0, with what it did
+    };
+
+    struct Roots {
+        Surd x1, x2;
+        bool twice = false;  // D = 0: X1 = X2
+    };
+    struct Factors {
+        mpq_class a, b, c;
+        Surd x1, x2;
+        bool twice = false;
+        // a / (v1·v2) for rational roots u/v of whole coefficients when the factors can be
+        // written with whole numbers, (3x - 4)(x - 1); none otherwise.
+        std::optional<mpq_class> wholeMultiplier;
+    };
+    struct Check {
+        Surd sum, product;                       // found from the roots
+        mpq_class expectedSum, expectedProduct;  // -b/a and c/a
+        bool complexRoots = false;               // D < 0: the check is of the complex pair
+    };
+    struct Point {
+        mpq_class x, y;
+    };
+    struct Equation {
+        mpq_class b, c;
+    };
+    struct Typed {
+        std::vector<TypedPiece> pieces;
+    };
+    struct Step {
+        // What the step did, as its caption says.
+        enum class Move {
+            OpenBrackets,  // expanded, where brackets were typed
+            MultiplyOut,   // expanded, with no brackets: products and quotients worked out
+            MoveLeft,      // every term moved to the left side
+            Collect,       // like terms collected
+            MultiplyBoth,  // both sides times the factor: a common denominator, or -1
+        };
+        Move move = Move::Collect;
+        ReductionStep terms;  // both sides after the step, and its factor
+        std::string unknown;  // the letter the terms are written with
+    };
+    enum class Phrase {
+        NoRealFactors,  // complex roots: no factors with real coefficients
+    };
+
+    Kind kind = Kind::Sentence;
+    std::variant<Roots, Factors, Check, Point, Equation, Phrase, Typed, Step> parts;
+};
+
+struct Section {
+    std::vector<SectionLine> lines;
+
+    bool Empty() const { return lines.empty(); }
+};
+
+// With `typed`, the equation the coefficients were read from, its lines come first; a reading
+// of other coefficients than the solution's, or one that was refused, adds none.
+Section SectionOf(const QuadraticSolution& solution, const EquationReading* typed = nullptr);
+
+}  // namespace torvilek

@@ -1,0 +1,293 @@
+// The solution on a small screen, run on a 1024 × 768 and a 1280 × 800 one: at every zoom step
+// the user can reach, for short and long solutions, every text is whole, the graph lies clear
+// of the texts inside the window and the window inside the screen's free area; where nothing
+// else helps the zoom steps down and «Крупнее» is greyed; a maximised window shows the largest
+// step that fits.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "app/fit/zoom.h"
+#include "app/graph/parabola_graph.h"
+#include "tests/app/pixels.h"
+#include "tests/app/window_under_test.h"
+
+using torvilek::Zoom;
+
+class FitTest : public QObject, public WindowUnderTest {
+    Q_OBJECT
+
+  private slots:
+    void init() { QVERIFY(OpenWindow(Details::On)); }
+    void cleanup() { CloseWindow(); }
+
+    void everyStepShowsTheSolutionWhole_data();
+    void everyStepShowsTheSolutionWhole();
+    void aLongerSolutionStepsTheZoomDown();
+    void maximisedShowsTheLargestStepThatFits();
+    void aWheelChosenStepComesBackForAShortSolution();
+    void largerReachesTheSectionBesideTheWorking();
+    void restoreReturnsToThePlaceAndStepBefore();
+    void aBrokenAnswerStaysAboveTheCredit();
+    void theSectionKeepsItsGapToTheRightEdge();
+    void draggingSmallerCutsNothing();
+
+  private:
+    // Empty when the solution is whole on the screen; else what is not.
+    QString Fault() const;
+    bool OnTheSmallScreen() const {
+        return window_->screen()->geometry().size() == QSize(1024, 768);
+    }
+    void Wheel(int notches);
+    // The section's heading and lines as shown, in the window's pixels.
+    QList<QRect> SectionLines() const;
+};
+
+void FitTest::Wheel(int notches) {
+    // Straight to the window: only a wheel event from the system travels up from a label.
+    const QPointF at(100, 70);
+    QWheelEvent event(at, window_->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window_.get(), &event);
+}
+
+QList<QRect> FitTest::SectionLines() const {
+    QList<QRect> lines;
+    for (const QLabel* label : window_->findChildren<QLabel*>()) {
+        if (label->objectName().startsWith("Detail") && label->isVisible()) {
+            lines.append(InWindow(*label));
+        }
+    }
+    return lines;
+}
+
+QString FitTest::Fault() const {
+    const QString texts = pixels::TextFault(*window_);
+    if (!texts.isEmpty()) {
+        return texts;
+    }
+    const QRect area = window_->screen()->availableGeometry();
+    if (!area.contains(window_->frameGeometry())) {
+        return "the window leaves the screen";
+    }
+    const auto* graph = Find<torvilek::ParabolaGraph>("ParabolaGraph");
+    if (graph->isVisible()) {
+        if (!window_->rect().contains(InWindow(*graph))) {
+            return "the graph is cut off";
+        }
+        // Labels zoomed twice once left the plot no room inside its margins.
+        if (graph->Plot() && !graph->SceneIn(graph->size())) {
+            return "the graph has no room for its plot";
+        }
+        for (const QLabel* label : window_->findChildren<QLabel*>()) {
+            // A label's box may reach past its text, where nothing is drawn.
+            const QRect text =
+                label->fontMetrics()
+                    .boundingRect(label->rect(), static_cast<int>(label->alignment()),
+                                  label->text())
+                    .translated(InWindow(*label).topLeft());
+            if (label->isVisible() && text.intersects(InWindow(*graph))) {
+                return "the graph lies on " + label->objectName();
+            }
+        }
+    }
+    return {};
+}
+
+void FitTest::everyStepShowsTheSolutionWhole_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("c");
+    QTest::newRow("short") << "1"
+                           << "7"
+                           << "12";
+    QTest::newRow("irrational roots") << "1"
+                                      << "1"
+                                      << "-1";
+    QTest::newRow("a long b") << "3"
+                              << "-1234567890123,45678"
+                              << "-9876543210,98765";
+    QTest::newRow("no roots") << "-2"
+                              << "1"
+                              << "-7";
+    QTest::newRow("not a number") << "1"
+                                  << "x"
+                                  << "1";
+}
+
+// Up one step at a time until «Крупнее» is greyed; each step taken shows the solution whole.
+void FitTest::everyStepShowsTheSolutionWhole() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, c);
+    Solve(a, b, c);
+    QAction* larger = Find<QAction>("Larger");
+    for (;;) {
+        const int percent = window_->GetZoom().Percent();
+        const QString fault = Fault();
+        QVERIFY2(fault.isEmpty(), qPrintable(QString("at %1 %: %2").arg(percent).arg(fault)));
+        // A new press at the same step draws the same.
+        Solve(a, b, c);
+        QCOMPARE(window_->GetZoom().Percent(), percent);
+        if (!larger->isEnabled()) {
+            break;
+        }
+        larger->trigger();
+        QVERIFY(window_->GetZoom().Percent() > percent);
+    }
+}
+
+// Chosen for an answer alone (a box not a number: no section, no graph), the largest step is
+// too large for a whole solution: the window steps down to the largest that holds it, and back
+// up for the answer alone.
+void FitTest::aLongerSolutionStepsTheZoomDown() {
+    Solve("1", "x", "12");
+    while (Find<QAction>("Larger")->isEnabled()) {
+        Find<QAction>("Larger")->trigger();
+    }
+    const int chosen = window_->GetZoom().Percent();
+    QCOMPARE(chosen, Zoom::kSteps.back());
+    Solve("1", "1", "-1");
+    const int shown = window_->GetZoom().Percent();
+    QVERIFY2(shown < chosen, qPrintable(QString("%1 % chosen, %2 % shown").arg(chosen).arg(shown)));
+    QVERIFY(shown > 100);
+    QCOMPARE(Fault(), QString());
+    QVERIFY(!Find<QAction>("Larger")->isEnabled());
+    Solve("1", "x", "12");
+    QCOMPARE(window_->GetZoom().Percent(), chosen);
+}
+
+void FitTest::maximisedShowsTheLargestStepThatFits() {
+    Solve("1", "1", "-1");
+    window_->showMaximized();
+    QTRY_VERIFY(window_->isMaximized());
+    QTRY_COMPARE(window_->frameGeometry(), window_->screen()->availableGeometry());
+    const int maximised = window_->GetZoom().Percent();
+    QCOMPARE(Fault(), QString());
+    QVERIFY(maximised > 100);
+    window_->showNormal();
+    QTRY_VERIFY(!window_->isMaximized());
+    QCOMPARE(window_->GetZoom().Percent(), 100);
+    QCOMPARE(Fault(), QString());
+    // The window may grow as large as the screen's free area, as maximised: stepping up by
+    // hand stops at the same step.
+    while (Find<QAction>("Larger")->isEnabled()) {
+        Find<QAction>("Larger")->trigger();
+    }
+    QCOMPARE(window_->GetZoom().Percent(), maximised);
+}
+
+// A step taken with the wheel is the one wanted, as one taken from the menu: a long solution
+// steps down from it, and the next short one goes back up to it.
+void FitTest::aWheelChosenStepComesBackForAShortSolution() {
+    if (!OnTheSmallScreen()) {
+        QSKIP("for the 1024 × 768 screen");
+    }
+    Solve("0", "7", "12");
+    Wheel(3);
+    QCOMPARE(window_->GetZoom().Percent(), 200);
+    Solve("3", "-1234567890123,45678", "-9876543210,98765");
+    QVERIFY(window_->GetZoom().Percent() < 200);
+    QCOMPARE(Fault(), QString());
+    Solve("0", "7", "12");
+    QCOMPARE(window_->GetZoom().Percent(), 200);
+    QCOMPARE(Fault(), QString());
+}
+
+// Under the working the section and graph need more height than 768 pixels give at 200 %;
+// beside it they fit.
+void FitTest::largerReachesTheSectionBesideTheWorking() {
+    if (!OnTheSmallScreen()) {
+        QSKIP("for the 1024 × 768 screen");
+    }
+    Solve("0", "7", "12");
+    while (Find<QAction>("Larger")->isEnabled()) {
+        Find<QAction>("Larger")->trigger();
+    }
+    QCOMPARE(window_->GetZoom().Percent(), 200);
+    const QRect heading = InWindow(*Find("DetailHeading"));
+    QVERIFY2(heading.left() > Find("Label22")->geometry().right(),
+             qPrintable(QString("the section at x = %1").arg(heading.left())));
+    QCOMPARE(Fault(), QString());
+}
+
+// Maximised the window shows a larger step; restored, its step and place are as before.
+void FitTest::restoreReturnsToThePlaceAndStepBefore() {
+    Solve("0", "7", "12");
+    Find<QAction>("Larger")->trigger();
+    QCOMPARE(window_->GetZoom().Percent(), 125);
+    window_->move(window_->screen()->availableGeometry().topLeft() + QPoint(40, 30));
+    QTest::qWait(10);
+    const QRect before = window_->frameGeometry();
+    window_->showMaximized();
+    QTRY_VERIFY(window_->isMaximized());
+    QTRY_VERIFY(window_->GetZoom().Percent() > 125);
+    window_->showNormal();
+    QTRY_VERIFY(!window_->isMaximized());
+    QCOMPARE(window_->GetZoom().Percent(), 125);
+    QTRY_COMPARE(window_->frameGeometry(), before);
+    QCOMPARE(Fault(), QString());
+}
+
+// Without the section the answer breaks after its first root at the steps where it is too
+// wide (at 250 % on the small screens), and the credit line moves down under its second line.
+void FitTest::aBrokenAnswerStaysAboveTheCredit() {
+    Find<QAction>("Details")->setChecked(false);
+    Solve("1", "1", "-1");
+    bool broken = false;
+    for (;;) {
+        const QLabel* answer = Find<QLabel>("Label22");
+        const QLabel* credit = Find<QLabel>("Label24");
+        if (answer->text().contains('\n')) {
+            broken = true;
+            const QFontMetrics metrics(answer->font());
+            QVERIFY2(credit->y() >= answer->y() + 2 * metrics.height(),
+                     qPrintable(QString("at %1 %: the credit at y = %2, the answer %3 high from %4")
+                                    .arg(window_->GetZoom().Percent())
+                                    .arg(credit->y())
+                                    .arg(2 * metrics.height())
+                                    .arg(answer->y())));
+        }
+        QCOMPARE(Fault(), QString());
+        if (!Find<QAction>("Larger")->isEnabled()) {
+            break;
+        }
+        Find<QAction>("Larger")->trigger();
+    }
+    QVERIFY(broken || !OnTheSmallScreen());
+}
+
+// The section's longest line ends as far from the window's right edge as the section ends
+// above its bottom edge.
+void FitTest::theSectionKeepsItsGapToTheRightEdge() {
+    Solve("1", "1", "1");
+    int right = 0;
+    for (const QRect& line : SectionLines()) {
+        right = std::max(right, line.right() + 1);
+    }
+    const QRect graph = InWindow(*Find("ParabolaGraph"));
+    const int gap = window_->height() - (graph.bottom() + 1);
+    QVERIFY(gap > 0);
+    QCOMPARE(window_->width() - right, gap);
+}
+
+// The window cannot be dragged smaller than the solution it shows.
+void FitTest::draggingSmallerCutsNothing() {
+    Solve("1", "1", "-1");
+    const QSize fitted = window_->size();
+    QVERIFY(fitted.height() > 209);
+    QCOMPARE(window_->minimumSize(), fitted);
+    window_->resize(fitted - QSize(100, 100));
+    QCOMPARE(window_->size(), fitted);
+    QCOMPARE(Fault(), QString());
+    // A shorter solution lets it be smaller again.
+    Find<QAction>("Details")->setChecked(false);
+    QVERIFY(window_->minimumSize().height() < fitted.height());
+}
+
+QTEST_MAIN(FitTest)
+#include "fit_test.moc"

@@ -1,0 +1,225 @@
+// Zooming the window with Ctrl+plus, Ctrl+minus, Ctrl+0, Ctrl+wheel and the context menu: every
+// control's place, size and font scale by the step, nothing overlaps or is cut, the window
+// keeps its corner and the screen, and normal size is exactly the start again.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QWheelEvent>
+#include <map>
+
+#include "tests/app/pixels.h"
+#include "tests/app/window_under_test.h"
+
+namespace {
+
+// Place, font size and visibility of every control: all that a zoom may change.
+using Look = std::map<QString, std::tuple<QRect, qreal, bool>>;
+
+constexpr std::array kControls = {"Command1", "Text1",   "Text2",   "Text3",   "Label2",
+                                  "Label3",   "Label4",  "Label7",  "Label6",  "Label23",
+                                  "Label8",   "Label9",  "Line1",   "Label10", "Label19",
+                                  "Label11",  "Label16", "Label15", "Line2",   "Label14",
+                                  "Label20",  "Label13", "Label21", "Label22", "Label24"};
+
+}  // namespace
+
+class ZoomTest : public QObject, public WindowUnderTest {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup() { CloseWindow(); }
+
+    void eachStepScalesEveryControl_data();
+    void eachStepScalesEveryControl();
+    void ctrlZeroRestoresTheStartExactly();
+    void controlWheelZoomsByWholeNotches();
+    void stepsStopAtTheSmallestAndLargest();
+    void zoomKeepsTheWindowOnTheScreen();
+    void maximisedOnALargeScreenShowsTheLargestStep_data();
+    void maximisedOnALargeScreenShowsTheLargestStep();
+
+  private:
+    Look Looks() const;
+    void Key(Qt::Key key) { QTest::keyClick(Find("Text1"), key, Qt::ControlModifier); }
+    void Wheel(int angle, Qt::KeyboardModifiers modifiers);
+};
+
+void ZoomTest::initTestCase() {
+    // A screen large enough for the largest step.
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().height() >= 3 * 209 + 10);
+}
+
+void ZoomTest::init() {
+    // Resizing between steps once set an impossible minimum size, which Qt only warned about: the
+    // window fixture fails on such warnings.
+    QVERIFY(OpenWindow());
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+}
+
+Look ZoomTest::Looks() const {
+    Look look;
+    for (const char* name : kControls) {
+        const QWidget* widget = Find(name);
+        look[name] = {widget->geometry(), widget->font().pointSizeF(), widget->isVisible()};
+    }
+    // The graph under the working makes a zoomed window tall enough to move up on the screen.
+    const QRect form = window_->geometry();
+    look["Form1"] = {QRect(form.x(), 0, form.width(), form.height()), window_->font().pointSizeF(),
+                     true};
+    return look;
+}
+
+void ZoomTest::Wheel(int angle, Qt::KeyboardModifiers modifiers) {
+    // Straight to the window: only a wheel event from the system travels up from a label.
+    const QPointF at(100, 70);
+    QWheelEvent event(at, window_->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window_.get(), &event);
+}
+
+void ZoomTest::eachStepScalesEveryControl_data() {
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("125 %") << 1 << 1.25;
+    QTest::newRow("150 %") << 2 << 1.5;
+    QTest::newRow("200 %") << 3 << 2.0;
+    QTest::newRow("250 %") << 4 << 2.5;
+    QTest::newRow("300 %") << 5 << 3.0;
+}
+
+void ZoomTest::eachStepScalesEveryControl() {
+    QFETCH(int, presses);
+    QFETCH(double, factor);
+    const Look normal = Looks();
+    const QPoint corner = window_->pos();
+    for (int i = 0; i < presses; ++i) {
+        Key(i % 2 == 0 ? Qt::Key_Plus : Qt::Key_Equal);
+    }
+    QCOMPARE(window_->GetZoom().Factor(), factor);
+    QCOMPARE(window_->x(), corner.x());
+    QVERIFY(window_->y() <= corner.y());
+    QVERIFY(window_->screen()->availableGeometry().contains(window_->frameGeometry()));
+
+    const Look zoomed = Looks();
+    // Each place is rounded from the table at its own scale, so it may be off by the normal
+    // size's rounding times the step; a text's size follows the font's hinting, which at small
+    // sizes widens glyphs by up to 8 %.
+    const auto near = [factor](int zoomedValue, int normalValue, double slack) {
+        return qAbs(zoomedValue - normalValue * factor) <= 1.5 * factor + slack * zoomedValue;
+    };
+    for (const auto& [name, look] : zoomed) {
+        const auto& [box, points, visible] = look;
+        const auto& [normalBox, normalPoints, normalVisible] = normal.at(name);
+        const QString where = QString("%1: %2,%3 %4 x %5 from %6,%7 %8 x %9")
+                                  .arg(name)
+                                  .arg(box.x())
+                                  .arg(box.y())
+                                  .arg(box.width())
+                                  .arg(box.height())
+                                  .arg(normalBox.x())
+                                  .arg(normalBox.y())
+                                  .arg(normalBox.width())
+                                  .arg(normalBox.height());
+        QCOMPARE(visible, normalVisible);
+        QVERIFY2(qFuzzyCompare(points, normalPoints * factor), qPrintable(where));
+        if (name != "Form1") {
+            QVERIFY2(near(box.x(), normalBox.x(), 0) && near(box.y(), normalBox.y(), 0),
+                     qPrintable(where));
+        }
+        QVERIFY2(near(box.width(), normalBox.width(), 0.08) &&
+                     near(box.height(), normalBox.height(), 0.08),
+                 qPrintable(where));
+    }
+    // Lines thicken with the step.
+    QCOMPARE(Find("Line1")->height(), qMax(1, qRound(factor)));
+
+    QCOMPARE(pixels::TextFault(*window_), QString());
+    QCOMPARE(pixels::ButtonLetterFault(*Find<QPushButton>("Command1")), QString());
+}
+
+void ZoomTest::ctrlZeroRestoresTheStartExactly() {
+    const Look start = Looks();
+    Key(Qt::Key_Plus);
+    Key(Qt::Key_Equal);
+    Wheel(120, Qt::ControlModifier);
+    Find<QAction>("Larger")->trigger();
+    Key(Qt::Key_Minus);
+    QCOMPARE(window_->GetZoom().Percent(), 200);
+    // A press while zoomed, then normal size: as if it had never been zoomed.
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    Key(Qt::Key_0);
+    QCOMPARE(window_->GetZoom().Percent(), 100);
+    QCOMPARE(Looks(), start);
+}
+
+void ZoomTest::controlWheelZoomsByWholeNotches() {
+    Wheel(120, Qt::NoModifier);
+    QCOMPARE(window_->GetZoom().Percent(), 100);
+    Wheel(60, Qt::ControlModifier);
+    QCOMPARE(window_->GetZoom().Percent(), 100);
+    Wheel(60, Qt::ControlModifier);
+    QCOMPARE(window_->GetZoom().Percent(), 125);
+    Wheel(240, Qt::ControlModifier);
+    QCOMPARE(window_->GetZoom().Percent(), 200);
+    Wheel(-120, Qt::ControlModifier);
+    QCOMPARE(window_->GetZoom().Percent(), 150);
+}
+
+void ZoomTest::stepsStopAtTheSmallestAndLargest() {
+    const auto enabled = [this](const char* action) { return Find<QAction>(action)->isEnabled(); };
+    QVERIFY(!enabled("Smaller") && !enabled("NormalSize") && enabled("Larger"));
+    Key(Qt::Key_Minus);
+    QCOMPARE(window_->GetZoom().Percent(), 100);
+    for (int i = 0; i < 7; ++i) {
+        Key(Qt::Key_Plus);
+    }
+    QCOMPARE(window_->GetZoom().Percent(), 300);
+    QCOMPARE(window_->width(), 681);
+    QVERIFY(enabled("Smaller") && enabled("NormalSize") && !enabled("Larger"));
+}
+
+void ZoomTest::zoomKeepsTheWindowOnTheScreen() {
+    const QRect area = window_->screen()->availableGeometry();
+    window_->move(area.right() - window_->frameGeometry().width() - 10,
+                  area.bottom() - window_->frameGeometry().height() - 10);
+    for (int i = 0; i < 5; ++i) {
+        Key(Qt::Key_Plus);
+    }
+    QCOMPARE(window_->GetZoom().Percent(), 300);
+    const QRect frame = window_->frameGeometry();
+    QVERIFY(area.contains(frame));
+    // Moved just enough.
+    QCOMPARE(frame.right(), area.right());
+    QCOMPARE(frame.bottom(), area.bottom());
+}
+
+// 1920 × 1200 holds the whole working at 300 %, and the linear case's section and graph too.
+void ZoomTest::maximisedOnALargeScreenShowsTheLargestStep_data() {
+    QTest::addColumn<bool>("details");
+    QTest::addColumn<QString>("a");
+    QTest::newRow("the working alone") << false << "1";
+    QTest::newRow("a line with its section") << true << "0";
+}
+
+void ZoomTest::maximisedOnALargeScreenShowsTheLargestStep() {
+    QFETCH(bool, details);
+    QFETCH(QString, a);
+    Find<QAction>("Details")->setChecked(details);
+    Find<QLineEdit>("Text1")->setText(a);
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    QCOMPARE(Find("DetailHeading")->isVisible(), details);
+    window_->showMaximized();
+    QTRY_VERIFY(window_->isMaximized());
+    QTRY_COMPARE(window_->GetZoom().Percent(), 300);
+    QCOMPARE(pixels::TextFault(*window_), QString());
+    window_->showNormal();
+    QTRY_COMPARE(window_->GetZoom().Percent(), 100);
+}
+
+QTEST_MAIN(ZoomTest)
+#include "zoom_test.moc"

@@ -1,0 +1,518 @@
+#include "solver/reading/equation_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "solver/notation/equation_text.h"
+#include "tests/row_name.h"
+#include "tests/thread_cpu_timer.h"
+
+namespace torvilek {
+namespace {
+
+using Fault = EquationReading::Fault;
+
+struct ReadRow {
+    const char* name;
+    std::string text;
+    const char* a;
+    const char* b;
+    const char* c;
+    const char* unknown = "x";
+};
+
+void PrintTo(const ReadRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const ReadRow kReadRows[] = {
+    {"terms on both sides", "x² − 6x = 4x − 25", "1", "-10", "25"},
+    {"square of a bracket", "(x + 4)² = 3x + 40", "1", "5", "-24"},
+    {"x times a bracket", "x(x − 3) = 10", "1", "-3", "-10"},
+    {"product of two brackets", "(x − 2)(x + 5) = 0", "1", "3", "-10"},
+    {"product of brackets with a dot", "(x + 1)·(x − 2) = 4", "1", "-1", "-6"},
+    {"times sign", "3 × x² = 12", "3", "0", "-12"},
+    {"star", "2*x*x = 3*x", "2", "-3", "0"},
+    {"no constant", "2x² = 3x", "2", "-3", "0"},
+    {"a third of the square", "x²/3 − x = 6", "1", "-3", "-18"},
+    {"squares on both sides", "(2x − 1)² = (x + 1)²", "3", "-6", "0"},
+    {"negative a multiplied by -1", "5 − x² = 4x", "1", "4", "-5"},
+    {"textbook standard on the left", "5x² = 9x + 2", "5", "-9", "-2"},
+    {"Cyrillic x", "\u0445(\u0445 − 3) = 10", "1", "-3", "-10"},
+    {"Cyrillic and Latin x together", "x² + \u0445 = 2", "1", "1", "-2"},
+    {"another letter", "t² − 5t + 6 = 0", "1", "-5", "6", "t"},
+    {"a Cyrillic letter", "у² = 4у", "1", "-4", "0", "у"},
+    {"nested brackets", "2[x(x + 1) − 3] = x", "2", "1", "-6"},
+    {"brackets three deep", "((x + 1)(x − 1) + (2)) = 0", "1", "0", "1"},
+    {"ratio sign", "x² : 2 = 8", "1", "0", "-16"},
+    {"caret power", "x^2 − 4 = 0", "1", "0", "-4"},
+    {"double star power", "x**2 = 9", "1", "0", "-9"},
+    {"caret power of a square bracket", "[x + 1]^2 = 4", "1", "2", "-3"},
+    {"powers 0 and 1", "x^1 + x⁰ = x²", "1", "-1", "-1"},
+    {"decimal comma", "0,5x² + 1,5x = 2", "1", "3", "-4"},
+    {"decimal point", "0.2x² − 1.4x + 2.4 = 0", "1", "-7", "12"},
+    {"digit groups", "x² = 1 000 000", "1", "0", "-1000000"},
+    {"exponent", "x² = 1,5e3", "1", "0", "-1500"},
+    {"vulgar fraction", "½x² = 2", "1", "0", "-4"},
+    {"whole and vulgar fraction", "1½x² = 6", "3", "0", "-12"},
+    {"en dash and hyphen minus", "x² – 4x - 5 = 0", "1", "-4", "-5"},
+    {"fraction of a bracket", "(x + 1)/2 = x²", "2", "-1", "-1"},
+    {"division goes left to right", "1/2x = x²", "2", "-1", "0"},
+    {"sign after a times sign", "x·(−2) = x² + 2·−3", "1", "2", "-6"},
+    {"degree 1 after reduction", "(x + 1)² = x² + 5", "0", "2", "-4"},
+    {"degree 1 typed", "2(x − 3) = x", "0", "1", "-6"},
+    {"cubes that cancel", "(x + 1)²(x − 1) = x·x²", "1", "-1", "-1"},
+    {"identity", "(x + 1)² = x² + 2x + 1", "0", "0", "0"},
+    {"no solution", "x² = x² + 1", "0", "0", "1"},
+    {"no equals sign", "x² − 4x", "1", "-4", "0"},
+    {"everything on the right", "0 = x² − 5x + 6", "1", "-5", "6"},
+    {"blanks and invisible characters", " x\u200B²\u00A0=\t4 ", "1", "0", "-4"},
+    {"full-width digits", "x² = ４", "1", "0", "-4"},
+    {"no unknown at all", "2 = 2", "0", "0", "0"},
+};
+
+class ReadEquationRows : public ::testing::TestWithParam<ReadRow> {};
+
+INSTANTIATE_TEST_SUITE_P(Rows, ReadEquationRows, ::testing::ValuesIn(kReadRows), NamedRow<ReadRow>);
+
+TEST_P(ReadEquationRows, BringsTheEquationToStandardForm) {
+    const ReadRow& row = GetParam();
+    const EquationReading reading = ReadEquation(row.text);
+    ASSERT_TRUE(reading.Read()) << reading.reason;
+    EXPECT_EQ(reading.a, mpq_class(row.a));
+    EXPECT_EQ(reading.b, mpq_class(row.b));
+    EXPECT_EQ(reading.c, mpq_class(row.c));
+    EXPECT_EQ(reading.unknown, row.unknown);
+    EXPECT_TRUE(reading.reason.empty());
+}
+
+struct RefusalRow {
+    const char* name;
+    std::string text;
+    Fault fault;
+    std::size_t position;
+    std::string reason;
+};
+
+void PrintTo(const RefusalRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const RefusalRow kRefusalRows[] = {
+    {"unknown character", "x² + 5% = 0", Fault::UnknownCharacter, 7,
+     "непонятный знак «%» на 7-м месте"},
+    {"a byte outside UTF-8", "x\xFF = 1", Fault::UnknownCharacter, 2,
+     "непонятный знак на 2-м месте"},
+    {"bracket not closed", "(x + 1 = 0", Fault::UnmatchedBracket, 1,
+     "скобка «(» на 1-м месте не закрыта"},
+    {"bracket not opened", "x + 1) = 0", Fault::UnmatchedBracket, 6,
+     "скобка «)» на 6-м месте не открыта"},
+    {"bracket closed by the other kind", "(x + 1] = 0", Fault::UnmatchedBracket, 7,
+     "скобка «]» на 7-м месте закрывает «(» с 1-го места"},
+    {"two letters", "x² + y = 1", Fault::TwoLetters, 6,
+     "вторая буква «y» на 6-м месте: неизвестное должно быть одно, а уже есть «x»"},
+    {"capital is another letter", "x² = X", Fault::TwoLetters, 6,
+     "вторая буква «X» на 6-м месте: неизвестное должно быть одно, а уже есть «x»"},
+    {"cube", "x³ = 8", Fault::Power, 2, "степень 3 на 2-м месте: читаются степени 0, 1 и 2"},
+    {"caret cube", "x^3 = 8", Fault::Power, 2, "степень 3 на 2-м месте: читаются степени 0, 1 и 2"},
+    {"power 10", "(x + 1)^10 = 8", Fault::Power, 8,
+     "степень 10 на 8-м месте: читаются степени 0, 1 и 2"},
+    {"caret without a power", "x^ = 8", Fault::Misplaced, 2, "после «^» на 2-м месте нет степени"},
+    {"zero to the power 0", "x + 0⁰ = 8", Fault::Power, 6, "нуль в степени 0 на 6-м месте"},
+    {"division by the unknown", "1/x = 2", Fault::DivisionByUnknown, 2,
+     "деление на выражение с x на 2-м месте"},
+    {"division by a bracket with the unknown", "2:(x + 1) = 1", Fault::DivisionByUnknown, 2,
+     "деление на выражение с x на 2-м месте"},
+    {"division by zero", "x/0 = 1", Fault::DivisionByZero, 2, "деление на нуль на 2-м месте"},
+    {"division by a bracket worth zero", "x²/(2 − 2) = 1", Fault::DivisionByZero, 3,
+     "деление на нуль на 3-м месте"},
+    {"degree 3 after reduction", "x·x² = 1", Fault::Degree, 0,
+     "степень уравнения 3: читаются уравнения не выше второй степени"},
+    {"degree 4 of squared squares", "(x²)² = x", Fault::Degree, 0,
+     "степень уравнения 4: читаются уравнения не выше второй степени"},
+    {"degree beyond the reader's", "(x²)²(x²)² = 1", Fault::TooHighPower, 6,
+     "степень выше 6 на 6-м месте"},
+    {"two equals signs", "x = 1 = 2", Fault::TwoEquals, 7, "второй знак «=» на 7-м месте"},
+    {"empty left side", "= 5", Fault::EmptySide, 1, "до «=» на 1-м месте ничего нет"},
+    {"empty right side", "x² =", Fault::EmptySide, 4, "после «=» на 4-м месте ничего нет"},
+    {"nothing typed", "  ", Fault::Empty, 0, "уравнение не набрано"},
+    {"not a number", "x = 1,2,3", Fault::NotANumber, 5, "не число «1,2,3» на 5-м месте"},
+    {"digits in wrong groups", "2 3x = 1", Fault::NotANumber, 1, "не число «2 3» на 1-м месте"},
+    {"number too large", "x² = 1e21", Fault::NumberSize, 6,
+     "число «1e21» на 6-м месте вне пределов: от 10^-20 до 10^20"},
+    {"number too small", "x² = 1e-21", Fault::NumberSize, 6,
+     "число «1e-21» на 6-м месте вне пределов: от 10^-20 до 10^20"},
+    {"coefficient beyond the boxes", "(((((1e20)²)²)²)²)²x = 1", Fault::NumberSize, 0,
+     "коэффициент уравнения больше, чем берут поля a, b и c"},
+    {"two signs in a row", "x + * 2 = 0", Fault::Misplaced, 5,
+     "знак «*» на 5-м месте стоит не на своём месте"},
+    {"a number after the unknown", "x2 = 4", Fault::Misplaced, 2,
+     "перед числом «2» на 2-м месте нет знака действия"},
+    {"ends on a sign", "x² +", Fault::Misplaced, 4,
+     "после «+» на 4-м месте нет числа, буквы или скобки"},
+    {"sign before equals", "x² + = 1", Fault::Misplaced, 4,
+     "после «+» на 4-м месте нет числа, буквы или скобки"},
+    {"empty brackets", "x() = 1", Fault::Misplaced, 2, "пустые скобки на 2-м месте"},
+    {"power with nothing to raise", "² = 1", Fault::Misplaced, 1,
+     "знак «²» на 1-м месте стоит не на своём месте"},
+    {"brackets too deep", "((((((((((x))))))))) = 1", Fault::TooDeep, 9,
+     "скобки глубже 8 на 9-м месте"},
+    {"too long", std::string(kLongestEquation - 3, 'x') + " = 1", Fault::TooLong, 0,
+     "уравнение длиннее 200 знаков"},
+};
+
+class ReadEquationRefusals : public ::testing::TestWithParam<RefusalRow> {};
+
+INSTANTIATE_TEST_SUITE_P(Rows, ReadEquationRefusals, ::testing::ValuesIn(kRefusalRows),
+                         NamedRow<RefusalRow>);
+
+TEST_P(ReadEquationRefusals, SaysWhyAndWhere) {
+    const RefusalRow& row = GetParam();
+    const EquationReading reading = ReadEquation(row.text);
+    EXPECT_EQ(reading.fault, row.fault);
+    EXPECT_EQ(reading.position, row.position);
+    EXPECT_EQ(reading.reason, row.reason);
+    EXPECT_FALSE(reading.Read());
+}
+
+TEST(ReadEquation, TakesTheLongestTextAllowed) {
+    const std::string text = std::string(kLongestEquation - 5, ' ') + "x = 1";
+    EXPECT_TRUE(ReadEquation(text).Read());
+    EXPECT_EQ(ReadEquation(text + " ").fault, Fault::TooLong);
+}
+
+struct StepsRow {
+    const char* name;
+    std::string text;
+    DecimalSeparator separator;
+    std::vector<std::string> lines;  // the typed line, then one for each step
+    std::vector<ReductionStep::Kind> kinds;
+    const char* factor = "1";  // of the Multiplied step, when there is one
+};
+
+void PrintTo(const StepsRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+using StepKind = ReductionStep::Kind;
+
+const StepsRow kStepsRows[] = {
+    {"square of a bracket",
+     "(x+4)^2=3x+40",
+     DecimalSeparator::Comma,
+     {"(x + 4)² = 3x + 40", "x² + 8x + 16 = 3x + 40", "x² + 8x + 16 - 3x - 40 = 0",
+      "x² + 5x - 24 = 0"},
+     {StepKind::Expanded, StepKind::MovedLeft, StepKind::Collected}},
+    {"a fraction multiplied out",
+     "x²/3 − x = 6",
+     DecimalSeparator::Comma,
+     {"x²/3 - x = 6", "(1/3)x² - x = 6", "(1/3)x² - x - 6 = 0", "x² - 3x - 18 = 0"},
+     {StepKind::Expanded, StepKind::MovedLeft, StepKind::Multiplied},
+     "3"},
+    {"negative a",
+     "5 − x² = 4x",
+     DecimalSeparator::Point,
+     {"5 - x² = 4x", "5 - x² - 4x = 0", "-x² - 4x + 5 = 0", "x² + 4x - 5 = 0"},
+     {StepKind::MovedLeft, StepKind::Collected, StepKind::Multiplied},
+     "-1"},
+    {"decimals with a comma",
+     "0.5x² = 2",
+     DecimalSeparator::Comma,
+     {"0,5x² = 2", "0,5x² - 2 = 0", "x² - 4 = 0"},
+     {StepKind::MovedLeft, StepKind::Multiplied},
+     "2"},
+    {"Cyrillic x and a ratio",
+     "\u0445 · [\u0445 : 2 + 1] = 1 000",
+     DecimalSeparator::Comma,
+     {"x·[x:2 + 1] = 1000", "0,5x² + x = 1000", "0,5x² + x - 1000 = 0", "x² + 2x - 2000 = 0"},
+     {StepKind::Expanded, StepKind::MovedLeft, StepKind::Multiplied},
+     "2"},
+    {"another letter, no equals sign",
+     "t - t² + 2",
+     DecimalSeparator::Comma,
+     {"t - t² + 2 = 0", "-t² + t + 2 = 0", "t² - t - 2 = 0"},
+     {StepKind::Collected, StepKind::Multiplied},
+     "-1"},
+    {"an identity",
+     "(x + 1)² = x² + 2x + 1",
+     DecimalSeparator::Comma,
+     {"(x + 1)² = x² + 2x + 1", "x² + 2x + 1 = x² + 2x + 1", "x² + 2x + 1 - x² - 2x - 1 = 0",
+      "0 = 0"},
+     {StepKind::Expanded, StepKind::MovedLeft, StepKind::Collected}},
+    {"standard form already", "x² − 5x + 6 = 0", DecimalSeparator::Comma, {"x² - 5x + 6 = 0"}, {}},
+};
+
+class ReductionSteps : public ::testing::TestWithParam<StepsRow> {};
+
+INSTANTIATE_TEST_SUITE_P(Rows, ReductionSteps, ::testing::ValuesIn(kStepsRows), NamedRow<StepsRow>);
+
+TEST_P(ReductionSteps, WriteTheLinesATeacherWrites) {
+    const StepsRow& row = GetParam();
+    const EquationReading reading = ReadEquation(row.text);
+    ASSERT_TRUE(reading.Read()) << reading.reason;
+    std::vector<std::string> lines = {WriteTypedEquation(reading.typed, row.separator)};
+    std::vector<StepKind> kinds;
+    for (const ReductionStep& step : reading.steps) {
+        const SchoolText line = WriteReductionStep(step, reading.unknown, row.separator);
+        EXPECT_TRUE(line.exact);
+        lines.push_back(line.text);
+        kinds.push_back(step.kind);
+        if (step.kind == StepKind::Multiplied) {
+            EXPECT_EQ(step.factor, mpq_class(row.factor));
+        }
+    }
+    EXPECT_EQ(lines, row.lines);
+    EXPECT_EQ(kinds, row.kinds);
+}
+
+TEST(ReadEquation, WritesTheReadingInOneLine) {
+    EXPECT_EQ(WriteReadingLine(ReadEquation("5x² = 9x + 2"), DecimalSeparator::Comma),
+              "a = 5, b = -9, c = -2");
+    EXPECT_EQ(WriteReadingLine(ReadEquation("x³ = 1"), DecimalSeparator::Comma),
+              "степень 3 на 2-м месте: читаются степени 0, 1 и 2");
+}
+
+bool HasCube(const std::vector<EquationTerm>& terms) {
+    return std::any_of(terms.begin(), terms.end(), [](const auto& term) { return term.power > 2; });
+}
+
+// Every line of the working reads back as the same equation: none of them changes it. A line
+// with a cube on the way cannot be typed: the reader takes powers up to 2 only.
+TEST(ReductionSteps, EachLineReadsBackToTheSameCoefficients) {
+    for (const ReadRow& row : kReadRows) {
+        const EquationReading reading = ReadEquation(row.text);
+        ASSERT_TRUE(reading.Read()) << row.name;
+        std::vector<std::string> lines = {
+            WriteTypedEquation(reading.typed, DecimalSeparator::Comma)};
+        for (const ReductionStep& step : reading.steps) {
+            if (!HasCube(step.left) && !HasCube(step.right)) {
+                lines.push_back(
+                    WriteReductionStep(step, reading.unknown, DecimalSeparator::Comma).text);
+            }
+        }
+        for (const std::string& line : lines) {
+            const EquationReading back = ReadEquation(line);
+            ASSERT_TRUE(back.Read()) << row.name << ": " << line << ": " << back.reason;
+            EXPECT_EQ(back.a, reading.a) << line;
+            EXPECT_EQ(back.b, reading.b) << line;
+            EXPECT_EQ(back.c, reading.c) << line;
+        }
+    }
+}
+
+// Random a, b, c written as random equations equivalent to a·x² + b·x + c = 0.
+class EquationWriter {
+  public:
+    explicit EquationWriter(unsigned seed) : random_(seed) {}
+
+    int Between(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
+    bool Coin() { return Between(0, 1) == 1; }
+
+    mpq_class Number() {
+        mpq_class value(Between(-9, 9), Coin() ? 1 : Between(1, 6));
+        value.canonicalize();
+        return value;
+    }
+
+    // A number as the pupil writes it: a whole number, a decimal or a bracketed fraction.
+    std::string Spelled(const mpq_class& value) {
+        if (value.get_den() == 1) {
+            return value.get_str();
+        }
+        if (value.get_den() == 2 && Coin()) {
+            std::string text = mpq_class(value * 10).get_str();  // tenths: "-15" for -3/2
+            text.insert(text.size() - 1, Coin() ? "," : ".");
+            if (text.size() == 2 || text[text.size() - 3] == '-') {
+                text.insert(text.size() - 2, "0");
+            }
+            return text;
+        }
+        return "(" + value.get_str() + ")";
+    }
+
+    // A term with its sign, «+ 3x²» or «- (1/2)x», or nothing for a zero coefficient.
+    std::string Term(const mpq_class& coefficient, int power, bool first) {
+        if (sgn(coefficient) == 0) {
+            return "";
+        }
+        std::string text = sgn(coefficient) < 0 ? (first ? "−" : " − ") : (first ? "" : " + ");
+        const mpq_class magnitude = abs(coefficient);
+        if (power == 0 || magnitude != 1 || Coin()) {
+            text += Spelled(magnitude);
+            if (power > 0) {
+                const int times = Between(0, 2);
+                text += times == 0 ? "" : times == 1 ? "·" : "*";
+            }
+        }
+        if (power > 0) {
+            text += letter_;
+        }
+        if (power == 2) {
+            const int spelling = Between(0, 2);
+            text += spelling == 0 ? "²" : spelling == 1 ? "^2" : "**2";
+        }
+        return text;
+    }
+
+    std::string Side(const std::vector<EquationTerm>& terms) {
+        std::string text;
+        for (const EquationTerm& term : terms) {
+            text += Term(term.coefficient, term.power, text.empty());
+        }
+        return text.empty() ? "0" : text;
+    }
+
+    // The terms spread over the two sides at random, in random order, all times a factor.
+    std::string Expanded(const mpq_class& a, const mpq_class& b, const mpq_class& c) {
+        const mpq_class factor = NonZero();
+        std::vector<EquationTerm> left;
+        std::vector<EquationTerm> right;
+        for (const EquationTerm& term :
+             {EquationTerm{a, 2}, EquationTerm{b, 1}, EquationTerm{c, 0}}) {
+            auto& side = Coin() ? left : right;
+            const mpq_class value = factor * term.coefficient * (&side == &right ? -1 : 1);
+            side.insert(side.begin() + Between(0, static_cast<int>(side.size())),
+                        {value, term.power});
+        }
+        return Side(left) + " = " + Side(right);
+    }
+
+    // k(x − r)(x − s) = m, plus m on the left; a, b, c are made from k, r and s.
+    std::string Factored(mpq_class& a, mpq_class& b, mpq_class& c) {
+        const mpq_class k = NonZero();
+        const mpq_class r = Number();
+        const mpq_class s = Number();
+        a = k;
+        b = -k * (r + s);
+        c = k * r * s;
+        const mpq_class m = Number();
+        std::string text = Spelled(k) + Bracket(-r) + Bracket(-s);
+        return text + Term(m, 0, false) + " = " + Spelled(m);
+    }
+
+    // k(x + p)² = q: the square completed.
+    std::string Completed(const mpq_class& a, const mpq_class& b, const mpq_class& c) {
+        const mpq_class p = b / (2 * a);
+        const mpq_class q = b * b / (4 * a) - c;
+        return Spelled(a) + "[" + letter_ + Term(p, 0, false) + "]²" + " = " + Spelled(q);
+    }
+
+    void PickLetter() {
+        const char* letters[] = {"x", "\u0445", "t", "y", "z"};
+        letter_ = letters[Between(0, 4)];
+    }
+
+  private:
+    mpq_class NonZero() {
+        mpq_class value = Number();
+        return sgn(value) == 0 ? mpq_class(1) : value;
+    }
+
+    std::string Bracket(const mpq_class& shift) {
+        return "(" + letter_ + (sgn(shift) == 0 ? " + 0" : Term(shift, 0, false)) + ")";
+    }
+
+    std::mt19937 random_;
+    std::string letter_ = "x";
+};
+
+// The read coefficients are the written ones times a number that is not 0, whole, with a > 0.
+void ExpectSameEquation(const EquationReading& reading, const mpq_class& a, const mpq_class& b,
+                        const mpq_class& c, const std::string& text) {
+    ASSERT_TRUE(reading.Read()) << text << ": " << reading.reason;
+    EXPECT_EQ(reading.a * b, reading.b * a) << text;
+    EXPECT_EQ(reading.a * c, reading.c * a) << text;
+    EXPECT_EQ(reading.b * c, reading.c * b) << text;
+    const bool zero = sgn(a) == 0 && sgn(b) == 0 && sgn(c) == 0;
+    const bool readZero = sgn(reading.a) == 0 && sgn(reading.b) == 0 && sgn(reading.c) == 0;
+    EXPECT_EQ(zero, readZero) << text;
+    for (const mpq_class* coefficient : {&reading.a, &reading.b, &reading.c}) {
+        EXPECT_EQ(coefficient->get_den(), 1) << text;
+    }
+    const mpq_class& leading = sgn(reading.a) != 0   ? reading.a
+                               : sgn(reading.b) != 0 ? reading.b
+                                                     : reading.c;
+    EXPECT_GE(sgn(leading), 0) << text;
+}
+
+TEST(ReadEquationProperty, ReadsRandomEquivalentEquationsBackToTheSameEquation) {
+    EquationWriter writer(20261224);
+    for (int i = 0; i < 3000; ++i) {
+        writer.PickLetter();
+        mpq_class a = writer.Number();
+        mpq_class b = writer.Number();
+        mpq_class c = writer.Number();
+        std::string text;
+        switch (writer.Between(0, 2)) {
+            case 0:
+                text = writer.Expanded(a, b, c);
+                break;
+            case 1:
+                text = writer.Factored(a, b, c);
+                break;
+            default:
+                if (sgn(a) == 0) {
+                    a = 1;
+                }
+                text = writer.Completed(a, b, c);
+        }
+        ExpectSameEquation(ReadEquation(text), a, b, c, text);
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+// The worst texts within the limits: the longest, the deepest, the largest numbers and powers.
+TEST(ReadEquation, ReadsTheWorstTextsWithinAMillisecond) {
+    std::string products;
+    while (products.size() + 40 < kLongestEquation) {
+        products += "+(1e20x-1e-20)²(1e20x+1e-20)/1e-20";
+    }
+    std::string nested = "x";
+    for (int i = 0; i < kDeepestBrackets; ++i) {
+        nested = "(" + nested + "-1e-20)²";
+    }
+    std::string constants = "1e20";
+    for (int i = 0; i < kDeepestBrackets; ++i) {
+        constants = "(" + constants + "/1e-20)²";
+    }
+    std::string factors;
+    while (factors.size() + 20 < kLongestEquation) {
+        factors += "99999999999999999999·";
+    }
+    const std::string worst[] = {
+        products.substr(1) + "=x²",
+        nested + "=0",
+        constants + "x²=1",
+        factors + "x=1",
+        "x²=" + std::string(kLongestEquation - 6, '9'),
+        "x²=0," + std::string(kLongestEquation - 10, '0') + "1e20",
+        "x²=1e" + std::string(kLongestEquation - 5, '9'),
+        "x²=1e-" + std::string(kLongestEquation - 6, '9'),
+        std::string(kLongestEquation / 2 - 1, '(') + "x" +
+            std::string(kLongestEquation / 2 - 1, ')'),
+        std::string(kLongestEquation - 2, '=') + "x²",
+        std::string(kLongestEquation, '\xFF'),
+    };
+    for (const std::string& text : worst) {
+        ReadEquation(text);  // warm up the allocator
+        // The fastest of three, so that a page fault or a preemption is not taken for the reading.
+        double fastest = 1e9;
+        std::string reason;
+        for (int run = 0; run < 3; ++run) {
+            const ThreadCpuTimer timer;
+            reason = ReadEquation(text).reason;
+            fastest = std::min(fastest, timer.Milliseconds());
+        }
+        EXPECT_LT(fastest, 1 * kThisBuildSlowdown) << text << ": " << reason;
+    }
+}
+
+}  // namespace
+}  // namespace torvilek
