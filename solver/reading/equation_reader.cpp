@@ -6,9 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "solver/notation/equation_text.h"
 #include "solver/numbers/rounded_decimal.h"
 #include "solver/reading/coefficient_reader.h"
+#include "solver/reading/equation_reduction.h"
+#include "solver/reading/polynomial.h"
 #include "window/utf8_sequence.h"
 
 namespace torvilek {
@@ -387,43 +388,6 @@ class Lexer {
     std::size_t i_ = 0;
 };
 
-// Coefficients of x^0, x^1 …, with no zero at the end: the zero polynomial is empty.
-using Polynomial = std::vector<mpq_class>;
-
-void Trim(Polynomial& p) {
-    while (!p.empty() && sgn(p.back()) == 0) {
-        p.pop_back();
-    }
-}
-
-int Degree(const Polynomial& p) {
-    return static_cast<int>(p.size()) - 1;
-}
-
-Polynomial Sum(Polynomial p, const Polynomial& q) {
-    p.resize(std::max(p.size(), q.size()));
-    for (std::size_t i = 0; i < q.size(); ++i) {
-        p[i] += q[i];
-    }
-    Trim(p);
-    return p;
-}
-
-Polynomial Negated(Polynomial p) {
-    for (mpq_class& coefficient : p) {
-        coefficient = -coefficient;
-    }
-    return p;
-}
-
-Polynomial Scaled(Polynomial p, const mpq_class& factor) {
-    for (mpq_class& coefficient : p) {
-        coefficient *= factor;
-    }
-    Trim(p);
-    return p;
-}
-
 // Reads the tokens by the usual precedence and multiplies everything out as it goes.
 class Parser {
   public:
@@ -713,64 +677,6 @@ std::vector<TypedPiece> Typed(const std::vector<Token>& tokens) {
     return typed;
 }
 
-// The terms of a polynomial, highest power first, zeros left out.
-void AppendTerms(std::vector<EquationTerm>& terms, const Polynomial& p, bool negated = false) {
-    for (int power = Degree(p); power >= 0; --power) {
-        const mpq_class& coefficient = p[static_cast<std::size_t>(power)];
-        if (sgn(coefficient) != 0) {
-            terms.push_back({negated ? mpq_class(-coefficient) : coefficient, power});
-        }
-    }
-}
-
-// The number both sides are multiplied by: the coefficients' common denominator, negative when
-// the highest power's coefficient is.
-mpq_class StandardFactor(const Polynomial& p) {
-    mpz_class denominator = 1;
-    for (const mpq_class& coefficient : p) {
-        mpz_lcm(denominator.get_mpz_t(), denominator.get_mpz_t(), coefficient.get_den_mpz_t());
-    }
-    return !p.empty() && sgn(p.back()) < 0 ? mpq_class(-denominator) : mpq_class(denominator);
-}
-
-// The steps from the typed line to the standard form, leaving out any that would repeat the
-// line before it.
-std::vector<ReductionStep> Steps(const std::vector<Polynomial>& left,
-                                 const std::vector<Polynomial>& right, const Polynomial& standard,
-                                 const mpq_class& factor, const std::string& typedLine,
-                                 const std::string& unknown) {
-    using Kind = ReductionStep::Kind;
-    ReductionStep expanded{Kind::Expanded, {}, {}};
-    for (const Polynomial& term : left) {
-        AppendTerms(expanded.left, term);
-    }
-    for (const Polynomial& term : right) {
-        AppendTerms(expanded.right, term);
-    }
-    ReductionStep moved{Kind::MovedLeft, expanded.left, {}};
-    for (const Polynomial& term : right) {
-        AppendTerms(moved.left, term, true);
-    }
-    ReductionStep collected{Kind::Collected, {}, {}};
-    AppendTerms(collected.left, Scaled(standard, 1 / factor));
-    ReductionStep multiplied{Kind::Multiplied, {}, {}, factor};
-    AppendTerms(multiplied.left, standard);
-
-    std::vector<ReductionStep> steps;
-    std::string line = typedLine;
-    for (ReductionStep* step : {&expanded, &moved, &collected, &multiplied}) {
-        // Compared in the typed line's way, each number in its own spelling: a line that only
-        // spells a number the section's way («1/2» for «0.5») is no step.
-        std::string text =
-            WriteReductionStep(*step, unknown, SchoolStyle::For(DecimalSeparator::Point)).text;
-        if (text != line) {
-            line = std::move(text);
-            steps.push_back(std::move(*step));
-        }
-    }
-    return steps;
-}
-
 EquationReading Refused(const Refusal& refusal) {
     EquationReading reading;
     reading.fault = refusal.fault;
@@ -799,37 +705,14 @@ EquationReading ReadEquation(std::string_view text) {
         }
         Parser parser(tokens);
         const auto [left, right] = parser.Equation();
-        Polynomial difference;
-        for (const Polynomial& term : left) {
-            difference = Sum(std::move(difference), term);
-        }
-        for (const Polynomial& term : right) {
-            difference = Sum(std::move(difference), Negated(term));
-        }
-        if (Degree(difference) > 2) {
-            throw Refusal{Fault::Degree,
-                          "степень уравнения " + std::to_string(Degree(difference)) +
-                              ": читаются уравнения не выше второй степени",
-                          0};
-        }
-        const mpq_class factor = StandardFactor(difference);
-        const Polynomial standard = Scaled(difference, factor);
-        if (std::any_of(standard.begin(), standard.end(), BeyondDoubles)) {
-            throw Refusal{Fault::NumberSize,
-                          "коэффициент уравнения больше, чем берут поля a, b и c", 0};
-        }
-
         EquationReading reading;
         if (!parser.Unknown().empty()) {
             reading.unknown = parser.Unknown();
         }
         reading.typed = Typed(tokens);
-        reading.steps =
-            Steps(left, right, standard, factor,
-                  WriteTypedEquation(reading.typed, DecimalSeparator::Point), reading.unknown);
-        mpq_class* coefficients[] = {&reading.c, &reading.b, &reading.a};
-        for (std::size_t i = 0; i < standard.size(); ++i) {
-            *coefficients[i] = standard[i];
+        Reduce(left, right, reading);
+        if (!reading.Read()) {
+            return Refused({reading.fault, reading.reason, reading.position});
         }
         return reading;
     } catch (const Refusal& refusal) {
