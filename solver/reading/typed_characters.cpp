@@ -172,7 +172,11 @@ std::string TypedText(std::string_view text, const std::vector<TypedCharacter>& 
                       std::size_t from, std::size_t to) {
     std::string typed;
     for (std::size_t i = from; i < to; ++i) {
-        typed.append(text.substr(characters[i].byte, characters[i].bytes));
+        if (IsBlank(characters[i].code)) {
+            typed += ' ';  // a tab or a line end would break the reason's one line
+        } else {
+            typed.append(text.substr(characters[i].byte, characters[i].bytes));
+        }
     }
     return typed;
 }

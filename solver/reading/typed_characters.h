@@ -40,7 +40,7 @@ std::vector<TypedCharacter> TypedCharacters(std::string_view text,
                                             std::size_t most = std::string_view::npos);
 
 // The characters from..to (end excluded) as the pupil typed them, without the invisible ones
-// between them: for a reason that quotes what was typed.
+// between them and each blank a plain space: for a reason that quotes what was typed.
 std::string TypedText(std::string_view text, const std::vector<TypedCharacter>& characters,
                       std::size_t from, std::size_t to);
 

@@ -188,6 +188,8 @@ const RefusalRow kRefusalRows[] = {
      "невидимый знак на 2-м месте"},
     {"a number inside the soft hyphens quoted as seen", "x = 1\u00AD,2,3", Fault::NotANumber, 5,
      "не число «1,2,3» на 5-м месте"},
+    {"a line end inside a number quoted as a space", "x = 2\n3", Fault::NotANumber, 5,
+     "не число «2 3» на 5-м месте"},
     {"a first group of 0", "x² = 0 123", Fault::NotANumber, 6, "не число «0 123» на 6-м месте"},
     {"a first group with a leading zero", "x² = 00 123", Fault::NotANumber, 6,
      "не число «00 123» на 6-м месте"},
