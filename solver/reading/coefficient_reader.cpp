@@ -424,6 +424,15 @@ NumberAt ReadNumberAt(const std::vector<TypedCharacter>& characters, std::size_t
     if (const std::optional<TypedDecimal> typed = ReadUnsignedDecimal(decimal, rules)) {
         consider(decimal, DecimalReading(*typed, rules));
     }
+    // Both the others have blanks or a vulgar fraction after their first digits.
+    std::size_t digits = from;
+    while (digits < characters.size() && IsDigit(characters[digits].code)) {
+        ++digits;
+    }
+    if (digits == characters.size() ||
+        !(IsBlank(characters[digits].code) || Vulgar(characters[digits].code))) {
+        return longest;
+    }
     Cursor mixed(characters, from, characters.size());
     consider(mixed, ReadMixed(mixed, false));
     Cursor vulgar(characters, from, characters.size());

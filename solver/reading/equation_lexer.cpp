@@ -65,6 +65,7 @@ class Lexer {
     // tokens = ( blank | token )*, between the label and the closing mark
     std::vector<Token> Tokens() {
         std::vector<Token> tokens;
+        tokens.reserve(end_ - i_ + 1);
         try {
             while (i_ < end_) {
                 const char32_t c = Code(i_);

@@ -202,11 +202,22 @@ class Parser {
             throw Refusal{Fault::Power, "нуль в степени 0 " + Place(power.position),
                           power.position};
         }
-        Polynomial raised{1};
-        for (int i = 0; i < power.power; ++i) {
-            raised = Product(raised, base, power);
+        return Raised(base, power.power, power);
+    }
+
+    // By squaring: a product of a polynomial with itself lets GMP square its numbers, which is
+    // faster than multiplying two.
+    Polynomial Raised(const Polynomial& base, int power, const Token& at) const {
+        if (power <= 1) {
+            return power == 0 ? Polynomial{1} : base;
         }
-        return raised;
+        Polynomial square = power / 2 == 1 ? Product(base, base, at) : Squared(base, power / 2, at);
+        return power % 2 == 0 ? square : Product(square, base, at);
+    }
+
+    Polynomial Squared(const Polynomial& base, int half, const Token& at) const {
+        const Polynomial root = Raised(base, half, at);
+        return Product(root, root, at);
     }
 
     // base = number | letter | brackets
