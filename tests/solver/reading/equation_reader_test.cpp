@@ -86,6 +86,7 @@ const ReadRow kReadRows[] = {
     {"whole and a spaced vulgar fraction", "2 ½x² = 8", "5", "0", "-16"},
     {"mixed number", "1 1/2x² = 6", "3", "0", "-12"},
     {"mixed number after a sign", "x² − 2 3/4 = 0", "4", "0", "-11"},
+    {"digit groups before a quotient", "x = 253 007/12", "0", "12", "-253007"},
     {"digit groups before the unknown", "x² = 12 345x", "1", "-12345", "0"},
     {"full-width bracket closed by a plain one", "（x + 1)² = 4", "1", "2", "-3"},
     {"full-width square brackets", "［x + 1］ = 2", "0", "1", "-1"},
