@@ -277,11 +277,7 @@ void MainWindow::changeEvent(QEvent* event) {
             static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized;
         if (isMaximized() && !was) {
             // The window still has its normal frame here; the maximised size comes after.
-            unmaximised_ = normalGeometry();
-            unmaximisedEdges_ = QMargins(geometry().left() - frameGeometry().left(),
-                                         geometry().top() - frameGeometry().top(),
-                                         frameGeometry().right() - geometry().right(),
-                                         frameGeometry().bottom() - geometry().bottom());
+            unmaximised_.Remember(*this);
             fit_.Maximised();
             FitToSolution();
         } else if (!isMaximized() && was) {
@@ -289,13 +285,8 @@ void MainWindow::changeEvent(QEvent* event) {
             ApplyZoom(fit_.Wanted());
             FitToSolution();
             // Back where it was, not where a window manager puts a window that changed size.
-            // Placed by its client area: the frame known here may still be the maximised one,
-            // whose edges differ, and a frame's move would shift the window by the difference.
-            if (unmaximised_.isValid()) {
-                const QPoint edge(unmaximisedEdges_.left(), unmaximisedEdges_.top());
-                const QRect outer(unmaximised_.topLeft() - edge,
-                                  geometry().marginsAdded(unmaximisedEdges_).size());
-                setGeometry(QRect(WindowFit::Corner(outer, AvailableArea()) + edge, size()));
+            if (const std::optional<QRect> place = unmaximised_.Restored(size(), AvailableArea())) {
+                setGeometry(*place);
             }
         }
     }

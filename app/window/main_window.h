@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/fit/solution_fit.h"
+#include "app/fit/unmaximised_place.h"
 #include "app/fit/zoom.h"
 #include "app/ink/solution_ink.h"
 #include "app/output/last_press.h"
@@ -141,14 +142,13 @@ class MainWindow : public QWidget, private SolutionFit::Layout {
     DecimalSeparator separator_;
     Typeface typeface_;
     TwipScale unzoomed_;
-    Zoom zoom_;                  // shown
-    SolutionFit fit_;            // the step wanted, and how the solution is fitted
-    TwipScale scale_;            // unzoomed_ at the zoom
-    QSize initialSize_;          // at the zoom
-    int wheelTurn_ = 0;          // of a wheel whose notches come in parts
-    QRect unmaximised_;          // the client area before the window was maximised
-    QMargins unmaximisedEdges_;  // its frame's edges then; a maximised window's may differ
-    LastPress press_;            // what the solution shown was solved for
+    Zoom zoom_;          // shown
+    SolutionFit fit_;    // the step wanted, and how the solution is fitted
+    TwipScale scale_;    // unzoomed_ at the zoom
+    QSize initialSize_;  // at the zoom
+    int wheelTurn_ = 0;  // of a wheel whose notches come in parts
+    UnmaximisedPlace unmaximised_;
+    LastPress press_;  // what the solution shown was solved for
     SolutionInk ink_;
     BoxStyle* boxStyle_;
     std::vector<QWidget*> widgets_;  // one for each of the model's controls, in its order
