@@ -297,7 +297,9 @@ void DetailSectionTest::rowsStandAQuarterLineApart() {
         const int solidBlank =
             pixels::InkRows(solid, half.translated(0, half.height()), white).first -
             pixels::InkRows(solid, half, white).second - 1;
-        QVERIFY2(blank >= solidBlank + std::max(1, line / 4 - 1),
+        // A quarter line, less a pixel for rounding.
+        const int quarter = std::max(1, static_cast<int>(ratio * line / 4) - 1);
+        QVERIFY2(blank >= solidBlank + quarter,
                  qPrintable(QString("%1 px between %2 and %3, %4 px set solid")
                                 .arg(blank)
                                 .arg(upper.objectName(), lower.objectName())
