@@ -147,7 +147,8 @@ TEST_P(FrameRule, HoldsWhatATeacherDraws) {
         // margin (the bottom one, opening downwards) holds no curve at any column.
         if (!row.held) {
             const bool up = plot->a > 0;
-            for (double column = 0; column <= size.width; column += 0.5) {
+            for (int half = 0; half <= 2 * size.width; ++half) {
+                const double column = half / 2.0;
                 const double y = view->PixelY(plot->Y(view->X(column)));
                 EXPECT_TRUE(up ? y >= m.top : y <= size.height - m.bottom)
                     << "the curve at " << column << ", " << y << " px";
