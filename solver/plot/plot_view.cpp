@@ -28,6 +28,8 @@ constexpr double kLevelRoom = 1.5;
 // The height of the view is at most this many times that from the vertex's far side to the
 // height the curve reaches past its roots, unless (0; c) lies higher.
 constexpr double kMostHeights = 2;
+// Without (0; c), at most this many times, however wide the margins make the sides.
+constexpr double kMostSideHeights = 4;
 // Tick labels in plain digits from 10^-4 to below 10^7, as the marks' labels.
 constexpr long kTickPlainFrom = -4;
 constexpr long kTickPlainTo = 7;
@@ -95,10 +97,6 @@ std::optional<PlotView> FrameLine(const ParabolaPlot& plot, double width, double
     }
     return Fit(x, Around(ys, kSpareHeight), width, height, margins);
 }
-
-// The height of a view without (0; c) is at most this many times that from the vertex's far
-// side to the height the curve reaches past its roots, however wide the margins make the sides.
-constexpr double kMostSideHeights = 4;
 
 // A parabola whose y axis lies too far off for its vertex and roots to show beside it: around
 // them alone, up to where the curve stands at the plot's sides, so that the curve leaves through
@@ -200,8 +198,10 @@ template <typename Readable>
 TickChoice ChooseTicks(double from, double to, double pixels, double least,
                        DecimalSeparator separator, const Readable& readable) {
     std::vector<TickChoice> choices;  // from the finest up
-    for (int most = std::max(static_cast<int>(kLeastTicks), static_cast<int>(pixels / least));
-         most >= 1; --most) {
+    // No finer than a tick a pixel.
+    const double finest = std::min(pixels / least, std::max(pixels, double{kLeastTicks}));
+    for (int most = std::max(static_cast<int>(kLeastTicks), static_cast<int>(finest)); most >= 1;
+         --most) {
         const auto step = NiceStep(from, to, most);
         if (step && (choices.empty() || choices.back().step->value != step->value)) {
             choices.push_back({step, TicksAt(from, to, *step, separator)});
@@ -302,7 +302,11 @@ std::vector<CurvePiece> PlotView::Curve(const ParabolaPlot& plot, int pieces) co
         const Wide right = pixelY(Wide{plot.b} * xMax + plot.c);
         const auto cut = [&](Wide y, double side) {
             const Wide edge = std::clamp(y, Wide{-height}, Wide{2 * height});
-            const Wide x = y == edge ? side : (edge - left) / (right - left) * width;
+            // A level line keeps its side; one wholly beyond the band meets it outside the plot.
+            const Wide x =
+                y == edge || left == right
+                    ? side
+                    : std::clamp((edge - left) / (right - left) * width, Wide{0}, Wide{width});
             return PlotPoint{static_cast<double>(x), static_cast<double>(edge)};
         };
         const PlotPoint from = cut(left, 0);

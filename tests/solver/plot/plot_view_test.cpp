@@ -196,5 +196,22 @@ TEST(PlotView, CutsALineWhoseEndsOverflow) {
     EXPECT_NEAR(std::lerp(curve[0].from.y, curve[0].to.y, t), view->PixelY(plot->c), 1e-6 * 7865);
 }
 
+// In a view the line stays wholly above or below, its ends are numbers inside the plot's width.
+TEST(PlotView, CutsALineOutsideTheView) {
+    const PlotView view{-1, 1, 10, 20, 200, 150};
+    for (const char* b : {"0", "1"}) {
+        SCOPED_TRACE(b);
+        const auto plot = PlotOf("0", b, "-300");
+        ASSERT_TRUE(plot.has_value());
+        for (const CurvePiece& piece : view.Curve(*plot, 1)) {
+            for (const PlotPoint& point : {piece.from, piece.control, piece.to}) {
+                EXPECT_TRUE(std::isfinite(point.x) && std::isfinite(point.y));
+                EXPECT_GE(point.x, 0);
+                EXPECT_LE(point.x, 200);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace torvilek
