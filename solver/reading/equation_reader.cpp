@@ -353,11 +353,15 @@ EquationReading Refused(const Refusal& refusal) {
 
 EquationReading ReadEquation(std::string_view text) {
     try {
-        // Invisible characters are not counted, and reading stops one past the limit.
-        const std::vector<TypedCharacter> characters = TypedCharacters(text, kLongestEquation + 1);
+        // Invisible characters are not counted, and reading stops one past either limit.
+        const std::vector<TypedCharacter> characters =
+            TypedCharacters(text.substr(0, kLongestEquationBytes), kLongestEquation + 1);
         if (characters.size() > kLongestEquation) {
             throw Refusal{Fault::TooLong,
                           "уравнение длиннее " + std::to_string(kLongestEquation) + " знаков", 0};
+        }
+        if (text.size() > kLongestEquationBytes) {
+            throw Refusal{Fault::TooLong, "в уравнении тысячи невидимых знаков", 0};
         }
         const std::vector<Token> tokens = EquationTokens(text, characters);
         if (tokens.size() == 1) {

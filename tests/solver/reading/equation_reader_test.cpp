@@ -264,6 +264,12 @@ TEST(ReadEquation, TakesTheLongestTextAllowed) {
     const std::string text = std::string(kLongestEquation - 5, ' ') + "x = 1";
     EXPECT_TRUE(ReadEquation(text).Read());
     EXPECT_EQ(ReadEquation(text + " ").fault, Fault::TooLong);
+    // Invisible characters count in bytes only.
+    const std::string invisible = Repeated("\u00AD", (kLongestEquationBytes - 5) / 2) + "x = 1";
+    EXPECT_TRUE(ReadEquation(invisible).Read());
+    const EquationReading tooMany = ReadEquation(invisible + "\u00AD");
+    EXPECT_EQ(tooMany.fault, Fault::TooLong);
+    EXPECT_EQ(tooMany.reason, "в уравнении тысячи невидимых знаков");
 }
 
 struct StepsRow {
@@ -572,6 +578,7 @@ TEST(ReadEquation, ReadsTheWorstTextsWithinAMillisecond) {
             std::string(kLongestEquation / 2 - 1, ')'),
         std::string(kLongestEquation - 2, '=') + "x²",
         std::string(kLongestEquation, '\xFF'),
+        Repeated("\u200B", (kLongestEquationBytes - 5) / 3) + "x = 1",
     };
     for (const std::string& text : worst) {
         ReadEquation(text);  // warm up the allocator
