@@ -201,21 +201,24 @@ def print_to_file(session, window, reader, menus):
 
 
 def check_command_line(program, env):
-    """--help and --version print and end with 0, an unknown option complains and ends with 2,
-    all without a display to connect to."""
+    """--help and --version print and end with 0, an unknown option or an argument beside
+    --version complains with the usage line and ends with 2, all without a display to connect
+    to."""
     bare = {key: value for key, value in env.items()
             if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-    expected = {
-        "--help": (0, re.compile(r"^Использование: torvilek .*--version", re.S), ""),
-        "--version": (0, re.compile(r"^Торвилек 1\.\d+\.\d+\n$"), ""),
-        "--bogus": (2, re.compile(r"^$"), "неизвестный параметр «--bogus»"),
-    }
-    for argument, (status, out, err) in expected.items():
-        done = subprocess.run([program, argument], env=bare, capture_output=True,
+    usage = "Использование: torvilek [ПАРАМЕТР]"
+    expected = [
+        (["--help"], 0, re.compile(r"^Использование: torvilek .*--version", re.S), ""),
+        (["--version"], 0, re.compile(r"^Торвилек 1\.\d+\.\d+\n$"), ""),
+        (["--bogus"], 2, re.compile(r"^$"), "неизвестный параметр «--bogus»\n" + usage),
+        (["--version", "extra"], 2, re.compile(r"^$"), "лишний аргумент «extra»\n" + usage),
+    ]
+    for arguments, status, out, err in expected:
+        done = subprocess.run([program, *arguments], env=bare, capture_output=True,
                               encoding="utf-8", timeout=ds.TIMEOUT)
         if (done.returncode != status or not out.search(done.stdout) or err not in done.stderr
                 or bool(done.stderr) != bool(err)):
-            raise Failure(f"torvilek {argument} ended with {done.returncode}, printed "
+            raise Failure(f"torvilek {' '.join(arguments)} ended with {done.returncode}, printed "
                           f"{done.stdout!r} and complained {done.stderr!r}")
 
 
