@@ -11,6 +11,7 @@
 
 #include "app/entry/box_equation.h"
 #include "app/entry/paste_text.h"
+#include "app/window/enter_key.h"
 
 namespace torvilek {
 
@@ -190,6 +191,13 @@ void CoefficientBox::focusOutEvent(QFocusEvent* event) {
 }
 
 void CoefficientBox::keyPressEvent(QKeyEvent* event) {
+    // Enter goes on to the next box, and from the last to the button, as a form's fields do;
+    // it never solves.
+    if (IsEnter(*event)) {
+        focusNextChild();
+        event->accept();
+        return;
+    }
     if (event->matches(QKeySequence::Paste)) {
         Paste();
         event->accept();

@@ -8,6 +8,8 @@
 // the tooltip, so it can be read whole.
 //   «7», «\u200B12\n» pasted at the end   -> «712»
 //   32767 characters, one more pasted     -> unchanged, tooltip «Слишком длинный текст»
+// Enter (the main key or the keypad's) moves the focus on along the tab order: from a to b, from
+// b to c, from c to the button; it never solves.
 #pragma once
 
 #include <QClipboard>
