@@ -39,6 +39,14 @@ QString TipOf(const QString& text) {
     return "<p style='white-space:pre'>" + lines.join("<br>") + "</p>";
 }
 
+// The desktop's redo, and both of the usual ones whatever the desktop: Ctrl+Shift+Z and Ctrl+Y.
+bool IsRedo(const QKeyEvent& event) {
+    const QKeyCombination pressed = event.keyCombination();
+    return event.matches(QKeySequence::Redo) ||
+           pressed == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z) ||
+           pressed == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+}
+
 }  // namespace
 
 CoefficientBox::CoefficientBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
@@ -66,6 +74,36 @@ void CoefficientBox::Paste(QClipboard::Mode mode) {
         return;
     }
     insert(pasted);
+}
+
+void CoefficientBox::Undo() {
+    if (isReadOnly()) {
+        return;
+    }
+    if (isUndoAvailable()) {
+        undo();
+    } else if (shared_ != nullptr && shared_->CanUndo()) {
+        shared_->Undo();
+    }
+}
+
+void CoefficientBox::Redo() {
+    if (isReadOnly()) {
+        return;
+    }
+    if (isRedoAvailable()) {
+        redo();
+    } else if (shared_ != nullptr && shared_->CanRedo()) {
+        shared_->Redo();
+    }
+}
+
+bool CoefficientBox::CanUndo() const {
+    return !isReadOnly() && (isUndoAvailable() || (shared_ != nullptr && shared_->CanUndo()));
+}
+
+bool CoefficientBox::CanRedo() const {
+    return !isReadOnly() && (isRedoAvailable() || (shared_ != nullptr && shared_->CanRedo()));
 }
 
 bool CoefficientBox::Fits(qsizetype kept, qsizetype added) {
@@ -110,12 +148,24 @@ void CoefficientBox::changeEvent(QEvent* event) {
 void CoefficientBox::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The menu's paste goes through the box's own, like the keys.
+    // The menu's paste, undo and redo go through the box's own, like the keys.
     const QString paste = QLineEdit::tr("&Paste");
+    const QString undo = QLineEdit::tr("&Undo");
+    const QString redo = QLineEdit::tr("&Redo");
     for (QAction* action : menu->actions()) {
-        if (action->text().section(u'\t', 0, 0) == paste) {
-            disconnect(action, &QAction::triggered, this, nullptr);
+        const QString item = action->text().section(u'\t', 0, 0);
+        if (item != paste && item != undo && item != redo) {
+            continue;
+        }
+        disconnect(action, &QAction::triggered, this, nullptr);
+        if (item == paste) {
             connect(action, &QAction::triggered, this, [this] { Paste(); });
+        } else if (item == undo) {
+            action->setEnabled(CanUndo());
+            connect(action, &QAction::triggered, this, &CoefficientBox::Undo);
+        } else {
+            action->setEnabled(CanRedo());
+            connect(action, &QAction::triggered, this, &CoefficientBox::Redo);
         }
     }
     if (!menuActions_.isEmpty()) {
@@ -154,6 +204,11 @@ void CoefficientBox::dropEvent(QDropEvent* event) {
 bool CoefficientBox::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // Ctrl+Y is redo here on every desktop, whatever shortcut the window may have for it.
+        if (IsRedo(*key)) {
+            event->accept();
+            return true;
+        }
         const QKeySequence pressed(key->keyCombination());
         for (const QAction* action : passed_) {
             if (action->isEnabled() && action->shortcuts().contains(pressed)) {
@@ -200,6 +255,16 @@ void CoefficientBox::keyPressEvent(QKeyEvent* event) {
     }
     if (event->matches(QKeySequence::Paste)) {
         Paste();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Undo)) {
+        Undo();
+        event->accept();
+        return;
+    }
+    if (IsRedo(*event)) {
+        Redo();
         event->accept();
         return;
     }

@@ -8,6 +8,11 @@
 // the tooltip, so it can be read whole.
 //   «7», «\u200B12\n» pasted at the end   -> «712»
 //   32767 characters, one more pasted     -> unchanged, tooltip «Слишком длинный текст»
+// Undo and redo (Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y, and the edit menu's items) take back the box's
+// own edits first, then the steps shared by the three boxes, such as their filling from a pasted
+// equation, which any box takes back whole.
+//   «7 | 8 | 9», «x² − 5x + 6 = 0» pasted into a, Ctrl+Z in c -> «7 | 8 | 9»; Ctrl+Y -> «1 | -5 |
+//   6»
 // Enter (the main key or the keypad's) moves the focus on along the tab order: from a to b, from
 // b to c, from c to the button; it never solves.
 #pragma once
@@ -29,7 +34,26 @@ class CoefficientBox : public QLineEdit {
     // In front of the reader's reason.
     static constexpr const char* kNotAnEquation = "Уравнение не прочитано: ";
 
+    // Steps taken on the three boxes at once; each box reaches them once its own are used up.
+    class SharedSteps {
+      public:
+        virtual ~SharedSteps() = default;
+        virtual bool CanUndo() const = 0;
+        virtual bool CanRedo() const = 0;
+        virtual void Undo() = 0;
+        virtual void Redo() = 0;
+    };
+
     explicit CoefficientBox(const QString& text, QWidget* parent = nullptr);
+
+    // The steps outlive the box or are shared with none.
+    void ShareSteps(SharedSteps* steps) { shared_ = steps; }
+    // The box's own edit taken back (or done again), or else the shared step; nothing when
+    // neither is there.
+    void Undo();
+    void Redo();
+    bool CanUndo() const;
+    bool CanRedo() const;
 
     // An action of the window's offered after the box's own edit actions in its menu.
     void AddMenuAction(QAction* action) { menuActions_.append(action); }
@@ -72,6 +96,7 @@ class CoefficientBox : public QLineEdit {
     int selectionLength_ = 0;
     QList<QAction*> menuActions_;
     QList<QAction*> passed_;
+    SharedSteps* shared_ = nullptr;
 };
 
 }  // namespace torvilek
