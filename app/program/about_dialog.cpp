@@ -10,6 +10,8 @@ namespace torvilek {
 AboutDialog::AboutDialog(const QString& name, const QString& credit, QWidget* parent)
     : QMessageBox(parent) {
     setObjectName(QStringLiteral("AboutDialog"));
+    // A window of its own takes the main window's font, and so its zoom, only when asked to.
+    setAttribute(Qt::WA_WindowPropagation);
     setWindowTitle(QStringLiteral("О программе"));
     setTextFormat(Qt::PlainText);
     setText(QStringList{name + ' ' + QString::fromUtf8(ProgramInfo::kVersion),

@@ -1,5 +1,6 @@
 // «О программе»: the program's name and version, one line on what it does, its licence and
-// the author's credit, with the program's icon and a button to close it.
+// the author's credit, with the program's icon and a button to close it; in its parent window's
+// font, and so at its zoom, also while open.
 //   AboutDialog("Торвилек", "Автор программы: Брамстен").text() ->
 //     "Торвилек 1.1.0\nРешает квадратное уравнение …\nЛицензия: CC0-1.0\nАвтор программы: Брамстен"
 #pragma once

@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include "app/entry/box_equation.h"
@@ -37,6 +38,14 @@ QString TipOf(const QString& text) {
         start += length;
     }
     return "<p style='white-space:pre'>" + lines.join("<br>") + "</p>";
+}
+
+// A tip in `font`'s size: a tip is a window of its own, in the desktop's font at any zoom.
+QString InSizeOf(const QString& tip, const QFont& font) {
+    const QString size = font.pointSizeF() > 0 ? QString::number(font.pointSizeF()) + "pt"
+                                               : QString::number(font.pixelSize()) + "px";
+    const QString body = Qt::mightBeRichText(tip) ? tip : tip.toHtmlEscaped();
+    return "<div style='font-size:" + size + "'>" + body + "</div>";
 }
 
 // The desktop's redo, and both of the usual ones whatever the desktop: Ctrl+Shift+Z and Ctrl+Y.
@@ -135,7 +144,7 @@ void CoefficientBox::Refuse(const EquationReading& reading) {
 void CoefficientBox::SayRefused(const QString& tip) {
     QApplication::beep();
     setToolTip(tip);
-    QToolTip::showText(mapToGlobal(QPoint(0, height())), tip, this);
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), InSizeOf(tip, font()), this);
 }
 
 void CoefficientBox::changeEvent(QEvent* event) {
@@ -148,6 +157,8 @@ void CoefficientBox::changeEvent(QEvent* event) {
 void CoefficientBox::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // In the box's font, which is the window's at its zoom; a popup would take the desktop's.
+    menu->setFont(font());
     // The menu's paste, undo and redo go through the box's own, like the keys.
     const QString paste = QLineEdit::tr("&Paste");
     const QString undo = QLineEdit::tr("&Undo");
@@ -202,6 +213,12 @@ void CoefficientBox::dropEvent(QDropEvent* event) {
 }
 
 bool CoefficientBox::event(QEvent* event) {
+    // The tip in the box's font, which is the window's at its zoom.
+    if (event->type() == QEvent::ToolTip && !toolTip().isEmpty()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                           InSizeOf(toolTip(), font()), this, QRect(), toolTipDuration());
+        return true;
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // Ctrl+Y is redo here on every desktop, whatever shortcut the window may have for it.

@@ -5,7 +5,8 @@
 // A paste (keys, the edit menu, the middle button, a drop) goes in cleaned by PasteText; one
 // that would make the text longer than the box holds is refused whole with the desktop's beep
 // and the tooltip kTooLong, the box keeping its text. A text wider than the box has itself as
-// the tooltip, so it can be read whole.
+// the tooltip, so it can be read whole. Its tooltips and its edit menu are in the box's font,
+// which is the window's at its zoom.
 //   «7», «\u200B12\n» pasted at the end   -> «712»
 //   32767 characters, one more pasted     -> unchanged, tooltip «Слишком длинный текст»
 // Undo and redo (Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y, and the edit menu's items) take back the box's

@@ -320,8 +320,12 @@ void MainWindowTest::longRootWidensTheWindow() {
                 QString("%1: %2..%3 of %4").arg(name).arg(first).arg(last).arg(image.width())));
         widest = std::max(widest, box.right() + 1);
     }
-    // Just wide enough for the answer, the longest line, with no more than a small margin.
-    QVERIFY(window_->width() <= widest + 4);
+    // Wide enough for the answer, the longest line, and as far from the right edge as the
+    // working is from the button's strip: no farther.
+    const int gap = Find("Label7")->x() - (Find("Command1")->geometry().right() + 1);
+    QCOMPARE(gap, 15);
+    QVERIFY(window_->width() - widest >= gap);
+    QVERIFY(window_->width() - widest <= gap + 4);
 
     // A shorter solution brings it back, but never below its size at start.
     Type("Text2", "7");
