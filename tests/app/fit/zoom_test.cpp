@@ -263,18 +263,26 @@ void ZoomTest::menusTipsAndAboutFollowTheZoom() {
     QVERIFY(boxMenu->actionGeometry(boxMenu->actions().constFirst()).height() >= lineHeight);
     boxMenu->close();
 
-    // The tip of a paste refused, as the box shows it at once.
+    // The tip of a paste refused, as the box shows it at once, and the tip of a text wider
+    // than the box, as the mouse resting on it shows it.
+    const auto tipHeightFits = [lineHeight](const QWidget* box) {
+        QWidget* tip = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            tip = widget->objectName() == "qtooltip_label" && widget->isVisible() ? widget : tip;
+        }
+        const int lines = static_cast<int>(box->toolTip().count("<br>")) + 1;
+        const bool fits = tip != nullptr && tip->height() >= lines * lineHeight;
+        QToolTip::hideText();
+        return fits;
+    };
     QApplication::clipboard()->setText("x³ = 1");
     Find("Text2")->setFocus();
     QTest::keyClick(Find("Text2"), Qt::Key_V, Qt::ControlModifier);
-    QWidget* tip = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        tip = widget->objectName() == "qtooltip_label" && widget->isVisible() ? widget : tip;
-    }
-    QVERIFY(tip != nullptr);
-    const int lines = static_cast<int>(Find("Text2")->toolTip().count("<br>")) + 1;
-    QVERIFY2(tip->height() >= lines * lineHeight, qPrintable(QString::number(tip->height())));
-    QToolTip::hideText();
+    QVERIFY(tipHeightFits(Find("Text2")));
+    Find<QLineEdit>("Text3")->setText(QString(100, '9'));
+    QHelpEvent rest(QEvent::ToolTip, QPoint(2, 2), Find("Text3")->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(Find("Text3"), &rest);
+    QVERIFY(tipHeightFits(Find("Text3")));
 
     Find<QAction>("About")->trigger();
     auto* about = window_->findChild<QMessageBox*>("AboutDialog");
