@@ -18,6 +18,22 @@ namespace torvilek {
 
 namespace {
 
+// Qt's action in its edit menu, found whatever language the menu is in: later Qt names its edit
+// actions ("edit-paste"); Qt 6.4 leaves them unnamed, and there it is the one that shows the
+// action's key after its text, which Qt writes from the key sequence.
+QAction* StandardAction(const QMenu& menu, const char* name, QKeySequence::StandardKey key) {
+    if (auto* named = menu.findChild<QAction*>(QLatin1String(name))) {
+        return named;
+    }
+    const QString shown = QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
+    for (QAction* action : menu.actions()) {
+        if (action->text().endsWith(shown)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
 // Far more than any box shows even at the largest zoom; a longer text is measured only this far.
 constexpr qsizetype kMeasuredPrefix = 256;
 // The tooltip breaks a long text into lines of this many characters.
@@ -160,24 +176,19 @@ void CoefficientBox::contextMenuEvent(QContextMenuEvent* event) {
     // In the box's font, which is the window's at its zoom; a popup would take the desktop's.
     menu->setFont(font());
     // The menu's paste, undo and redo go through the box's own, like the keys.
-    const QString paste = QLineEdit::tr("&Paste");
-    const QString undo = QLineEdit::tr("&Undo");
-    const QString redo = QLineEdit::tr("&Redo");
-    for (QAction* action : menu->actions()) {
-        const QString item = action->text().section(u'\t', 0, 0);
-        if (item != paste && item != undo && item != redo) {
-            continue;
-        }
-        disconnect(action, &QAction::triggered, this, nullptr);
-        if (item == paste) {
-            connect(action, &QAction::triggered, this, [this] { Paste(); });
-        } else if (item == undo) {
-            action->setEnabled(CanUndo());
-            connect(action, &QAction::triggered, this, &CoefficientBox::Undo);
-        } else {
-            action->setEnabled(CanRedo());
-            connect(action, &QAction::triggered, this, &CoefficientBox::Redo);
-        }
+    if (QAction* paste = StandardAction(*menu, "edit-paste", QKeySequence::Paste)) {
+        disconnect(paste, &QAction::triggered, this, nullptr);
+        connect(paste, &QAction::triggered, this, [this] { Paste(); });
+    }
+    if (QAction* undo = StandardAction(*menu, "edit-undo", QKeySequence::Undo)) {
+        disconnect(undo, &QAction::triggered, this, nullptr);
+        undo->setEnabled(CanUndo());
+        connect(undo, &QAction::triggered, this, &CoefficientBox::Undo);
+    }
+    if (QAction* redo = StandardAction(*menu, "edit-redo", QKeySequence::Redo)) {
+        disconnect(redo, &QAction::triggered, this, nullptr);
+        redo->setEnabled(CanRedo());
+        connect(redo, &QAction::triggered, this, &CoefficientBox::Redo);
     }
     if (!menuActions_.isEmpty()) {
         menu->addSeparator();
