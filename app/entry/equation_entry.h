@@ -9,8 +9,8 @@
 //   TakeTyped() with «x³ = 1»    -> that box says why, the boxes as they were
 // Each fill is one step of the three boxes' shared undo: taken back from any box while the boxes
 // hold what it put there, it gives the boxes (and the equation kept) back as they were.
-//   «7 | 8 | 9», Take(«x² − 5x + 6 = 0») -> «1 | -5 | 6»; Undo() -> «7 | 8 | 9»; Redo() -> «1 | -5
-//   | 6»
+//   boxes «7», «8», «9», Take(«x² − 5x + 6 = 0») -> «1», «-5», «6»
+//   then Undo() -> «7», «8», «9», Reading() as before;  then Redo() -> «1», «-5», «6»
 #pragma once
 
 #include <QObject>

@@ -12,8 +12,8 @@
 // Undo and redo (Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y, and the edit menu's items) take back the box's
 // own edits first, then the steps shared by the three boxes, such as their filling from a pasted
 // equation, which any box takes back whole.
-//   «7 | 8 | 9», «x² − 5x + 6 = 0» pasted into a, Ctrl+Z in c -> «7 | 8 | 9»; Ctrl+Y -> «1 | -5 |
-//   6»
+//   «7», «8», «9», «x² − 5x + 6 = 0» pasted into a, Ctrl+Z in c -> «7», «8», «9»
+//   then Ctrl+Y in any box                                      -> «1», «-5», «6»
 // Enter (the main key or the keypad's) moves the focus on along the tab order: from a to b, from
 // b to c, from c to the button; it never solves.
 #pragma once
