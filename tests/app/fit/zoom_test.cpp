@@ -15,6 +15,7 @@
 #include <QWheelEvent>
 #include <map>
 
+#include "app/program/about_dialog.h"
 #include "app/window/typeface.h"
 #include "tests/app/box_input.h"
 #include "tests/app/pixels.h"
@@ -291,6 +292,14 @@ void ZoomTest::menusTipsAndAboutFollowTheZoom() {
     QVERIFY(text != nullptr);
     QCOMPARE(text->font().pointSizeF(), size);
     QCOMPARE(about->buttons().constFirst()->font().pointSizeF(), size);
+    // The icon as large as the text beside it grows.
+    const auto iconSide = [about] {
+        const auto* icon = about->findChild<QLabel*>("qt_msgboxex_icon_label");
+        return icon == nullptr ? 0 : icon->pixmap().deviceIndependentSize().width();
+    };
+    const qreal normal = QApplication::font().pointSizeF();
+    QVERIFY2(iconSide() >= torvilek::AboutDialog::kIconSize * std::max(1.0, size / normal) - 1,
+             qPrintable(QString::number(iconSide())));
     // And a zoom while it is open.
     Key(steps == 0 ? Qt::Key_Plus : Qt::Key_Minus);
     QCOMPARE(text->font().pointSizeF(), window_->font().pointSizeF());
