@@ -346,6 +346,18 @@ void EquationEntryTest::pasteIsOneStepUndoneFromAnyBox() {
     QCOMPARE(Boxes(), typed);
     Key("Text1", redo);
     QCOMPARE(Boxes(), typed);
+
+    // Two pastes are two steps, taken back and done again in turn.
+    Paste("Text1", "x² − 5x + 6 = 0", "keys");
+    Paste("Text2", kTextbook, "keys");
+    QCOMPARE(Boxes(), (QStringList{"1", "5", "-24"}));
+    Key("Text3", undo);
+    QCOMPARE(Boxes(), filled);
+    Key("Text3", undo);
+    QCOMPARE(Boxes(), typed);
+    Key("Text1", redo);
+    Key("Text1", redo);
+    QCOMPARE(Boxes(), (QStringList{"1", "5", "-24"}));
 }
 
 void EquationEntryTest::undoInTheMenuTakesThePasteBack() {
