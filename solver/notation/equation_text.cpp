@@ -4,35 +4,6 @@
 
 namespace torvilek {
 
-namespace {
-
-constexpr std::string_view kSuperscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-
-std::string Superscript(int power) {
-    std::string digits = std::to_string(power);
-    std::string text;
-    for (const char digit : digits) {
-        text += kSuperscripts[digit - '0'];
-    }
-    return text;
-}
-
-// The unsigned part of a term: «5x²», «x», «(1/3)x», «0,5».
-SchoolText Monomial(const mpq_class& magnitude, int power, std::string_view unknown,
-                    const SchoolStyle& style) {
-    if (power == 0) {
-        return WriteNumber(magnitude, style);
-    }
-    SchoolText written = WriteMultiplier(magnitude, style);
-    written.text += unknown;
-    if (power > 1) {
-        written.text += Superscript(power);
-    }
-    return written;
-}
-
-}  // namespace
-
 std::string WriteTypedEquation(const std::vector<TypedPiece>& typed, DecimalSeparator separator) {
     using Kind = TypedPiece::Kind;
     std::string text;
@@ -92,28 +63,6 @@ OneNotation NotationOf(const ReductionStep& step) {
         notation.With(step.factor);
     }
     return notation;
-}
-
-SchoolText WriteTerms(const std::vector<EquationTerm>& terms, std::string_view unknown,
-                      const SchoolStyle& style) {
-    if (terms.empty()) {
-        return {"0"};
-    }
-    SchoolText written;
-    bool first = true;
-    for (const EquationTerm& term : terms) {
-        const bool negative = sgn(term.coefficient) < 0;
-        if (first) {
-            written.text += negative ? "-" : "";
-        } else {
-            written.text += negative ? " - " : " + ";
-        }
-        first = false;
-        const SchoolText monomial = Monomial(abs(term.coefficient), term.power, unknown, style);
-        written.text += monomial.text;
-        written.exact = written.exact && monomial.exact;
-    }
-    return written;
 }
 
 SchoolText WriteReductionStep(const ReductionStep& step, std::string_view unknown,

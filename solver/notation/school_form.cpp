@@ -6,6 +6,7 @@
 
 #include "solver/notation/number_text.h"
 #include "solver/numbers/surd.h"
+#include "solver/numbers/unreachable.h"
 #include "window/utf8_sequence.h"
 
 namespace torvilek {
@@ -17,19 +18,20 @@ std::size_t DigitsAtMost(const mpz_class& n) {
     return mpz_sizeinbase(n.get_mpz_t(), 10);
 }
 
+// Whether a text's leading minus counts against kExactTextLimit: not where it merges into the
+// sign before it, as in «x - 612212218272 - 6√10411216672264557549086».
+enum class Sign { Counted, Merged };
+
 // Characters, not bytes: «√» and «²» count one each.
-bool TooLong(const std::string& text) {
-    return Utf8CharacterCount(text) > kExactTextLimit;
+bool TooLong(const std::string& text, Sign sign = Sign::Counted) {
+    const std::size_t merged = sign == Sign::Merged && text.starts_with('-') ? 1 : 0;
+    return Utf8CharacterCount(text) > kExactTextLimit + merged;
 }
 
 // Digit counts past which no text needs building: it would be too long whatever the signs.
 bool SurelyTooLong(std::size_t digits) {
     return digits > 2 * kExactTextLimit;
 }
-
-// Below this power of ten the line styles write an exact decimal in E-notation, as every
-// rounded number of the window is written.
-constexpr long kPlainFrom = -4;
 
 // n / 2^i5^j as a decimal with max(i, j) places, or in E-notation below 10^kPlainFrom when the
 // style asks for it; none when the denominator has other factors.
@@ -58,7 +60,7 @@ std::optional<std::string> Decimal(const mpq_class& value, const SchoolStyle& st
     std::string text = mpz_class(abs(value.get_num()) * factor * fivesFactor).get_str();
     const long exponent = static_cast<long>(text.size()) - 1 - static_cast<long>(places);
     if (style.exponents && exponent < kPlainFrom) {
-        return LayoutDigits(sgn(value) < 0, text, exponent, style.separator, kPlainFrom);
+        return LayoutDigits(sgn(value) < 0, text, exponent, style.separator);
     }
     if (text.size() <= places) {
         text.insert(0, places + 1 - text.size(), '0');
@@ -81,8 +83,8 @@ bool ShortWhole(const mpz_class& n) {
     return !SurelyTooLong(DigitsAtMost(n)) && !TooLong(n.get_str());
 }
 
-SchoolText Fitted(std::string text, const Surd& value, DecimalSeparator separator) {
-    if (TooLong(text)) {
+SchoolText Fitted(std::string text, const Surd& value, DecimalSeparator separator, Sign sign) {
+    if (TooLong(text, sign)) {
         return {FormatNumber(value, separator), false};
     }
     return {std::move(text), true};
@@ -125,6 +127,71 @@ std::string TermCoefficient(const SchoolText& magnitude) {
         return "(" + magnitude.text + ")";
     }
     return magnitude.text;
+}
+
+SchoolText NumberText(const mpq_class& value, const SchoolStyle& style, Sign sign) {
+    const Surd surd(value);
+    const bool longParts =
+        SurelyTooLong(DigitsAtMost(value.get_num()) + DigitsAtMost(value.get_den()));
+    if (value.get_den() != 1 && style.decimals) {
+        // Guards its own length: in E-notation 10^-100 is short.
+        if (std::optional<std::string> decimal = Decimal(value, style)) {
+            return Fitted(*decimal, surd, style.separator, sign);
+        }
+        if (style.rounded) {
+            return {FormatNumber(surd, style.separator), false};
+        }
+    }
+    if (longParts) {
+        return {FormatNumber(surd, style.separator), false};
+    }
+    if (value.get_den() == 1) {
+        return Fitted(Whole(value.get_num()), surd, style.separator, sign);
+    }
+    return Fitted(Whole(value.get_num()) + "/" + Whole(value.get_den()), surd, style.separator,
+                  sign);
+}
+
+SchoolText SurdText(const Surd& value, const SchoolStyle& style, Sign sign) {
+    if (value.IsRational()) {
+        return NumberText(value.rational, style, sign);
+    }
+    assert(value.radicand.get_den() == 1);  // a whole radicand, as the roots' simplest form has
+    // Over the common denominator: (P ± Q√m) / R in lowest terms.
+    mpz_class denominator;
+    mpz_lcm(denominator.get_mpz_t(), value.rational.get_den().get_mpz_t(),
+            value.coefficient.get_den().get_mpz_t());
+    const auto approximate = [&]() -> SchoolText {
+        if (value.IsComplex()) {
+            return {ApproximateComplex(value, style.separator), false};
+        }
+        return {FormatNumber(value, style.separator), false};
+    };
+    // A rounded line is all decimals: no root sign beside a «≈».
+    if (style.rounded ||
+        SurelyTooLong(DigitsAtMost(value.rational.get_num()) +
+                      DigitsAtMost(value.coefficient.get_num()) +
+                      DigitsAtMost(value.radicand.get_num()) + DigitsAtMost(denominator))) {
+        return approximate();
+    }
+    const mpz_class p = value.rational.get_num() * (denominator / value.rational.get_den());
+    const mpz_class q = value.coefficient.get_num() * (denominator / value.coefficient.get_den());
+    std::string text;
+    if (sgn(p) == 0) {
+        text = (sgn(q) < 0 ? "-" : "") + RootPart(q, value.radicand.get_num());
+    } else {
+        text = Whole(p) + (sgn(q) < 0 ? " - " : " + ") + RootPart(q, value.radicand.get_num());
+        if (denominator != 1) {
+            text = "(" + text + ")";
+        }
+    }
+    if (denominator != 1) {
+        text += "/" + Whole(denominator);
+    }
+    if (TooLong(text, sign)) {
+        return approximate();
+    }
+    return {std::move(text), true};
 }
 
 }  // namespace
@@ -175,72 +242,32 @@ SchoolStyle OneNotation::Applied(SchoolStyle asked) const {
     return asked;
 }
 
+Notation OneNotation::Chosen() const {
+    return decimals_ ? Notation::Decimals : fractions_ ? Notation::Fractions : Notation::Rounded;
+}
+
+SchoolStyle LineStyle(Notation notation, DecimalSeparator separator) {
+    switch (notation) {
+        case Notation::Decimals:
+            return {separator, true, false, true};
+        case Notation::Fractions:
+            return {separator, false, false, true};
+        case Notation::Rounded:
+            return {separator, true, true, true};
+    }
+    Unreachable();
+}
+
 SchoolStyle OneNotation::Style(DecimalSeparator separator) const {
-    return Applied({separator, true, false, true});
+    return LineStyle(Chosen(), separator);
 }
 
 SchoolText WriteNumber(const mpq_class& value, const SchoolStyle& style) {
-    const Surd surd(value);
-    const bool longParts =
-        SurelyTooLong(DigitsAtMost(value.get_num()) + DigitsAtMost(value.get_den()));
-    if (value.get_den() != 1 && style.decimals) {
-        // Guards its own length: in E-notation 10^-100 is short.
-        if (std::optional<std::string> decimal = Decimal(value, style)) {
-            return Fitted(*decimal, surd, style.separator);
-        }
-        if (style.rounded) {
-            return {FormatNumber(surd, style.separator), false};
-        }
-    }
-    if (longParts) {
-        return {FormatNumber(surd, style.separator), false};
-    }
-    if (value.get_den() == 1) {
-        return Fitted(Whole(value.get_num()), surd, style.separator);
-    }
-    return Fitted(Whole(value.get_num()) + "/" + Whole(value.get_den()), surd, style.separator);
+    return NumberText(value, style, Sign::Counted);
 }
 
 SchoolText WriteSurd(const Surd& value, const SchoolStyle& style) {
-    if (value.IsRational()) {
-        return WriteNumber(value.rational, style);
-    }
-    assert(value.radicand.get_den() == 1);  // a whole radicand, as the roots' simplest form has
-    // Over the common denominator: (P ± Q√m) / R in lowest terms.
-    mpz_class denominator;
-    mpz_lcm(denominator.get_mpz_t(), value.rational.get_den().get_mpz_t(),
-            value.coefficient.get_den().get_mpz_t());
-    const auto approximate = [&]() -> SchoolText {
-        if (value.IsComplex()) {
-            return {ApproximateComplex(value, style.separator), false};
-        }
-        return {FormatNumber(value, style.separator), false};
-    };
-    // A rounded line is all decimals: no root sign beside a «≈».
-    if (style.rounded ||
-        SurelyTooLong(DigitsAtMost(value.rational.get_num()) +
-                      DigitsAtMost(value.coefficient.get_num()) +
-                      DigitsAtMost(value.radicand.get_num()) + DigitsAtMost(denominator))) {
-        return approximate();
-    }
-    const mpz_class p = value.rational.get_num() * (denominator / value.rational.get_den());
-    const mpz_class q = value.coefficient.get_num() * (denominator / value.coefficient.get_den());
-    std::string text;
-    if (sgn(p) == 0) {
-        text = (sgn(q) < 0 ? "-" : "") + RootPart(q, value.radicand.get_num());
-    } else {
-        text = Whole(p) + (sgn(q) < 0 ? " - " : " + ") + RootPart(q, value.radicand.get_num());
-        if (denominator != 1) {
-            text = "(" + text + ")";
-        }
-    }
-    if (denominator != 1) {
-        text += "/" + Whole(denominator);
-    }
-    if (TooLong(text)) {
-        return approximate();
-    }
-    return {std::move(text), true};
+    return SurdText(value, style, Sign::Counted);
 }
 
 SchoolText WriteMultiplier(const mpq_class& value, const SchoolStyle& style) {
@@ -248,31 +275,84 @@ SchoolText WriteMultiplier(const mpq_class& value, const SchoolStyle& style) {
     return {(sgn(value) < 0 ? "-" : "") + TermCoefficient(magnitude), magnitude.exact};
 }
 
-SchoolText WritePolynomial(const mpq_class& a, const mpq_class& b, const mpq_class& c,
-                           const SchoolStyle& asked) {
-    const SchoolStyle style = OneNotation().With(a).With(b).With(c).Applied(asked);
-    SchoolText polynomial{"", true};
-    const auto term = [&](const mpq_class& coefficient, const char* power) {
-        if (sgn(coefficient) == 0) {
-            return;
-        }
-        const SchoolText magnitude = WriteNumber(abs(coefficient), style);
-        polynomial.exact = polynomial.exact && magnitude.exact;
-        const bool negative = sgn(coefficient) < 0;
-        if (polynomial.text.empty()) {
-            polynomial.text = negative ? "-" : "";
-        } else {
-            polynomial.text += negative ? " - " : " + ";
-        }
-        polynomial.text += *power == '\0' ? magnitude.text : TermCoefficient(magnitude) + power;
-    };
-    term(a, "x²");
-    term(b, "x");
-    term(c, "");
-    if (polynomial.text.empty()) {
-        polynomial.text = "0";
+SchoolText WriteDifference(std::string_view unknown, const Surd& root, const SchoolStyle& style) {
+    const std::string x(unknown);
+    if (root.IsRational() && sgn(root.rational) == 0) {
+        return {x, true};
     }
-    return polynomial;
+    const SchoolText written = WriteSurd(root, style);
+    if (written.exact && written.text.front() == '(') {
+        if (sgn(root.rational) < 0) {
+            SchoolText opposite = WriteSurd(-root, style);
+            opposite.text = x + " + " + opposite.text;
+            return opposite;
+        }
+        return {x + " - " + written.text, true};
+    }
+    if (!written.exact) {
+        // Rounded half away from zero, the opposite has the same digits: no second rounding,
+        // which for long numbers costs more than the rest of the line.
+        if (written.text.front() == '-') {
+            return {x + " + " + written.text.substr(1), false};
+        }
+        return {x + " - " + written.text, false};
+    }
+    // The opposite's own minus merges into the difference's: it does not make the text longer.
+    const SchoolText opposite = SurdText(-root, style, Sign::Merged);
+    if (opposite.text.front() == '-') {
+        return {x + " - " + opposite.text.substr(1), opposite.exact};
+    }
+    return {x + " + " + opposite.text, opposite.exact};
+}
+
+SchoolText WriteTerms(const std::vector<EquationTerm>& terms, std::string_view unknown,
+                      const SchoolStyle& style) {
+    if (terms.empty()) {
+        return {"0"};
+    }
+    SchoolText written;
+    for (const EquationTerm& term : terms) {
+        const bool negative = sgn(term.coefficient) < 0;
+        if (written.text.empty()) {
+            written.text = negative ? "-" : "";
+        } else {
+            written.text += negative ? " - " : " + ";
+        }
+        const SchoolText magnitude = WriteNumber(abs(term.coefficient), style);
+        written.exact = written.exact && magnitude.exact;
+        if (term.power == 0) {
+            written.text += magnitude.text;
+        } else {
+            written.text += TermCoefficient(magnitude);
+            written.text += unknown;
+            written.text += term.power > 1 ? Superscript(term.power) : "";
+        }
+    }
+    return written;
+}
+
+SchoolText WritePolynomial(const mpq_class& a, const mpq_class& b, const mpq_class& c,
+                           const SchoolStyle& asked, std::string_view unknown) {
+    const SchoolStyle style = OneNotation().With(a).With(b).With(c).Applied(asked);
+    std::vector<EquationTerm> terms;
+    terms.reserve(3);
+    for (const EquationTerm& term : {EquationTerm{a, 2}, EquationTerm{b, 1}, EquationTerm{c, 0}}) {
+        if (sgn(term.coefficient) != 0) {
+            terms.push_back(term);
+        }
+    }
+    return WriteTerms(terms, unknown, style);
+}
+
+std::string Superscript(int power) {
+    static constexpr std::string_view kDigits[] = {"⁰", "¹", "²", "³", "⁴",
+                                                   "⁵", "⁶", "⁷", "⁸", "⁹"};
+    assert(power >= 0);
+    std::string text;
+    for (const char digit : std::to_string(power)) {
+        text += kDigits[digit - '0'];
+    }
+    return text;
 }
 
 }  // namespace torvilek

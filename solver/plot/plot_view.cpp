@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "solver/notation/number_text.h"
+#include "solver/numbers/solution_limits.h"
 
 namespace torvilek {
 
@@ -24,9 +25,6 @@ constexpr double kLevelRoom = 1.5;
 // The height of the view is at most this many times that from the vertex's far side to the
 // height the curve reaches past its roots.
 constexpr double kMostHeights = 2;
-// Tick labels in plain digits from 10^-4 to below 10^7, as the marks' labels.
-constexpr long kTickPlainFrom = -4;
-constexpr long kTickPlainTo = 7;
 
 struct Range {
     double low = 0;
@@ -100,7 +98,8 @@ std::string TickLabel(long long n, int power, DecimalSeparator separator) {
     while (digits.size() > 1 && digits.back() == '0') {
         digits.pop_back();
     }
-    return LayoutDigits(n < 0, digits, exponent, separator, kTickPlainFrom, kTickPlainTo);
+    // Plain as the marks' labels are.
+    return LayoutDigits(n < 0, digits, exponent, separator, kPlainFrom, kLabelPlainTo);
 }
 
 }  // namespace

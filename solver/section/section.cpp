@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cassert>
+#include <optional>
+#include <utility>
 
 #include "solver/notation/equation_text.h"
 #include "solver/notation/school_form.h"
+#include "solver/numbers/unreachable.h"
 
 namespace torvilek {
 
@@ -12,17 +15,33 @@ namespace {
 
 SectionLine RootsLine(const QuadraticSolution& s) {
     const SectionLine::Roots roots{s.roots[0], s.roots[1], s.kind == RootKind::Double};
-    if (s.kind == RootKind::Complex) {
-        return {SectionLine::Kind::ComplexRoots, roots};
-    }
     // The roots share one notation: neither exact when one cannot be.
-    const bool exact = !OneNotation().With(roots.x1).With(roots.x2).Rounded();
-    return {exact ? SectionLine::Kind::ExactRoots : SectionLine::Kind::ApproximateRoots, roots};
+    const Notation notation = OneNotation().With(roots.x1).With(roots.x2).Chosen();
+    if (s.kind == RootKind::Complex) {
+        return {SectionLine::Kind::ComplexRoots, roots, notation};
+    }
+    return {notation == Notation::Rounded ? SectionLine::Kind::ApproximateRoots
+                                          : SectionLine::Kind::ExactRoots,
+            roots, notation};
 }
 
-// a / (v1·v2) for the roots u1/v1 and u2/v2 when it is whole and the coefficients are, so that
-// a(x − u1/v1)(x − u2/v2) is also k(v1·x − u1)(v2·x − u2); none when it would repeat the form
-// with a in front (whole roots).
+// The factorisation line writes the polynomial beside its roots: one notation for all of them.
+Notation FactorisationNotation(const QuadraticSolution& s) {
+    return OneNotation().With(s.a).With(s.b).With(s.c).With(s.roots[0]).With(s.roots[1]).Chosen();
+}
+
+// b·x + c = 0 beside its root; 0 · x = -c alone.
+Notation LinearNotation(const QuadraticSolution& s) {
+    if (sgn(s.b) == 0) {
+        return OneNotation().With(mpq_class(-s.c)).Chosen();
+    }
+    return OneNotation().With(s.b).With(s.c).With(s.roots[0]).Chosen();
+}
+
+// a / (v1·v2) for the roots u1/v1 and u2/v2 when the coefficients are whole, so that
+// a(x − u1/v1)(x − u2/v2) is also k(v1·x − u1)(v2·x − u2), whole by Gauss's lemma; none when it
+// would repeat the form with a in front (whole roots), or when a number of the polynomial or of
+// the whole form has no exact form short enough to write.
 std::optional<mpq_class> WholeMultiplier(const QuadraticSolution& s) {
     if (s.a.get_den() != 1 || s.b.get_den() != 1 || s.c.get_den() != 1 ||
         !s.roots[0].IsRational()) {
@@ -34,7 +53,14 @@ std::optional<mpq_class> WholeMultiplier(const QuadraticSolution& s) {
         return std::nullopt;
     }
     mpq_class k = s.a / mpq_class(r1.get_den() * r2.get_den());
-    if (k.get_den() != 1) {
+    assert(k.get_den() == 1);
+    // The polynomial writes its coefficients' magnitudes, the whole form k with its sign.
+    OneNotation whole;
+    whole.With(mpq_class(abs(s.a))).With(mpq_class(abs(s.b))).With(mpq_class(abs(s.c))).With(k);
+    for (const mpq_class* r : {&r1, &r2}) {
+        whole.With(mpq_class(abs(r->get_num()))).With(mpq_class(r->get_den()));
+    }
+    if (whole.Rounded()) {
         return std::nullopt;
     }
     return k;
@@ -46,7 +72,27 @@ SectionLine FactorisationLine(const QuadraticSolution& s) {
     }
     return {SectionLine::Kind::Factorisation,
             SectionLine::Factors{s.a, s.b, s.c, s.roots[0], s.roots[1], s.kind == RootKind::Double,
-                                 WholeMultiplier(s)}};
+                                 WholeMultiplier(s)},
+            FactorisationNotation(s)};
+}
+
+// The values the check shows: -b/a and c/a, and the roots' sum and product only where they
+// differ from them (never, for true roots).
+Notation VietaNotation(const SectionLine::Check& check) {
+    OneNotation notation;
+    notation.With(check.expectedSum).With(check.expectedProduct);
+    if (!(check.sum == Surd(check.expectedSum)) ||
+        !(check.product == Surd(check.expectedProduct))) {
+        notation.With(check.sum).With(check.product);
+    }
+    return notation.Chosen();
+}
+
+SectionLine VietaLine(const QuadraticSolution& s) {
+    SectionLine::Check check{s.roots[0] + s.roots[1], s.roots[0] * s.roots[1], -s.b / s.a,
+                             s.c / s.a, s.kind == RootKind::Complex};
+    const Notation notation = VietaNotation(check);
+    return {SectionLine::Kind::Vieta, std::move(check), notation};
 }
 
 SectionLine::Step::Move MoveOf(const EquationReading& reading, ReductionStep::Kind kind) {
@@ -63,9 +109,9 @@ SectionLine::Step::Move MoveOf(const EquationReading& reading, ReductionStep::Ki
         case ReductionStep::Kind::Collected:
             return Move::Collect;
         case ReductionStep::Kind::Multiplied:
-            break;
+            return Move::MultiplyBoth;
     }
-    return Move::MultiplyBoth;
+    Unreachable();
 }
 
 // The typed equation and its steps, for a reading of the solution's own coefficients.
@@ -76,12 +122,13 @@ void AddReduction(Section& section, const QuadraticSolution& s, const EquationRe
     section.lines.push_back({SectionLine::Kind::TypedEquation, SectionLine::Typed{reading.typed}});
     for (const ReductionStep& step : reading.steps) {
         // A rounded line would show arithmetic that is not true; the next step goes on exactly.
-        if (NotationOf(step).Rounded()) {
+        const Notation notation = NotationOf(step).Chosen();
+        if (notation == Notation::Rounded) {
             continue;
         }
         section.lines.push_back(
             {SectionLine::Kind::Reduction,
-             SectionLine::Step{MoveOf(reading, step.kind), step, reading.unknown}});
+             SectionLine::Step{MoveOf(reading, step.kind), step, reading.unknown}, notation});
     }
 }
 
@@ -96,7 +143,8 @@ Section SectionOf(const QuadraticSolution& s, const EquationReading* typed) {
         return section;
     }
     if (!s.IsQuadratic()) {
-        section.lines.push_back({SectionLine::Kind::Linear, SectionLine::Equation{s.b, s.c}});
+        section.lines.push_back(
+            {SectionLine::Kind::Linear, SectionLine::Equation{s.b, s.c}, LinearNotation(s)});
         return section;
     }
     assert(s.kind != RootKind::Linear && s.kind != RootKind::None);
@@ -105,12 +153,27 @@ Section SectionOf(const QuadraticSolution& s, const EquationReading* typed) {
     if (sgn(s.b) != 0 || sgn(s.c) != 0) {
         section.lines.push_back(FactorisationLine(s));
     }
-    section.lines.push_back(
-        {SectionLine::Kind::Vieta,
-         SectionLine::Check{s.roots[0] + s.roots[1], s.roots[0] * s.roots[1], -s.b / s.a, s.c / s.a,
-                            s.kind == RootKind::Complex}});
-    section.lines.push_back({SectionLine::Kind::Vertex, SectionLine::Point{s.vertexX, s.vertexY}});
+    section.lines.push_back(VietaLine(s));
+    section.lines.push_back({SectionLine::Kind::Vertex, SectionLine::Point{s.vertexX, s.vertexY},
+                             OneNotation().With(s.vertexX).With(s.vertexY).Chosen()});
     return section;
+}
+
+Notation PolynomialNotation(const QuadraticSolution& s) {
+    std::optional<Notation> line;
+    if (s.verdict != Verdict::Shown) {
+        // No section line writes the polynomial, nor are the roots in their simplest form.
+    } else if (!s.IsQuadratic()) {
+        if (sgn(s.b) != 0) {
+            line = LinearNotation(s);
+        }
+    } else if (s.HasRealRoots() && (sgn(s.b) != 0 || sgn(s.c) != 0)) {
+        line = FactorisationNotation(s);
+    }
+    if (line && *line != Notation::Rounded) {
+        return *line;
+    }
+    return OneNotation().With(s.a).With(s.b).With(s.c).Chosen();
 }
 
 }  // namespace torvilek
