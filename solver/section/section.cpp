@@ -40,16 +40,16 @@ Notation LinearNotation(const QuadraticSolution& s) {
 
 // a / (v1·v2) for the roots u1/v1 and u2/v2 when the coefficients are whole, so that
 // a(x − u1/v1)(x − u2/v2) is also k(v1·x − u1)(v2·x − u2), whole by Gauss's lemma; none when it
-// would repeat the form with a in front (whole roots), or when a number of the polynomial or of
-// the whole form has no exact form short enough to write.
-std::optional<mpq_class> WholeMultiplier(const QuadraticSolution& s) {
+// would repeat the exact form with a in front (whole roots in a line not rounded), or when a
+// number of the polynomial or of the whole form has no exact form short enough to write.
+std::optional<mpq_class> WholeMultiplier(const QuadraticSolution& s, Notation line) {
     if (s.a.get_den() != 1 || s.b.get_den() != 1 || s.c.get_den() != 1 ||
         !s.roots[0].IsRational()) {
         return std::nullopt;
     }
     const mpq_class& r1 = s.roots[0].rational;
     const mpq_class& r2 = s.roots[1].rational;
-    if (r1.get_den() == 1 && r2.get_den() == 1) {
+    if (r1.get_den() == 1 && r2.get_den() == 1 && line != Notation::Rounded) {
         return std::nullopt;
     }
     mpq_class k = s.a / mpq_class(r1.get_den() * r2.get_den());
@@ -70,10 +70,11 @@ SectionLine FactorisationLine(const QuadraticSolution& s) {
     if (s.kind == RootKind::Complex) {
         return {SectionLine::Kind::Sentence, SectionLine::Phrase::NoRealFactors};
     }
+    const Notation notation = FactorisationNotation(s);
     return {SectionLine::Kind::Factorisation,
             SectionLine::Factors{s.a, s.b, s.c, s.roots[0], s.roots[1], s.kind == RootKind::Double,
-                                 WholeMultiplier(s)},
-            FactorisationNotation(s)};
+                                 WholeMultiplier(s, notation)},
+            notation};
 }
 
 // The values the check shows: -b/a and c/a, and the roots' sum and product only where they

@@ -54,10 +54,10 @@ struct SectionLine {
         mpq_class a, b, c;
         Surd x1, x2;
         bool twice = false;
-        // a / (v1·v2) for rational roots u/v of whole coefficients, not both whole, when the
-        // polynomial and every number of k(v1·x − u1)(v2·x − u2) have exact forms short enough:
-        // (3x - 4)(x - 1), and beside rounded roots (x - 3)(76565076831x + 9232574999989);
-        // none otherwise.
+        // a / (v1·v2) for rational roots u/v of whole coefficients when the polynomial and
+        // every number of k(v1·x − u1)(v2·x − u2) have exact forms short enough: (3x - 4)(x - 1),
+        // and beside rounded roots (x - 3)(76565076831x + 9232574999989); none otherwise, and
+        // none for whole roots in a line that writes them exactly (it would say the same twice).
         std::optional<mpq_class> wholeMultiplier;
     };
     struct Check {

@@ -102,15 +102,14 @@ std::string FactorisationLine(const SectionLine::Factors& factors, const SchoolS
                                      : Bracketed(first.text) + Bracketed(second.text);
     }
     std::string line = std::string(kFactorisationHeading) + polynomial.text;
+    const std::string roots = multiplier.text + product;
     if (factors.wholeMultiplier) {
         // Exact whole factors beat a product of rounded roots, which is left out.
         assert(polynomial.exact);
-        if (exact) {
-            line += " = " + multiplier.text + product;
-        }
-        return line + " = " + WholeFactorisation(factors, *factors.wholeMultiplier);
+        const std::string whole = WholeFactorisation(factors, *factors.wholeMultiplier);
+        return line + (exact && roots != whole ? " = " + roots : "") + " = " + whole;
     }
-    return line + Relation(polynomial.exact && exact) + multiplier.text + product;
+    return line + Relation(polynomial.exact && exact) + roots;
 }
 
 // One half of the check: what the roots give, beside what the coefficients say it must be.

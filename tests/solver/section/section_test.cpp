@@ -363,6 +363,15 @@ const AnswerCase kAnswers[] = {
      "-90",
      "0",
      {"Разложение: -94000000000000x² - 90x = -10x(9400000000000x + 9)"}},
+    // -6920933150042078400013150042072888652007 is 41 characters, so the roots line rounds it;
+    // after the factor's own minus it fits.
+    {"WholeFactorsOfWholeRootsBesideARoundedOne",
+     "1",
+     "6920933150042078400013150042072888652007",
+     "0",
+     {"Ответ приближённо: X1 = 0;  X2 ≈ -6#92093315004208E+39",
+      "Разложение: x² + 6920933150042078400013150042072888652007x = "
+      "x(x + 6920933150042078400013150042072888652007)"}},
     {"WholeFactorsOfTwoFractionalRoots",
      "197399081090302",
      "690896783816055",
