@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <optional>
+#include <utility>
 
 #include "solver/notation/number_text.h"
 #include "solver/numbers/surd.h"
@@ -33,30 +34,51 @@ bool SurelyTooLong(std::size_t digits) {
     return digits > 2 * kExactTextLimit;
 }
 
+// What a fraction's decimal would be: n / 2^i5^j has max(i, j) places, and none other ends.
+struct DecimalShape {
+    bool terminates = false;
+    mp_bitcnt_t twos = 0;
+    mp_bitcnt_t fives = 0;
+    mp_bitcnt_t places = 0;
+    std::size_t digits = 0;  // of |n|·2^(places − i)·5^(places − j), at most one too few
+
+    // Characters of the text at most, plain or in E-notation: sign, digits, zeros, separator
+    // and exponent.
+    std::size_t LongestText() const { return digits + 1 + places + 6; }
+};
+
+DecimalShape ShapeOf(const mpq_class& value) {
+    DecimalShape shape;
+    mpz_class rest = value.get_den();
+    shape.twos = mpz_scan1(rest.get_mpz_t(), 0);
+    rest >>= shape.twos;
+    static const mpz_class kFive(5);
+    shape.fives = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), kFive.get_mpz_t());
+    shape.terminates = rest == 1;
+    shape.places = std::max(shape.twos, shape.fives);
+    // log10 2 < 0.302 and log10 5 < 0.699: the count is over by the rounding down at most.
+    shape.digits =
+        DigitsAtMost(value.get_num()) +
+        static_cast<std::size_t>(0.302 * static_cast<double>(shape.places - shape.twos) +
+                                 0.699 * static_cast<double>(shape.places - shape.fives));
+    return shape;
+}
+
 // n / 2^i5^j as a decimal with max(i, j) places, or in E-notation below 10^kPlainFrom when the
 // style asks for it; none when the denominator has other factors.
 std::optional<std::string> Decimal(const mpq_class& value, const SchoolStyle& style) {
-    mpz_class rest = value.get_den();
-    const mp_bitcnt_t twos = mpz_scan1(rest.get_mpz_t(), 0);
-    rest >>= twos;
-    const mpz_class five(5);
-    const mp_bitcnt_t fives = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), five.get_mpz_t());
-    if (rest != 1) {
+    const DecimalShape shape = ShapeOf(value);
+    if (!shape.terminates) {
         return std::nullopt;
     }
-    const mp_bitcnt_t places = std::max(twos, fives);
-    // The digits are |n|·2^(places − i)·5^(places − j); their count, within one or two.
-    const std::size_t digits =
-        DigitsAtMost(value.get_num()) +
-        static_cast<std::size_t>(0.302 * static_cast<double>(places - twos) +
-                                 0.699 * static_cast<double>(places - fives));
-    if (SurelyTooLong(digits) || (!style.exponents && SurelyTooLong(digits + places))) {
+    const mp_bitcnt_t places = shape.places;
+    if (SurelyTooLong(shape.digits) || (!style.exponents && SurelyTooLong(shape.digits + places))) {
         return std::string(kExactTextLimit + 1, '0');  // too long to build: Fitted rounds it
     }
     mpz_class factor;
-    mpz_ui_pow_ui(factor.get_mpz_t(), 2, places - twos);
+    mpz_ui_pow_ui(factor.get_mpz_t(), 2, places - shape.twos);
     mpz_class fivesFactor;
-    mpz_ui_pow_ui(fivesFactor.get_mpz_t(), 5, places - fives);
+    mpz_ui_pow_ui(fivesFactor.get_mpz_t(), 5, places - shape.fives);
     std::string text = mpz_class(abs(value.get_num()) * factor * fivesFactor).get_str();
     const long exponent = static_cast<long>(text.size()) - 1 - static_cast<long>(places);
     if (style.exponents && exponent < kPlainFrom) {
@@ -69,6 +91,20 @@ std::optional<std::string> Decimal(const mpq_class& value, const SchoolStyle& st
     return (sgn(value) < 0 ? "-" : "") + text;
 }
 
+// The line styles' decimal of the value fits kExactTextLimit; built only near the limit.
+bool DecimalFits(const mpq_class& value) {
+    const DecimalShape shape = ShapeOf(value);
+    if (!shape.terminates) {
+        return false;
+    }
+    if (shape.LongestText() <= kExactTextLimit) {
+        return true;
+    }
+    const std::optional<std::string> decimal =
+        Decimal(value, {DecimalSeparator::Point, true, false, true});
+    return decimal && !TooLong(*decimal);
+}
+
 // At most kLongestFractionPart digits.
 bool ShortPart(const mpz_class& n) {
     static const mpz_class kPastLongest = [] {
@@ -79,8 +115,10 @@ bool ShortPart(const mpz_class& n) {
     return mpz_cmpabs(n.get_mpz_t(), kPastLongest.get_mpz_t()) < 0;
 }
 
+// Its text, sign and digits, fits kExactTextLimit; built only near the limit.
 bool ShortWhole(const mpz_class& n) {
-    return !SurelyTooLong(DigitsAtMost(n)) && !TooLong(n.get_str());
+    const std::size_t digits = DigitsAtMost(n);
+    return digits + 1 <= kExactTextLimit || (!SurelyTooLong(digits) && !TooLong(n.get_str()));
 }
 
 SchoolText Fitted(std::string text, const Surd& value, DecimalSeparator separator, Sign sign) {
@@ -194,6 +232,28 @@ SchoolText SurdText(const Surd& value, const SchoolStyle& style, Sign sign) {
     return {std::move(text), true};
 }
 
+// One term of a polynomial after those already written, its sign merged: «-x²», « + 4».
+void AppendTerm(SchoolText& written, const mpq_class& coefficient, int power,
+                std::string_view unknown, const SchoolStyle& style) {
+    const bool negative = sgn(coefficient) < 0;
+    if (written.text.empty()) {
+        written.text = negative ? "-" : "";
+    } else {
+        written.text += negative ? " - " : " + ";
+    }
+    const SchoolText magnitude = NumberText(abs(coefficient), style, Sign::Counted);
+    written.exact = written.exact && magnitude.exact;
+    if (power == 0) {
+        written.text += magnitude.text;
+        return;
+    }
+    written.text += TermCoefficient(magnitude);
+    written.text += unknown;
+    if (power > 1) {
+        written.text += Superscript(power);
+    }
+}
+
 }  // namespace
 
 OneNotation& OneNotation::With(const mpq_class& value) {
@@ -204,9 +264,7 @@ OneNotation& OneNotation::With(const mpq_class& value) {
         return *this;
     }
     if (decimals_) {
-        const std::optional<std::string> decimal =
-            Decimal(value, {DecimalSeparator::Point, true, false, true});
-        decimals_ = decimal && !TooLong(*decimal);
+        decimals_ = DecimalFits(value);
     }
     fractions_ = fractions_ && ShortPart(value.get_num()) && ShortPart(value.get_den());
     return *this;
@@ -216,17 +274,23 @@ OneNotation& OneNotation::With(const Surd& value) {
     if (value.IsRational()) {
         return With(value.rational);
     }
-    const bool fits = WriteSurd(value, {DecimalSeparator::Point, false}).exact;
+    assert(value.radicand.get_den() == 1);
+    // Over the common denominator, (p ± q√m) / R as WriteSurd writes it.
     mpz_class denominator;
     mpz_lcm(denominator.get_mpz_t(), value.rational.get_den().get_mpz_t(),
             value.coefficient.get_den().get_mpz_t());
+    const mpz_class p = value.rational.get_num() * (denominator / value.rational.get_den());
+    const mpz_class q = value.coefficient.get_num() * (denominator / value.coefficient.get_den());
+    // Brackets, signs, blanks, «i√» and «/» take at most ten characters beside the digits: only a
+    // text near the limit is built to be measured.
+    const std::size_t longest = DigitsAtMost(p) + DigitsAtMost(q) +
+                                DigitsAtMost(value.radicand.get_num()) + DigitsAtMost(denominator) +
+                                10;
+    const bool fits =
+        longest <= kExactTextLimit || WriteSurd(value, {DecimalSeparator::Point, false}).exact;
     decimals_ = decimals_ && fits && denominator == 1;
-    fractions_ =
-        fractions_ && fits &&
-        (denominator == 1 ||
-         (ShortPart(denominator) &&
-          ShortPart(value.rational.get_num() * (denominator / value.rational.get_den())) &&
-          ShortPart(value.coefficient.get_num() * (denominator / value.coefficient.get_den()))));
+    fractions_ = fractions_ && fits &&
+                 (denominator == 1 || (ShortPart(denominator) && ShortPart(p) && ShortPart(q)));
     return *this;
 }
 
@@ -244,6 +308,17 @@ SchoolStyle OneNotation::Applied(SchoolStyle asked) const {
 
 Notation OneNotation::Chosen() const {
     return decimals_ ? Notation::Decimals : fractions_ ? Notation::Fractions : Notation::Rounded;
+}
+
+bool DigitsFit(const mpz_class& whole) {
+    static const mpz_class kPastLimit = [] {
+        mpz_class power;
+        mpz_ui_pow_ui(power.get_mpz_t(), 10, kExactTextLimit);
+        return power;
+    }();
+    const std::size_t digits = DigitsAtMost(whole);
+    return digits <= kExactTextLimit || (digits == kExactTextLimit + 1 &&
+                                         mpz_cmpabs(whole.get_mpz_t(), kPastLimit.get_mpz_t()) < 0);
 }
 
 SchoolStyle LineStyle(Notation notation, DecimalSeparator separator) {
@@ -312,21 +387,7 @@ SchoolText WriteTerms(const std::vector<EquationTerm>& terms, std::string_view u
     }
     SchoolText written;
     for (const EquationTerm& term : terms) {
-        const bool negative = sgn(term.coefficient) < 0;
-        if (written.text.empty()) {
-            written.text = negative ? "-" : "";
-        } else {
-            written.text += negative ? " - " : " + ";
-        }
-        const SchoolText magnitude = WriteNumber(abs(term.coefficient), style);
-        written.exact = written.exact && magnitude.exact;
-        if (term.power == 0) {
-            written.text += magnitude.text;
-        } else {
-            written.text += TermCoefficient(magnitude);
-            written.text += unknown;
-            written.text += term.power > 1 ? Superscript(term.power) : "";
-        }
+        AppendTerm(written, term.coefficient, term.power, unknown, style);
     }
     return written;
 }
@@ -334,14 +395,15 @@ SchoolText WriteTerms(const std::vector<EquationTerm>& terms, std::string_view u
 SchoolText WritePolynomial(const mpq_class& a, const mpq_class& b, const mpq_class& c,
                            const SchoolStyle& asked, std::string_view unknown) {
     const SchoolStyle style = OneNotation().With(a).With(b).With(c).Applied(asked);
-    std::vector<EquationTerm> terms;
-    terms.reserve(3);
-    for (const EquationTerm& term : {EquationTerm{a, 2}, EquationTerm{b, 1}, EquationTerm{c, 0}}) {
-        if (sgn(term.coefficient) != 0) {
-            terms.push_back(term);
+    SchoolText written;
+    // WriteTerms' loop over the nonzero terms, without copying the coefficients into a list.
+    for (const auto& [coefficient, power] :
+         {std::pair<const mpq_class&, int>{a, 2}, {b, 1}, {c, 0}}) {
+        if (sgn(coefficient) != 0) {
+            AppendTerm(written, coefficient, power, unknown, style);
         }
     }
-    return WriteTerms(terms, unknown, style);
+    return written.text.empty() ? SchoolText{"0"} : written;
 }
 
 std::string Superscript(int power) {

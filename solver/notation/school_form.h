@@ -93,6 +93,10 @@ struct SchoolText {
     bool exact = true;  // false: the 15-digit value of a form too long to show
 };
 
+// A whole number's digits, its sign apart, are at most kExactTextLimit: written exactly in every
+// notation as a magnitude after a sign, «- 7x», or as a multiplier, «-10x».
+bool DigitsFit(const mpz_class& whole);
+
 SchoolText WriteNumber(const mpq_class& value, const SchoolStyle& style);
 // A whole radicand.
 SchoolText WriteSurd(const Surd& value, const SchoolStyle& style);

@@ -13,10 +13,13 @@ namespace torvilek {
 
 namespace {
 
-SectionLine RootsLine(const QuadraticSolution& s) {
+// Both roots in one notation: neither exact when one cannot be.
+OneNotation RootsNotation(const QuadraticSolution& s) {
+    return OneNotation().With(s.roots[0]).With(s.roots[1]);
+}
+
+SectionLine RootsLine(const QuadraticSolution& s, Notation notation) {
     const SectionLine::Roots roots{s.roots[0], s.roots[1], s.kind == RootKind::Double};
-    // The roots share one notation: neither exact when one cannot be.
-    const Notation notation = OneNotation().With(roots.x1).With(roots.x2).Chosen();
     if (s.kind == RootKind::Complex) {
         return {SectionLine::Kind::ComplexRoots, roots, notation};
     }
@@ -26,8 +29,8 @@ SectionLine RootsLine(const QuadraticSolution& s) {
 }
 
 // The factorisation line writes the polynomial beside its roots: one notation for all of them.
-Notation FactorisationNotation(const QuadraticSolution& s) {
-    return OneNotation().With(s.a).With(s.b).With(s.c).With(s.roots[0]).With(s.roots[1]).Chosen();
+Notation FactorisationNotation(OneNotation roots, const QuadraticSolution& s) {
+    return roots.With(s.a).With(s.b).With(s.c).Chosen();
 }
 
 // b·x + c = 0 beside its root; 0 · x = -c alone.
@@ -54,23 +57,21 @@ std::optional<mpq_class> WholeMultiplier(const QuadraticSolution& s, Notation li
     }
     mpq_class k = s.a / mpq_class(r1.get_den() * r2.get_den());
     assert(k.get_den() == 1);
-    // The polynomial writes its coefficients' magnitudes, the whole form k with its sign.
-    OneNotation whole;
-    whole.With(mpq_class(abs(s.a))).With(mpq_class(abs(s.b))).With(mpq_class(abs(s.c))).With(k);
-    for (const mpq_class* r : {&r1, &r2}) {
-        whole.With(mpq_class(abs(r->get_num()))).With(mpq_class(r->get_den()));
-    }
-    if (whole.Rounded()) {
-        return std::nullopt;
+    // Each number is written after a sign or as a multiplier; |k| ≤ |a|.
+    for (const mpz_class* n : {&s.a.get_num(), &s.b.get_num(), &s.c.get_num(), &r1.get_num(),
+                               &r1.get_den(), &r2.get_num(), &r2.get_den()}) {
+        if (!DigitsFit(*n)) {
+            return std::nullopt;
+        }
     }
     return k;
 }
 
-SectionLine FactorisationLine(const QuadraticSolution& s) {
+SectionLine FactorisationLine(const QuadraticSolution& s, const OneNotation& roots) {
     if (s.kind == RootKind::Complex) {
         return {SectionLine::Kind::Sentence, SectionLine::Phrase::NoRealFactors};
     }
-    const Notation notation = FactorisationNotation(s);
+    const Notation notation = FactorisationNotation(roots, s);
     return {SectionLine::Kind::Factorisation,
             SectionLine::Factors{s.a, s.b, s.c, s.roots[0], s.roots[1], s.kind == RootKind::Double,
                                  WholeMultiplier(s, notation)},
@@ -82,8 +83,10 @@ SectionLine FactorisationLine(const QuadraticSolution& s) {
 Notation VietaNotation(const SectionLine::Check& check) {
     OneNotation notation;
     notation.With(check.expectedSum).With(check.expectedProduct);
-    if (!(check.sum == Surd(check.expectedSum)) ||
-        !(check.product == Surd(check.expectedProduct))) {
+    const auto same = [](const Surd& found, const mpq_class& expected) {
+        return sgn(found.coefficient) == 0 && found.rational == expected;
+    };
+    if (!same(check.sum, check.expectedSum) || !same(check.product, check.expectedProduct)) {
         notation.With(check.sum).With(check.product);
     }
     return notation.Chosen();
@@ -149,10 +152,11 @@ Section SectionOf(const QuadraticSolution& s, const EquationReading* typed) {
         return section;
     }
     assert(s.kind != RootKind::Linear && s.kind != RootKind::None);
-    section.lines.push_back(RootsLine(s));
+    const OneNotation roots = RootsNotation(s);
+    section.lines.push_back(RootsLine(s, roots.Chosen()));
     // a·x² = a·x·x says nothing the roots line does not.
     if (sgn(s.b) != 0 || sgn(s.c) != 0) {
-        section.lines.push_back(FactorisationLine(s));
+        section.lines.push_back(FactorisationLine(s, roots));
     }
     section.lines.push_back(VietaLine(s));
     section.lines.push_back({SectionLine::Kind::Vertex, SectionLine::Point{s.vertexX, s.vertexY},
@@ -169,7 +173,7 @@ Notation PolynomialNotation(const QuadraticSolution& s) {
             line = LinearNotation(s);
         }
     } else if (s.HasRealRoots() && (sgn(s.b) != 0 || sgn(s.c) != 0)) {
-        line = FactorisationNotation(s);
+        line = FactorisationNotation(RootsNotation(s), s);
     }
     if (line && *line != Notation::Rounded) {
         return *line;
