@@ -17,8 +17,11 @@
 #include <vector>
 
 #include "app/graph/parabola_graph.h"
+#include "app/ink/text_ink.h"
+#include "tests/app/graph/graph_geometry.h"
 #include "tests/app/window_under_test.h"
 
+using graph_geometry::Described;
 using torvilek::GraphLabel;
 using torvilek::GraphLayout;
 using torvilek::ParabolaGraph;
@@ -86,62 +89,17 @@ double QuadraticAt(const std::vector<QPointF>& points, double y) {
     return solution[0];
 }
 
-QString Described(const GraphLabel& label) {
-    return QString("«%1» at %2,%3 %4×%5")
-        .arg(label.text)
-        .arg(label.box.x())
-        .arg(label.box.y())
-        .arg(label.box.width())
-        .arg(label.box.height());
-}
-
-// Whether the curve, drawn with its pen, passes through a box: sampled a tenth of a pixel apart.
-bool CurveCrosses(const ParabolaPlot& plot, const GraphLayout& layout, const QRectF& box) {
-    const double pen = layout.metrics.curveWidth / 2;
-    for (double x = box.left() - pen; x <= box.right() + pen; x += 0.1) {
-        const double y = layout.view.PixelY(plot.Y(layout.view.X(x)));
-        if (y > box.top() - pen && y < box.bottom() + pen) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The first rule of a teacher's graph that the layout breaks; empty when it keeps them all.
-QString LayoutFault(const ParabolaPlot& plot, const GraphLayout& layout) {
-    const QRectF area(0, 0, layout.view.width, layout.view.height);
-    const auto axes = layout.AxisBoxes();
+QString LayoutFault(const ParabolaPlot& plot, const GraphLayout& layout, double across) {
+    const QString fault = graph_geometry::LayoutFault(plot, layout, across);
+    if (!fault.isEmpty()) {
+        return fault;
+    }
+    const auto axes = layout.Axes();
     const auto& m = layout.metrics;
-    std::vector<std::pair<QRectF, QString>> solid;
-    for (const QRectF& box : axes) {
-        solid.emplace_back(box, "an axis");
-    }
-    for (const QRectF& box : layout.MarkBoxes()) {
-        solid.emplace_back(box, "a mark");
-    }
-    for (const QRectF& box : layout.TickBoxes()) {
-        solid.emplace_back(box, "a tick");
-    }
-    for (std::size_t i = 0; i < layout.labels.size(); ++i) {
-        const GraphLabel& label = layout.labels[i];
-        if (!area.contains(label.box)) {
-            return Described(label) + " leaves the graph";
-        }
-        for (const auto& [box, what] : solid) {
-            if (box.intersects(label.box)) {
-                return Described(label) + " lies on " + what;
-            }
-        }
-        for (std::size_t j = i + 1; j < layout.labels.size(); ++j) {
-            // A gap as wide as the metrics ask for, and never less than a pixel.
-            const double apart = std::max(1.0, m.apart) - 1e-9;
-            if (label.box.adjusted(-apart, -apart, apart, apart).intersects(layout.labels[j].box)) {
-                return Described(label) + " touches " + Described(layout.labels[j]);
-            }
-        }
-    }
-    const QRectF& xAxis = axes[0];
-    const QRectF& yAxis = axes[1];
+    const QRectF xAxis =
+        axes.x ? axes.x->line : QRectF(0, layout.view.height, layout.view.width, 0);
+    const QRectF yAxis = axes.y ? axes.y->line : QRectF();
     for (const GraphLabel& label : layout.Labels(GraphLabel::Kind::kTick)) {
         if (label.text == "0") {
             return "a 0 at the origin";
@@ -156,9 +114,6 @@ QString LayoutFault(const ParabolaPlot& plot, const GraphLayout& layout) {
                    : std::max(yAxis.left() - label.box.right(), label.box.left() - yAxis.right());
         if (gap < m.tickLabelGap - 1e-9) {
             return Described(label) + QString(" is %1 px from its axis").arg(gap);
-        }
-        if (CurveCrosses(plot, layout, label.box)) {
-            return "the curve crosses " + Described(label);
         }
     }
     return {};
@@ -203,8 +158,39 @@ class GraphTest : public QObject, public WindowUnderTest {
     void namedAndDescribedForAScreenReader();
     void noGraphWhenACoefficientIsNotANumber();
     void dimsWithTheWorking();
+    void letterXOverItsAxisWhereThatIsFree();
+    void labelledOnTheirSides_data();
+    void labelledOnTheirSides();
+    void yTicksLeaveOutOnlyWhatTheYAxisSays();
+    void marksGrowWithTheZoom();
+    void levelLineClearOfTheTopEdge();
+    void layoutFollowsThePlotTheZoomAndTheFont();
 
   private:
+    // A table of equations: each row's name, then a, b and c as typed.
+    template <std::size_t N>
+    static void Rows(const char* const (&rows)[N][4]) {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("c");
+        for (const auto& row : rows) {
+            QTest::newRow(row[0]) << row[1] << row[2] << row[3];
+        }
+    }
+    // The row's equation solved.
+    void SolveRow() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, c);
+        Solve(a, b, c);
+    }
+    // Zoomed in with «Крупнее» to the step.
+    void ZoomTo(int percent) {
+        while (window_->GetZoom().Percent() < percent && Find<QAction>("Larger")->isEnabled()) {
+            Find<QAction>("Larger")->trigger();
+        }
+        QCOMPARE(window_->GetZoom().Percent(), percent);
+    }
     ParabolaGraph* Graph() const { return Find<ParabolaGraph>("ParabolaGraph"); }
 };
 
@@ -370,9 +356,6 @@ void GraphTest::curvePassesThroughItsMarks() {
 }
 
 void GraphTest::labelsKeepClearOfEachOtherAndOfTheDrawing_data() {
-    QTest::addColumn<QString>("a");
-    QTest::addColumn<QString>("b");
-    QTest::addColumn<QString>("c");
     const char* const rows[][4] = {
         {"roots and the y-intercept apart", "1", "-5", "6"},
         {"vertex high on the y axis", "1", "0", "9"},
@@ -401,30 +384,23 @@ void GraphTest::labelsKeepClearOfEachOtherAndOfTheDrawing_data() {
         {"the vertex far from the y axis", "1", "-2000", "999999"},
         {"flat and wide", "0.01", "1", "-2"},
     };
-    for (const auto& row : rows) {
-        QTest::newRow(row[0]) << row[1] << row[2] << row[3];
-    }
+    Rows(rows);
 }
 
 // At 100 % and at 200 %: no text on another or on the drawing, ticks' numbers a gap from their
 // axis and off the curve, (0; c) told once, the vertex's label outside the curve, every root
 // and a level line labelled, and a parabola centred on its axis.
 void GraphTest::labelsKeepClearOfEachOtherAndOfTheDrawing() {
-    QFETCH(QString, a);
-    QFETCH(QString, b);
-    QFETCH(QString, c);
-    Solve(a, b, c);
+    SolveRow();
     for (const int percent : {100, 200}) {
-        while (window_->GetZoom().Percent() < percent && Find<QAction>("Larger")->isEnabled()) {
-            Find<QAction>("Larger")->trigger();
-        }
-        QCOMPARE(window_->GetZoom().Percent(), percent);
+        ZoomTo(percent);
         const ParabolaGraph* graph = Graph();
         const auto layout = graph->SceneIn(graph->size());
         QVERIFY(layout.has_value());
         const ParabolaPlot& plot = *graph->Plot();
         const QString at = QString("at %1 %: ").arg(percent);
-        const QString fault = LayoutFault(plot, *layout);
+        const double across = QFontMetricsF(torvilek::PixelFont(graph->font())).averageCharWidth();
+        const QString fault = LayoutFault(plot, *layout, across);
         QVERIFY2(fault.isEmpty(), qPrintable(at + fault));
         QVERIFY2(SayingTheIntercept(plot, *layout) == 1,
                  qPrintable(
@@ -472,7 +448,8 @@ void GraphTest::labelsKeepClearOfEachOtherAndOfTheDrawing() {
         }
         if (plot.IsLine() && plot.b == 0) {
             const auto told = layout->Labels(GraphLabel::Kind::kIntercept);
-            QVERIFY2(told.size() == 1 && told[0].text == "y = " + c,
+            QVERIFY2(told.size() == 1 &&
+                         told[0].text == "y = " + QString::fromStdString(plot.intercept.label),
                      qPrintable(at + "the level line is not named"));
         }
     }
@@ -565,6 +542,160 @@ void GraphTest::dimsWithTheWorking() {
     QVERIFY(!blue());
     Find<QLineEdit>("Text3")->setText("-1");
     QVERIFY(blue());
+}
+
+// Over the axis's arrow where the curve leaves that free: a parabola opening downwards is far
+// below the axis at the right edge.
+void GraphTest::letterXOverItsAxisWhereThatIsFree() {
+    for (const int percent : {100, 200}) {
+        Solve("-1", "2", "3");
+        ZoomTo(percent);
+        const auto layout = Graph()->Layout();
+        QVERIFY(layout && layout->Axes().x);
+        const auto letters = layout->Labels(GraphLabel::Kind::kLetter);
+        const auto x = std::find_if(letters.begin(), letters.end(),
+                                    [](const GraphLabel& label) { return label.text == "x"; });
+        QVERIFY(x != letters.end());
+        QVERIFY2(x->box.bottom() <= layout->Axes().x->line.top(), qPrintable(Described(*x)));
+    }
+}
+
+// Textbook equations with two roots, branches up and down.
+void GraphTest::labelledOnTheirSides_data() {
+    const char* const rows[][4] = {{"x² - 5x + 6", "1", "-5", "6"},
+                                   {"x² + x - 1", "1", "1", "-1"},
+                                   {"x² - 4", "1", "0", "-4"},
+                                   {"branches down", "-2", "3", "8"}};
+    Rows(rows);
+}
+
+// At 100 % and 200 %: the smaller root's label left of its mark, the larger's right of its, and
+// numbers by the y axis's ticks, at their heights.
+void GraphTest::labelledOnTheirSides() {
+    SolveRow();
+    for (const int percent : {100, 200}) {
+        ZoomTo(percent);
+        const auto layout = Graph()->Layout();
+        QVERIFY(layout);
+        const auto& roots = Graph()->Plot()->roots;
+        QCOMPARE(roots.size(), std::size_t{2});
+        const auto labels = layout->Labels(GraphLabel::Kind::kRoot);
+        QCOMPARE(labels.size(), std::size_t{2});
+        for (const PlotMark& root : roots) {
+            const auto label = std::find_if(labels.begin(), labels.end(), [&](const auto& each) {
+                return each.text == QString::fromStdString(root.label);
+            });
+            QVERIFY(label != labels.end());
+            const double mark = layout->view.PixelX(root.x);
+            const bool larger = root.x == std::max(roots[0].x, roots[1].x);
+            QVERIFY2(larger ? label->box.left() >= mark : label->box.right() <= mark,
+                     qPrintable(Described(*label) + QString(" for the mark at %1").arg(mark)));
+        }
+        int numbered = 0;
+        for (const GraphLabel& label : layout->Labels(GraphLabel::Kind::kTick)) {
+            numbered += std::any_of(layout->yTicks.begin(), layout->yTicks.end(),
+                                    [&](const auto& tick) {
+                                        return QString::fromStdString(tick.label) == label.text &&
+                                               std::fabs(layout->view.PixelY(tick.value) -
+                                                         label.box.center().y()) < 1;
+                                    })
+                            ? 1
+                            : 0;
+        }
+        QVERIFY2(numbered >= 1,
+                 qPrintable(QString("%1 y numbers at %2 %").arg(numbered).arg(percent)));
+    }
+}
+
+// In a view that holds (0; 6) for x² - 5x + 6, the y axis says 6 once, by the point's label,
+// and keeps the number 2, though a root's label says 2 along the x axis.
+void GraphTest::yTicksLeaveOutOnlyWhatTheYAxisSays() {
+    Solve("1", "-5", "6");
+    const ParabolaGraph* graph = Graph();
+    torvilek::PlotView view;
+    view.xMin = -1.5;
+    view.xMax = 6.5;
+    view.yMin = -1.5;
+    view.yMax = 8.5;
+    view.width = graph->width();
+    view.height = graph->height();
+    const ParabolaPlot& plot = *graph->Plot();
+    const auto layout = GraphLayout::InView(plot, view, torvilek::PixelFont(graph->font()), 1);
+    QCOMPARE(SayingTheIntercept(plot, layout), 1);
+    QStringList numbers;
+    for (const GraphLabel& label : layout.Labels(GraphLabel::Kind::kTick)) {
+        if (std::fabs(label.box.center().y() - view.PixelY(2)) < 1) {
+            numbers.append(label.text);
+        }
+    }
+    QCOMPARE(numbers, QStringList{"2"});
+}
+
+// The dots of the marks measured in the picture: 6 px across at 100 %, 12 px at 200 %.
+void GraphTest::marksGrowWithTheZoom() {
+    Solve("1", "2", "5");
+    for (const int percent : {100, 200}) {
+        ZoomTo(percent);
+        const QImage image = Graph()->grab().toImage();
+        const auto& plot = *Graph()->Plot();
+        const auto layout = Graph()->Layout();
+        const QPointF at(layout->view.PixelX(plot.vertex->x), layout->view.PixelY(plot.vertex->y));
+        const int row = static_cast<int>(at.y());
+        int across = 0;
+        for (int x = static_cast<int>(at.x()) - 20; x <= at.x() + 20; ++x) {
+            across += IsMark(image.pixel(x, row)) ? 1 : 0;
+        }
+        const int expected = 6 * percent / 100;
+        QVERIFY2(std::abs(across - expected) <= 1,
+                 qPrintable(QString("%1 px across at %2 %").arg(across).arg(percent)));
+    }
+}
+
+// y = 3 runs at least a quarter of the graph's height under its top edge, its label inside.
+void GraphTest::levelLineClearOfTheTopEdge() {
+    Solve("0", "0", "3");
+    for (const int percent : {100, 200}) {
+        ZoomTo(percent);
+        const QImage image = Graph()->grab().toImage();
+        const int column = image.width() / 8;
+        int top = -1;
+        for (int y = 0; y < image.height() && top < 0; ++y) {
+            top = IsCurve(image.pixel(column, y)) ? y : -1;
+        }
+        QVERIFY2(top >= image.height() / 4,
+                 qPrintable(QString("the line %1 px from the top at %2 %").arg(top).arg(percent)));
+        QCOMPARE(Graph()->Layout()->Labels(GraphLabel::Kind::kIntercept).size(), std::size_t{1});
+    }
+}
+
+// The layout kept is the one the graph's plot, zoom and font give at its size, after each.
+void GraphTest::layoutFollowsThePlotTheZoomAndTheFont() {
+    const auto same = [this] {
+        const ParabolaGraph* graph = Graph();
+        const auto fresh =
+            GraphLayout::Of(*graph->Plot(), graph->size(), torvilek::PixelFont(graph->font()),
+                            window_->GetZoom().Percent() / 100.0);
+        const auto& kept = graph->Layout();
+        if (!fresh || !kept || fresh->labels.size() != kept->labels.size() ||
+            fresh->view.width != kept->view.width) {
+            return false;
+        }
+        for (std::size_t i = 0; i < fresh->labels.size(); ++i) {
+            if (fresh->labels[i].box != kept->labels[i].box ||
+                fresh->labels[i].text != kept->labels[i].text) {
+                return false;
+            }
+        }
+        return true;
+    };
+    Solve("1", "-5", "6");
+    QVERIFY(same());
+    Solve("2", "3", "5");
+    QVERIFY(same());
+    ZoomTo(150);
+    QVERIFY(same());
+    Graph()->setFont(QFont(Graph()->font().family(), 20));
+    QVERIFY(same());
 }
 
 QTEST_MAIN(GraphTest)

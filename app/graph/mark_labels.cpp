@@ -1,0 +1,175 @@
+#include "app/graph/mark_labels.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/window/model_text.h"
+
+namespace torvilek {
+
+namespace {
+
+using Side = LabelPlacer::Side;
+using Kind = GraphLabel::Kind;
+
+// Each side, in the order Side lists them, upside down and left for right.
+constexpr Side kFlipped[] = {Side::kBelow,     Side::kAbove,     Side::kLeft,
+                             Side::kRight,     Side::kBelowLeft, Side::kBelowRight,
+                             Side::kAboveLeft, Side::kAboveRight};
+constexpr Side kMirrored[] = {Side::kAbove,      Side::kBelow,      Side::kRight,
+                              Side::kLeft,       Side::kAboveRight, Side::kAboveLeft,
+                              Side::kBelowRight, Side::kBelowLeft};
+
+std::vector<Side> Turned(std::vector<Side> sides, const Side (&turned)[8]) {
+    for (Side& side : sides) {
+        side = turned[static_cast<int>(side)];
+    }
+    return sides;
+}
+
+}  // namespace
+
+QPointF MarkLabels::At(double x, double y) const {
+    return {layout_.view.PixelX(x), layout_.view.PixelY(y)};
+}
+
+void MarkLabels::PlaceVertex() {
+    if (!plot_.vertex || !layout_.view.Shows(plot_.vertex->x, plot_.vertex->y)) {
+        return;
+    }
+    const GraphMetrics& m = layout_.metrics;
+    const QPointF v = At(plot_.vertex->x, plot_.vertex->y);
+    const bool up = plot_.a > 0;
+    const double away = up ? 1 : -1;
+    const Qt::Alignment outside = up ? Qt::AlignTop : Qt::AlignBottom;
+    const double off = m.markRadius + m.labelGap;
+    const QString text = Q(plot_.vertex->label);
+    // Under the mark, moved clear of the y axis or in from the side, still under it.
+    std::vector<LabelPlacer::Spot> first = {
+        {v + QPointF(0, away * off), Qt::AlignHCenter | outside, {}}};
+    const double wide = placer_.Width(text);
+    const double r = m.markRadius;
+    const auto axes = layout_.Axes();
+    std::vector<std::pair<double, Qt::AlignmentFlag>> shifts = {
+        {layout_.view.width - m.edge, Qt::AlignRight}, {m.edge, Qt::AlignLeft}};
+    if (axes.y) {
+        shifts.insert(shifts.begin(), {{axes.y->line.right() + m.labelGap, Qt::AlignLeft},
+                                       {axes.y->line.left() - m.labelGap, Qt::AlignRight}});
+    }
+    for (const auto& [x, align] : shifts) {
+        const double left = align == Qt::AlignLeft ? x : x - wide;
+        if (left <= v.x() - r && left + wide >= v.x() + r) {
+            first.push_back({{x, v.y() + away * off}, align | outside, {}});
+        }
+    }
+    std::vector<Side> order = {Side::kBelow, Side::kBelowRight, Side::kBelowLeft, Side::kRight,
+                               Side::kLeft,  Side::kAboveRight, Side::kAboveLeft, Side::kAbove};
+    if (!up) {
+        order = Turned(order, kFlipped);
+    }
+    if (placer_.Beside(text, v, order, Kind::kVertex, first)) {
+        // On an axis, its label says that axis's number there too.
+        if (plot_.vertex->y == 0) {
+            said_.x.push_back(plot_.vertex->x);
+        }
+        if (plot_.vertex->x == 0) {
+            said_.y.push_back(plot_.vertex->y);
+        }
+    }
+}
+
+void MarkLabels::PlaceRoots() {
+    const auto& roots = plot_.roots;
+    if (!(roots.size() == 2 || (plot_.IsLine() && roots.size() == 1))) {
+        return;  // a double root is the vertex, which says it
+    }
+    const bool below = plot_.a > 0 || (plot_.IsLine() && plot_.b > 0);
+    const double rightmost =
+        std::max_element(roots.begin(), roots.end(),
+                         [](const PlotMark& one, const PlotMark& other) { return one.x < other.x; })
+            ->x;
+    for (const PlotMark& root : roots) {
+        if (!layout_.view.Shows(root.x, 0)) {
+            continue;
+        }
+        const bool right = plot_.IsLine() || root.x == rightmost;
+        // For the rightmost root of a parabola opening upwards: outwards below, outwards above,
+        // straight below, inwards below, inwards above.
+        std::vector<Side> order = {Side::kBelowRight, Side::kAboveRight, Side::kBelow,
+                                   Side::kBelowLeft,  Side::kAboveLeft,  Side::kAbove,
+                                   Side::kRight,      Side::kLeft};
+        if (!below) {
+            order = Turned(order, kFlipped);
+        }
+        if (!right) {
+            order = Turned(order, kMirrored);
+        }
+        if (placer_.Beside(Q(root.label), At(root.x, 0), order, Kind::kRoot)) {
+            said_.x.push_back(root.x);
+        }
+    }
+}
+
+void MarkLabels::PlaceIntercept() {
+    const bool said = (plot_.vertex && plot_.vertex->x == 0) ||
+                      std::any_of(plot_.roots.begin(), plot_.roots.end(),
+                                  [](const PlotMark& root) { return root.x == 0; });
+    if (said) {
+        return;
+    }
+    if (!layout_.view.Shows(0, plot_.intercept.y)) {
+        PlaceInterceptBeyond();
+        return;
+    }
+    const bool level = plot_.IsLine() && plot_.b == 0;
+    const QString text = level ? "y = " + Q(plot_.intercept.label) : Q(plot_.intercept.label);
+    const double slope = plot_.IsLine() ? plot_.b : -2 * plot_.a * plot_.vertex->x;
+    // Where the curve falls through the point, the free sides are above right and below left.
+    std::vector<Side> order = {Side::kAboveRight, Side::kBelowLeft,  Side::kRight, Side::kLeft,
+                               Side::kAboveLeft,  Side::kBelowRight, Side::kAbove, Side::kBelow};
+    if (slope > 0) {
+        order = Turned(order, kFlipped);
+    }
+    if (placer_.Beside(text, At(0, plot_.intercept.y), order, Kind::kIntercept)) {
+        said_.y.push_back(plot_.intercept.y);
+    }
+}
+
+void MarkLabels::PlaceInterceptBeyond() {
+    const GraphMetrics& m = layout_.metrics;
+    const PlotView& view = layout_.view;
+    const QString value = "(0; " + Q(plot_.intercept.label) + ")";
+    const double step = placer_.Height() / 2;
+    std::vector<LabelPlacer::Spot> spots;
+    const auto axes = layout_.Axes();
+    if (!axes.y) {
+        // Beyond a side, towards the y axis: down that side from the top, then up from the foot.
+        const bool left = view.xMin > 0;
+        const double x = left ? m.edge : view.width - m.edge;
+        const Qt::Alignment side = left ? Qt::AlignLeft : Qt::AlignRight;
+        for (double y = 0; y <= view.height / 2; y += step) {
+            spots.push_back({{x, y}, side | Qt::AlignTop, {}});
+            spots.push_back({{x, view.height - y}, side | Qt::AlignBottom, {}});
+        }
+        placer_.Put(left ? "← " + value : value + " →", spots, Kind::kIntercept);
+        return;
+    }
+    // Beyond the top or the foot, by the y axis: beside its arrow first, then along that edge.
+    const bool above = plot_.intercept.y > view.yMax;
+    const QString text = value + (above ? " ↑" : " ↓");
+    const double edge = above ? 0 : view.height;
+    const Qt::Alignment end = above ? Qt::AlignTop : Qt::AlignBottom;
+    const double inwards = above ? 1 : -1;
+    const double left = axes.y->arrow.left() - m.labelGap;
+    const double right = axes.y->arrow.right() + m.labelGap;
+    for (double along = 0; along <= view.width; along += step) {
+        for (int row = 0; row < 3; ++row) {
+            const double y = edge + inwards * row * (placer_.Height() + 2 * m.apart);
+            spots.push_back({{left - along, y}, Qt::AlignRight | end, {}});
+            spots.push_back({{right + along, y}, Qt::AlignLeft | end, {}});
+        }
+    }
+    placer_.Put(text, spots, Kind::kIntercept);
+}
+
+}  // namespace torvilek
