@@ -4,6 +4,7 @@
 // any frame and on the printed page.
 #pragma once
 
+#include <QColor>
 #include <QFontMetricsF>
 #include <QLineF>
 #include <QRectF>
@@ -17,6 +18,11 @@
 #include "solver/plot/parabola_plot.h"
 
 namespace graph_geometry {
+
+// The working's blue, and the antialiased edges of a line drawn in it.
+inline bool IsCurve(QRgb pixel) {
+    return qBlue(pixel) - std::max(qRed(pixel), qGreen(pixel)) > 80;
+}
 
 inline QString Described(const torvilek::GraphLabel& label) {
     return QString("«%1» at %2,%3 %4×%5")

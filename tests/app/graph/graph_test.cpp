@@ -22,6 +22,7 @@
 #include "tests/app/window_under_test.h"
 
 using graph_geometry::Described;
+using graph_geometry::IsCurve;
 using torvilek::GraphLabel;
 using torvilek::GraphLayout;
 using torvilek::ParabolaGraph;
@@ -29,11 +30,6 @@ using torvilek::ParabolaPlot;
 using torvilek::PlotMark;
 
 namespace {
-
-// The working's blue, and the antialiased edges of a line drawn in it.
-bool IsCurve(QRgb pixel) {
-    return qBlue(pixel) - std::max(qRed(pixel), qGreen(pixel)) > 80;
-}
 
 // The marks and the axes: the scheme's text colour, black here.
 bool IsMark(QRgb pixel) {
