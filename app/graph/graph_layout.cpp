@@ -69,9 +69,7 @@ GraphLayout GraphLayout::InView(const ParabolaPlot& plot, const PlotView& view, 
     AxisLabels axes(layout, placer);
     axes.PlaceLetters();
     MarkLabels marks(plot, layout, placer);
-    marks.PlaceVertex();
-    marks.PlaceRoots();
-    marks.PlaceIntercept();
+    marks.Place();
     axes.PlaceTickNumbers(marks.Values());
     return layout;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 namespace torvilek {
 
@@ -59,7 +60,8 @@ LabelPlacer::Spot LabelPlacer::Around(QPointF centre, Side side, double reach) c
     return {centre, Qt::AlignCenter, {}};
 }
 
-bool LabelPlacer::Put(const QString& text, const std::vector<Spot>& spots, GraphLabel::Kind kind) {
+bool LabelPlacer::Put(const QString& text, const std::vector<Spot>& spots, GraphLabel::Kind kind,
+                      std::vector<GraphLabel::Kind> with) {
     for (const Spot& spot : spots) {
         const QRectF box = Box(text, spot);
         if (!Free(box)) {
@@ -72,17 +74,18 @@ bool LabelPlacer::Put(const QString& text, const std::vector<Spot>& spots, Graph
                 continue;
             }
         }
-        layout_.labels.push_back({box, text, kind, leader});
+        layout_.labels.push_back({box, text, kind, leader, std::move(with)});
         return true;
     }
     return false;
 }
 
-bool LabelPlacer::Beside(const QString& text, QPointF centre, const std::vector<Side>& order,
-                         GraphLabel::Kind kind, const std::vector<Spot>& first) {
+std::vector<LabelPlacer::Spot> LabelPlacer::Rings(QPointF centre, const std::vector<Side>& order,
+                                                  double spread,
+                                                  const std::vector<Spot>& first) const {
     const GraphMetrics& m = layout_.metrics;
     std::vector<Spot> spots = first;
-    const double near = m.markRadius + m.labelGap;
+    const double near = spread + m.markRadius + m.labelGap;
     for (int ring = 0; ring <= kRings; ++ring) {
         for (const Side side : order) {
             Spot spot = Around(centre, side, near + ring * Height() / 2);
@@ -92,7 +95,7 @@ bool LabelPlacer::Beside(const QString& text, QPointF centre, const std::vector<
             spots.push_back(spot);
         }
     }
-    return Put(text, spots, kind);
+    return spots;
 }
 
 bool LabelPlacer::Free(const QRectF& box) const {

@@ -5,7 +5,7 @@
 // around the mark, in the order its kind prefers, nearest first, then ring by ring farther out
 // with a leader line from the mark, where the line itself runs clear of other texts and marks
 // and stays on one side of the curve.
-//   placer.Beside("2", root, {kBelowLeft, kAboveLeft, ...}, GraphLabel::Kind::kRoot) -> true,
+//   placer.Put("2", placer.Rings(root, {kBelowLeft, kAboveLeft, ...}, 0, {}), kRoot) -> true,
 //   the label below left of the root's mark when that place is free
 #pragma once
 
@@ -55,11 +55,13 @@ class LabelPlacer {
     Spot Around(QPointF centre, Side side, double reach) const;
 
     // At the first free spot; false, and nothing placed, where none is free.
-    bool Put(const QString& text, const std::vector<Spot>& spots, GraphLabel::Kind kind);
-    // Beside the mark at `centre`: the spots in `first`, then the sides in `order` next to the
-    // mark, then ring by ring farther out with a leader line.
-    bool Beside(const QString& text, QPointF centre, const std::vector<Side>& order,
-                GraphLabel::Kind kind, const std::vector<Spot>& first = {});
+    bool Put(const QString& text, const std::vector<Spot>& spots, GraphLabel::Kind kind,
+             std::vector<GraphLabel::Kind> with = {});
+    // Beside the mark at `centre` (or a crowd of marks `spread` pixels around it): the spots in
+    // `first`, then the sides in `order` next to it, then ring by ring farther out with a
+    // leader line from `centre`.
+    std::vector<Spot> Rings(QPointF centre, const std::vector<Side>& order, double spread,
+                            const std::vector<Spot>& first) const;
 
   private:
     bool Free(const QRectF& box) const;

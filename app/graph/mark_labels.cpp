@@ -1,6 +1,9 @@
 #include "app/graph/mark_labels.h"
 
+#include <QLineF>
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 #include <utility>
 
 #include "app/window/model_text.h"
@@ -33,7 +36,24 @@ QPointF MarkLabels::At(double x, double y) const {
     return {layout_.view.PixelX(x), layout_.view.PixelY(y)};
 }
 
-void MarkLabels::PlaceVertex() {
+void MarkLabels::Place() {
+    for (const auto& crowd : Crowds(Members())) {
+        PlaceCrowd(crowd);
+    }
+    if (!InterceptSaid() && !layout_.view.Shows(0, plot_.intercept.y)) {
+        PlaceInterceptBeyond();
+    }
+}
+
+std::vector<MarkLabels::Member> MarkLabels::Members() const {
+    std::vector<Member> members;
+    Vertex(members);
+    Roots(members);
+    Intercept(members);
+    return members;
+}
+
+void MarkLabels::Vertex(std::vector<Member>& members) const {
     if (!plot_.vertex || !layout_.view.Shows(plot_.vertex->x, plot_.vertex->y)) {
         return;
     }
@@ -67,18 +87,18 @@ void MarkLabels::PlaceVertex() {
     if (!up) {
         order = Turned(order, kFlipped);
     }
-    if (placer_.Beside(text, v, order, Kind::kVertex, first)) {
-        // On an axis, its label says that axis's number there too.
-        if (plot_.vertex->y == 0) {
-            said_.x.push_back(plot_.vertex->x);
-        }
-        if (plot_.vertex->x == 0) {
-            said_.y.push_back(plot_.vertex->y);
-        }
+    Member vertex{Kind::kVertex, v, text, text, order, first};
+    // On an axis, its label says that axis's number there too.
+    if (plot_.vertex->y == 0) {
+        vertex.x = plot_.vertex->x;
     }
+    if (plot_.vertex->x == 0) {
+        vertex.y = plot_.vertex->y;
+    }
+    members.push_back(vertex);
 }
 
-void MarkLabels::PlaceRoots() {
+void MarkLabels::Roots(std::vector<Member>& members) const {
     const auto& roots = plot_.roots;
     if (!(roots.size() == 2 || (plot_.IsLine() && roots.size() == 1))) {
         return;  // a double root is the vertex, which says it
@@ -104,25 +124,25 @@ void MarkLabels::PlaceRoots() {
         if (!right) {
             order = Turned(order, kMirrored);
         }
-        if (placer_.Beside(Q(root.label), At(root.x, 0), order, Kind::kRoot)) {
-            said_.x.push_back(root.x);
-        }
+        const QString text = Q(root.label);
+        Member member{Kind::kRoot, At(root.x, 0), text, "(" + text + "; 0)", order, {}};
+        member.x = root.x;
+        members.push_back(member);
     }
 }
 
-void MarkLabels::PlaceIntercept() {
-    const bool said = (plot_.vertex && plot_.vertex->x == 0) ||
-                      std::any_of(plot_.roots.begin(), plot_.roots.end(),
-                                  [](const PlotMark& root) { return root.x == 0; });
-    if (said) {
-        return;
-    }
-    if (!layout_.view.Shows(0, plot_.intercept.y)) {
-        PlaceInterceptBeyond();
+bool MarkLabels::InterceptSaid() const {
+    return (plot_.vertex && plot_.vertex->x == 0) ||
+           std::any_of(plot_.roots.begin(), plot_.roots.end(),
+                       [](const PlotMark& root) { return root.x == 0; });
+}
+
+void MarkLabels::Intercept(std::vector<Member>& members) const {
+    if (InterceptSaid() || !layout_.view.Shows(0, plot_.intercept.y)) {
         return;
     }
     const bool level = plot_.IsLine() && plot_.b == 0;
-    const QString text = level ? "y = " + Q(plot_.intercept.label) : Q(plot_.intercept.label);
+    const QString value = Q(plot_.intercept.label);
     const double slope = plot_.IsLine() ? plot_.b : -2 * plot_.a * plot_.vertex->x;
     // Where the curve falls through the point, the free sides are above right and below left.
     std::vector<Side> order = {Side::kAboveRight, Side::kBelowLeft,  Side::kRight, Side::kLeft,
@@ -130,8 +150,101 @@ void MarkLabels::PlaceIntercept() {
     if (slope > 0) {
         order = Turned(order, kFlipped);
     }
-    if (placer_.Beside(text, At(0, plot_.intercept.y), order, Kind::kIntercept)) {
-        said_.y.push_back(plot_.intercept.y);
+    Member member{Kind::kIntercept,
+                  At(0, plot_.intercept.y),
+                  level ? "y = " + value : value,
+                  "(0; " + value + ")",
+                  order,
+                  {}};
+    member.y = plot_.intercept.y;
+    members.push_back(member);
+}
+
+std::vector<std::vector<MarkLabels::Member>> MarkLabels::Crowds(std::vector<Member> members) const {
+    // Joined while any two of them are close, in the order the members came.
+    const double close = 2 * layout_.metrics.markRadius + placer_.Height() / 2;
+    std::vector<std::size_t> crowdOf(members.size());
+    std::iota(crowdOf.begin(), crowdOf.end(), 0);
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        for (std::size_t j = i + 1; j < members.size(); ++j) {
+            if (QLineF(members[i].at, members[j].at).length() < close) {
+                const std::size_t from = crowdOf[j];
+                const std::size_t to = crowdOf[i];
+                std::replace(crowdOf.begin(), crowdOf.end(), from, to);
+            }
+        }
+    }
+    std::vector<std::vector<Member>> crowds;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (crowdOf[i] != i) {
+            continue;
+        }
+        crowds.emplace_back();
+        for (std::size_t j = 0; j < members.size(); ++j) {
+            if (crowdOf[j] == i) {
+                crowds.back().push_back(members[j]);
+            }
+        }
+    }
+    return crowds;
+}
+
+void MarkLabels::PlaceCrowd(const std::vector<Member>& crowd) {
+    const Member& lead = crowd.front();
+    bool placed = false;
+    if (crowd.size() == 1) {
+        placed =
+            placer_.Put(lead.alone, placer_.Rings(lead.at, lead.order, 0, lead.first), lead.kind);
+    } else {
+        // The points from left to right, the label around their middle, clear of every dot.
+        std::vector<Member> byX = crowd;
+        std::sort(byX.begin(), byX.end(),
+                  [](const Member& one, const Member& other) { return one.at.x() < other.at.x(); });
+        QString text;
+        QPointF middle;
+        std::vector<Kind> with;
+        for (const Member& member : byX) {
+            text += (text.isEmpty() ? "" : ", ") + member.point;
+            middle += member.at / static_cast<double>(byX.size());
+            if (&member != &byX.front()) {
+                with.push_back(member.kind);
+            }
+        }
+        double spread = 0;
+        std::vector<QPointF> dots;
+        for (const Member& member : byX) {
+            spread = std::max(spread, QLineF(middle, member.at).length());
+            dots.push_back(member.at);
+        }
+        std::vector<LabelPlacer::Spot> spots = placer_.Rings(middle, lead.order, spread, {});
+        for (LabelPlacer::Spot& spot : spots) {
+            if (spot.leaderFrom) {
+                // From the dot nearest the label.
+                spot.leaderFrom = *std::min_element(
+                    dots.begin(), dots.end(), [&spot](const QPointF& one, const QPointF& other) {
+                        return QLineF(one, spot.at).length() < QLineF(other, spot.at).length();
+                    });
+            }
+        }
+        placed = placer_.Put(text, spots, byX.front().kind, with);
+        if (!placed) {
+            // No room for one long label: each its own, as near as it finds room.
+            for (const Member& member : crowd) {
+                PlaceCrowd({member});
+            }
+            return;
+        }
+    }
+    if (!placed) {
+        return;
+    }
+    for (const Member& member : crowd) {
+        if (!std::isnan(member.x)) {
+            said_.x.push_back(member.x);
+        }
+        if (!std::isnan(member.y)) {
+            said_.y.push_back(member.y);
+        }
     }
 }
 

@@ -33,6 +33,16 @@ inline QString Described(const torvilek::GraphLabel& label) {
         .arg(label.box.height());
 }
 
+// How many marks of the kind the texts name, a shared label naming each of its marks.
+inline std::size_t Named(const torvilek::GraphLayout& layout, torvilek::GraphLabel::Kind kind) {
+    std::size_t count = 0;
+    for (const auto& label : layout.labels) {
+        count += (label.kind == kind ? 1 : 0) +
+                 static_cast<std::size_t>(std::count(label.with.begin(), label.with.end(), kind));
+    }
+    return count;
+}
+
 // The curve in pixels across the graph, an eighth of a pixel apart, its vertex among them.
 inline std::vector<QPointF> CurvePoints(const torvilek::ParabolaPlot& plot,
                                         const torvilek::GraphLayout& layout) {

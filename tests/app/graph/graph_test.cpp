@@ -117,7 +117,7 @@ QString LayoutFault(const ParabolaPlot& plot, const GraphLayout& layout, double 
 
 // How many texts tell the point (0; c): its own label, a vertex or a root there, a y tick.
 int SayingTheIntercept(const ParabolaPlot& plot, const GraphLayout& layout) {
-    int count = static_cast<int>(layout.Labels(GraphLabel::Kind::kIntercept).size());
+    int count = static_cast<int>(graph_geometry::Named(layout, GraphLabel::Kind::kIntercept));
     const QString c = QString::fromStdString(plot.intercept.label);
     for (const GraphLabel& label : layout.Labels(GraphLabel::Kind::kVertex)) {
         count += plot.vertex->x == 0 ? 1 : 0;
@@ -403,22 +403,26 @@ void GraphTest::labelsKeepClearOfEachOtherAndOfTheDrawing() {
                      at + QString("(0; c) told %1 times").arg(SayingTheIntercept(plot, *layout))));
         const auto& view = layout->view;
         if (plot.vertex) {
-            const auto vertex = layout->Labels(GraphLabel::Kind::kVertex);
-            QVERIFY2(vertex.size() == 1, qPrintable(at + "no label at the vertex"));
+            QVERIFY2(graph_geometry::Named(*layout, GraphLabel::Kind::kVertex) == 1,
+                     qPrintable(at + "no label at the vertex"));
+            auto vertex = layout->Labels(GraphLabel::Kind::kVertex);
             const double mark = view.PixelY(plot.vertex->y);
             const double radius = layout->metrics.markRadius;
-            if (plot.a > 0) {
-                QVERIFY2(vertex[0].box.top() >= mark + radius,
-                         qPrintable(at + Described(vertex[0]) + " is not under its mark"));
-            } else {
-                QVERIFY2(vertex[0].box.bottom() <= mark - radius,
-                         qPrintable(at + Described(vertex[0]) + " is not over its mark"));
+            // Its own label, not one it shares with a mark too close to it.
+            vertex.erase(
+                std::remove_if(vertex.begin(), vertex.end(),
+                               [](const GraphLabel& label) { return !label.with.empty(); }),
+                vertex.end());
+            for (const GraphLabel& own : vertex) {
+                QVERIFY2(
+                    plot.a > 0 ? own.box.top() >= mark + radius : own.box.bottom() <= mark - radius,
+                    qPrintable(at + Described(own) + " is not outside the curve"));
             }
             QVERIFY2(std::fabs(view.PixelX(plot.vertex->x) - view.width / 2) < 1e-6 * view.width,
                      qPrintable(at + "the vertex is off the middle"));
         }
         if (plot.roots.size() == 2 || (plot.IsLine() && plot.roots.size() == 1)) {
-            QVERIFY2(layout->Labels(GraphLabel::Kind::kRoot).size() == plot.roots.size(),
+            QVERIFY2(graph_geometry::Named(*layout, GraphLabel::Kind::kRoot) == plot.roots.size(),
                      qPrintable(at + "a root has no label"));
         }
         // Drawn with a green grid and a blue curve: no grid inside any text's box, no curve inside

@@ -38,17 +38,17 @@ namespace {
 // told exactly once.
 QString Unlabelled(const ParabolaPlot& plot, const GraphLayout& layout) {
     if (plot.vertex && layout.view.Shows(plot.vertex->x, plot.vertex->y) &&
-        layout.Labels(GraphLabel::Kind::kVertex).size() != 1) {
+        graph_geometry::Named(layout, GraphLabel::Kind::kVertex) != 1) {
         return "the vertex has no label";
     }
     const std::size_t roots = plot.roots.size() == 2 || plot.IsLine() ? plot.roots.size() : 0;
-    if (layout.Labels(GraphLabel::Kind::kRoot).size() != roots) {
+    if (graph_geometry::Named(layout, GraphLabel::Kind::kRoot) != roots) {
         return "a root has no label";
     }
     const bool said = (plot.vertex && plot.vertex->x == 0) ||
                       std::any_of(plot.roots.begin(), plot.roots.end(),
                                   [](const PlotMark& root) { return root.x == 0; });
-    if (layout.Labels(GraphLabel::Kind::kIntercept).size() != (said ? 0U : 1U)) {
+    if (graph_geometry::Named(layout, GraphLabel::Kind::kIntercept) != (said ? 0U : 1U)) {
         return "(0; c) not told once";
     }
     return {};
