@@ -66,7 +66,9 @@ void AxisLabels::PlaceLetters() {
     if (axes.x) {
         const double middle = axes.x->line.center().y();
         std::vector<LabelPlacer::Spot> spots;
-        for (double x = layout_.view.width - gap; x >= layout_.view.width * 3 / 4; x -= step) {
+        const double right = layout_.view.width - gap;
+        for (int along = 0; right - along * step >= layout_.view.width * 3 / 4; ++along) {
+            const double x = right - along * step;
             spots.push_back(
                 {{x, middle - m.arrowHalf - gap}, Qt::AlignRight | Qt::AlignBottom, {}});
             spots.push_back({{x, middle + m.arrowHalf + gap}, Qt::AlignRight | Qt::AlignTop, {}});
@@ -76,7 +78,8 @@ void AxisLabels::PlaceLetters() {
     if (axes.y) {
         const double middle = axes.y->line.center().x();
         std::vector<LabelPlacer::Spot> spots;
-        for (double y = 0; y <= layout_.view.height / 4; y += step) {
+        for (int down = 0; down * step <= layout_.view.height / 4; ++down) {
+            const double y = down * step;
             spots.push_back({{middle + m.arrowHalf + gap, y}, Qt::AlignLeft | Qt::AlignTop, {}});
             spots.push_back({{middle - m.arrowHalf - gap, y}, Qt::AlignRight | Qt::AlignTop, {}});
         }

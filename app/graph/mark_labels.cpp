@@ -191,60 +191,64 @@ std::vector<std::vector<MarkLabels::Member>> MarkLabels::Crowds(std::vector<Memb
 
 void MarkLabels::PlaceCrowd(const std::vector<Member>& crowd) {
     const Member& lead = crowd.front();
-    bool placed = false;
     if (crowd.size() == 1) {
-        placed =
-            placer_.Put(lead.alone, placer_.Rings(lead.at, lead.order, 0, lead.first), lead.kind);
-    } else {
-        // The points from left to right, the label around their middle, clear of every dot.
-        std::vector<Member> byX = crowd;
-        std::sort(byX.begin(), byX.end(),
-                  [](const Member& one, const Member& other) { return one.at.x() < other.at.x(); });
-        QString text;
-        QPointF middle;
-        std::vector<Kind> with;
-        for (const Member& member : byX) {
-            text += (text.isEmpty() ? "" : ", ") + member.point;
-            middle += member.at / static_cast<double>(byX.size());
-            if (&member != &byX.front()) {
-                with.push_back(member.kind);
-            }
+        if (placer_.Put(lead.alone, placer_.Rings(lead.at, lead.order, 0, lead.first), lead.kind)) {
+            Say(lead);
         }
-        double spread = 0;
-        std::vector<QPointF> dots;
-        for (const Member& member : byX) {
-            spread = std::max(spread, QLineF(middle, member.at).length());
-            dots.push_back(member.at);
-        }
-        std::vector<LabelPlacer::Spot> spots = placer_.Rings(middle, lead.order, spread, {});
-        for (LabelPlacer::Spot& spot : spots) {
-            if (spot.leaderFrom) {
-                // From the dot nearest the label.
-                spot.leaderFrom = *std::min_element(
-                    dots.begin(), dots.end(), [&spot](const QPointF& one, const QPointF& other) {
-                        return QLineF(one, spot.at).length() < QLineF(other, spot.at).length();
-                    });
-            }
-        }
-        placed = placer_.Put(text, spots, byX.front().kind, with);
-        if (!placed) {
-            // No room for one long label: each its own, as near as it finds room.
-            for (const Member& member : crowd) {
-                PlaceCrowd({member});
-            }
-            return;
-        }
+        return;
     }
-    if (!placed) {
+    if (!PlaceShared(crowd)) {
+        // No room for one long label: each its own, as near as it finds room.
+        for (const Member& member : crowd) {
+            PlaceCrowd({member});
+        }
         return;
     }
     for (const Member& member : crowd) {
-        if (!std::isnan(member.x)) {
-            said_.x.push_back(member.x);
+        Say(member);
+    }
+}
+
+bool MarkLabels::PlaceShared(const std::vector<Member>& crowd) {
+    // The points from left to right, the label around their middle, clear of every dot.
+    std::vector<Member> byX = crowd;
+    std::sort(byX.begin(), byX.end(),
+              [](const Member& one, const Member& other) { return one.at.x() < other.at.x(); });
+    QString text;
+    QPointF middle;
+    std::vector<Kind> with;
+    std::vector<QPointF> dots;
+    for (const Member& member : byX) {
+        text += (text.isEmpty() ? "" : ", ") + member.point;
+        middle += member.at / static_cast<double>(byX.size());
+        dots.push_back(member.at);
+        if (&member != &byX.front()) {
+            with.push_back(member.kind);
         }
-        if (!std::isnan(member.y)) {
-            said_.y.push_back(member.y);
+    }
+    double spread = 0;
+    for (const QPointF& dot : dots) {
+        spread = std::max(spread, QLineF(middle, dot).length());
+    }
+    std::vector<LabelPlacer::Spot> spots = placer_.Rings(middle, crowd.front().order, spread, {});
+    for (LabelPlacer::Spot& spot : spots) {
+        if (spot.leaderFrom) {
+            // From the dot nearest the label.
+            spot.leaderFrom = *std::min_element(
+                dots.begin(), dots.end(), [&spot](const QPointF& one, const QPointF& other) {
+                    return QLineF(one, spot.at).length() < QLineF(other, spot.at).length();
+                });
         }
+    }
+    return placer_.Put(text, spots, byX.front().kind, with);
+}
+
+void MarkLabels::Say(const Member& member) {
+    if (!std::isnan(member.x)) {
+        said_.x.push_back(member.x);
+    }
+    if (!std::isnan(member.y)) {
+        said_.y.push_back(member.y);
     }
 }
 
@@ -260,7 +264,8 @@ void MarkLabels::PlaceInterceptBeyond() {
         const bool left = view.xMin > 0;
         const double x = left ? m.edge : view.width - m.edge;
         const Qt::Alignment side = left ? Qt::AlignLeft : Qt::AlignRight;
-        for (double y = 0; y <= view.height / 2; y += step) {
+        for (int down = 0; down * step <= view.height / 2; ++down) {
+            const double y = down * step;
             spots.push_back({{x, y}, side | Qt::AlignTop, {}});
             spots.push_back({{x, view.height - y}, side | Qt::AlignBottom, {}});
         }
@@ -275,7 +280,8 @@ void MarkLabels::PlaceInterceptBeyond() {
     const double inwards = above ? 1 : -1;
     const double left = axes.y->arrow.left() - m.labelGap;
     const double right = axes.y->arrow.right() + m.labelGap;
-    for (double along = 0; along <= view.width; along += step) {
+    for (int steps = 0; steps * step <= view.width; ++steps) {
+        const double along = steps * step;
         for (int row = 0; row < 3; ++row) {
             const double y = edge + inwards * row * (placer_.Height() + 2 * m.apart);
             spots.push_back({{left - along, y}, Qt::AlignRight | end, {}});

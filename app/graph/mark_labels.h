@@ -59,6 +59,10 @@ class MarkLabels {
     // The members whose dots come closer than half a line, together; every other alone.
     std::vector<std::vector<Member>> Crowds(std::vector<Member> members) const;
     void PlaceCrowd(const std::vector<Member>& crowd);
+    // One label naming every point of the crowd; false where it finds no room.
+    bool PlaceShared(const std::vector<Member>& crowd);
+    // The member's values said along the axes.
+    void Say(const Member& member);
     void PlaceInterceptBeyond();
     bool InterceptSaid() const;
 

@@ -48,7 +48,8 @@ inline std::vector<QPointF> CurvePoints(const torvilek::ParabolaPlot& plot,
                                         const torvilek::GraphLayout& layout) {
     const auto& view = layout.view;
     std::vector<QPointF> points;
-    for (double x = -1; x <= view.width + 1; x += 0.125) {
+    for (int eighth = -8; eighth <= 8 * (view.width + 1); ++eighth) {
+        const double x = eighth / 8.0;
         points.emplace_back(x, view.PixelY(plot.Y(view.X(x))));
     }
     if (plot.vertex) {
@@ -100,12 +101,38 @@ inline bool CurveCrosses(const std::vector<QPointF>& curve, double pen, const QR
     return false;
 }
 
+// The first rule that the i-th text breaks against the other texts and their leader lines.
+inline QString AmongTexts(const torvilek::GraphLayout& layout, std::size_t i, double across) {
+    const auto& label = layout.labels[i];
+    // A gap as wide as the metrics ask for, and never less than a pixel.
+    const double apart = std::max(1.0, layout.metrics.apart) - 1e-9;
+    for (std::size_t j = 0; j < layout.labels.size(); ++j) {
+        const auto& other = layout.labels[j];
+        if (j > i && label.box.adjusted(-across + 1e-9, -apart, across - 1e-9, apart)
+                         .intersects(other.box)) {
+            return Described(label) + " stands next to " + Described(other);
+        }
+        if (j != i && other.leader && Meets(*other.leader, label.box)) {
+            return "the leader of " + Described(other) + " crosses " + Described(label);
+        }
+    }
+    if (label.leader) {
+        for (const QRectF& mark : layout.MarkBoxes()) {
+            const bool own =
+                QLineF(mark.center(), label.leader->p1()).length() <= layout.metrics.markRadius * 2;
+            if (!own && Meets(*label.leader, mark)) {
+                return "the leader of " + Described(label) + " crosses a mark";
+            }
+        }
+    }
+    return {};
+}
+
 // The first rule of the layout that a text breaks; empty when it keeps them all. Two texts side
 // by side keep `across` pixels apart, one over another the metrics' gap.
 inline QString LayoutFault(const torvilek::ParabolaPlot& plot, const torvilek::GraphLayout& layout,
                            double across) {
     const QRectF area(0, 0, layout.view.width, layout.view.height);
-    const auto& m = layout.metrics;
     std::vector<std::pair<QRectF, QString>> solid;
     for (const QRectF& box : layout.Axes().All()) {
         solid.emplace_back(box, "an axis");
@@ -117,14 +144,12 @@ inline QString LayoutFault(const torvilek::ParabolaPlot& plot, const torvilek::G
         solid.emplace_back(box, "a tick");
     }
     const std::vector<QPointF> curve = CurvePoints(plot, layout);
-    // A gap as wide as the metrics ask for, and never less than a pixel.
-    const double apart = std::max(1.0, m.apart) - 1e-9;
     for (std::size_t i = 0; i < layout.labels.size(); ++i) {
         const auto& label = layout.labels[i];
         if (!area.contains(label.box)) {
             return Described(label) + " leaves the graph";
         }
-        if (CurveCrosses(curve, m.curveWidth, label.box)) {
+        if (CurveCrosses(curve, layout.metrics.curveWidth, label.box)) {
             return "the curve crosses " + Described(label);
         }
         for (const auto& [box, what] : solid) {
@@ -132,24 +157,9 @@ inline QString LayoutFault(const torvilek::ParabolaPlot& plot, const torvilek::G
                 return Described(label) + " lies on " + what;
             }
         }
-        for (std::size_t j = 0; j < layout.labels.size(); ++j) {
-            const auto& other = layout.labels[j];
-            if (j > i && label.box.adjusted(-across + 1e-9, -apart, across - 1e-9, apart)
-                             .intersects(other.box)) {
-                return Described(label) + " stands next to " + Described(other);
-            }
-            if (j != i && other.leader && Meets(*other.leader, label.box)) {
-                return "the leader of " + Described(other) + " crosses " + Described(label);
-            }
-        }
-        if (label.leader) {
-            const QLineF& leader = *label.leader;
-            for (const QRectF& mark : layout.MarkBoxes()) {
-                const bool own = QLineF(mark.center(), leader.p1()).length() <= m.markRadius * 2;
-                if (!own && Meets(leader, mark)) {
-                    return "the leader of " + Described(label) + " crosses a mark";
-                }
-            }
+        QString fault = AmongTexts(layout, i, across);
+        if (!fault.isEmpty()) {
+            return fault;
         }
     }
     return {};

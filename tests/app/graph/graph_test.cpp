@@ -85,9 +85,129 @@ double QuadraticAt(const std::vector<QPointF>& points, double y) {
     return solution[0];
 }
 
+QPointF Centre(const torvilek::PlotView& view, const PlotMark& mark) {
+    return {view.PixelX(mark.x), view.PixelY(mark.y)};
+}
+
+// A mark filled in the text colour, so drawn where it belongs to within a pixel, and clear of
+// the graph's edge.
+QString MarkFault(const QImage& image, const torvilek::PlotView& view, const PlotMark& mark,
+                  double radius) {
+    const QPointF at = Centre(view, mark);
+    const QString where = QString("the mark of %1 at %2,%3")
+                              .arg(QString::fromStdString(mark.label))
+                              .arg(at.x())
+                              .arg(at.y());
+    for (int y = static_cast<int>(at.y() - radius); y <= at.y() + radius; ++y) {
+        for (int x = static_cast<int>(at.x() - radius); x <= at.x() + radius; ++x) {
+            if (std::hypot(x + 0.5 - at.x(), y + 0.5 - at.y()) <= radius - 1 &&
+                !IsMark(image.pixel(x, y))) {
+                return where + QString(" leaves %1,%2 blank").arg(x).arg(y);
+            }
+        }
+    }
+    if (!(at.x() - radius >= 4 && at.x() + radius <= image.width() - 5 && at.y() - radius >= 4 &&
+          at.y() + radius <= image.height() - 5)) {
+        return where + " is within 4 px of the edge";
+    }
+    return {};
+}
+
+// Just outside a root's mark, in the rows above and below it, the curve lies either side of the
+// root as it crosses the axis, and a parabola through those points crosses the axis's row at the
+// root; as it touches the axis, its branches lie either side of the root. Pixel centres lie half
+// a pixel right of and below their numbers.
+QString RootFault(const QImage& image, const torvilek::PlotView& view, const ParabolaPlot& plot,
+                  std::size_t i, double radius) {
+    const int off = static_cast<int>(std::ceil(radius)) + 1;
+    const int axis = static_cast<int>(std::floor(view.PixelY(0)));
+    const QPointF at = Centre(view, plot.roots[i]);
+    double half = image.width();
+    if (plot.roots.size() == 2) {
+        half = std::fabs(view.PixelX(plot.roots[1 - i].x) - at.x()) / 2;
+    }
+    const int from = static_cast<int>(at.x() - half);
+    const int to = static_cast<int>(at.x() + half);
+    std::vector<QPointF> above, below;
+    for (int d = off; d < off + 3; ++d) {
+        if (const auto column = CurveColumn(image, axis - d, from, to)) {
+            above.push_back({*column + 0.5, axis - d + 0.5});
+        }
+        if (const auto column = CurveColumn(image, axis + d, from, to)) {
+            below.push_back({*column + 0.5, axis + d + 0.5});
+        }
+    }
+    if (above.empty() && below.empty()) {
+        return QString("no curve near the root %1").arg(i);
+    }
+    std::vector<QPointF> points = above;
+    points.insert(points.end(), below.begin(), below.end());
+    const double crossing =
+        above.empty() || below.empty() ? points.front().x() : QuadraticAt(points, axis + 0.5);
+    if (std::fabs(crossing - at.x()) > 1) {
+        return QString("the curve crosses at %1, the root's mark is at %2")
+            .arg(crossing)
+            .arg(at.x());
+    }
+    return {};
+}
+
+// No curve beyond the vertex's row, and the two branches just past the mark symmetric about
+// it, in the first row clear of the other marks.
+QString VertexFault(const QImage& image, const torvilek::PlotView& view, const ParabolaPlot& plot,
+                    const std::vector<PlotMark>& others, double radius) {
+    const QPointF at = Centre(view, *plot.vertex);
+    const bool up = plot.a > 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const bool beyond = up ? y > at.y() + 1.5 : y < at.y() - 1.5;
+        if (beyond && CurveColumn(image, y, 0, image.width() - 1)) {
+            return QString("curve at row %1 beyond the vertex at %2").arg(y).arg(at.y());
+        }
+    }
+    const int off = static_cast<int>(std::ceil(radius)) + 1;
+    int row = static_cast<int>(std::floor(at.y())) + (up ? -off : off);
+    const auto masked = [&](int y) {
+        return std::any_of(others.begin(), others.end(), [&](const PlotMark& mark) {
+            return std::fabs(Centre(view, mark).y() - (y + 0.5)) <= radius + 2;
+        });
+    };
+    while (masked(row)) {
+        row += up ? -1 : 1;
+    }
+    const auto column = CurveColumn(image, row, 0, image.width() - 1);
+    if (!column) {
+        return "no curve beside the vertex";
+    }
+    if (std::fabs(*column + 0.5 - at.x()) > 1) {
+        return QString("the branches meet at %1, the vertex's mark is at %2")
+            .arg(*column + 0.5)
+            .arg(at.x());
+    }
+    return {};
+}
+
+// The ticks drawn: increasing, one nice step apart.
+QString TickFault(const std::vector<torvilek::Tick>& ticks) {
+    if (ticks.size() < 2) {
+        return "fewer than two ticks";
+    }
+    const double step = ticks[1].value - ticks[0].value;
+    const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    if (std::fabs(mantissa - 1) >= 1e-9 && std::fabs(mantissa - 2) >= 1e-9 &&
+        std::fabs(mantissa - 5) >= 1e-9) {
+        return "a step of " + QString::number(step);
+    }
+    for (std::size_t i = 1; i < ticks.size(); ++i) {
+        if (std::fabs(ticks[i].value - ticks[i - 1].value - step) > 1e-9 * step) {
+            return QString("an uneven step after %1").arg(ticks[i - 1].value);
+        }
+    }
+    return {};
+}
+
 // The first rule of a teacher's graph that the layout breaks; empty when it keeps them all.
 QString LayoutFault(const ParabolaPlot& plot, const GraphLayout& layout, double across) {
-    const QString fault = graph_geometry::LayoutFault(plot, layout, across);
+    QString fault = graph_geometry::LayoutFault(plot, layout, across);
     if (!fault.isEmpty()) {
         return fault;
     }
@@ -227,10 +347,7 @@ void GraphTest::curvePassesThroughItsMarks_data() {
 }
 
 void GraphTest::curvePassesThroughItsMarks() {
-    QFETCH(QString, a);
-    QFETCH(QString, b);
-    QFETCH(QString, c);
-    Solve(a, b, c);
+    SolveRow();
     ParabolaGraph* graph = Graph();
     QVERIFY(graph->isVisible());
     const QImage image = graph->grab().toImage();
@@ -240,10 +357,6 @@ void GraphTest::curvePassesThroughItsMarks() {
     const auto& view = scene->view;
     const auto& plot = *graph->Plot();
     const double radius = graph->Metrics().markRadius;
-    const auto centre = [&view](const PlotMark& mark) {
-        return QPointF(view.PixelX(mark.x), view.PixelY(mark.y));
-    };
-
     std::vector<PlotMark> marks = plot.roots;
     if (view.Shows(0, plot.intercept.y)) {
         marks.push_back(plot.intercept);
@@ -252,102 +365,21 @@ void GraphTest::curvePassesThroughItsMarks() {
         marks.push_back(*plot.vertex);
     }
     for (const PlotMark& mark : marks) {
-        const QPointF at = centre(mark);
-        const QString where = QString("the mark of %1 at %2,%3")
-                                  .arg(QString::fromStdString(mark.label))
-                                  .arg(at.x())
-                                  .arg(at.y());
-        // Filled in the text colour, so drawn where it belongs to within a pixel.
-        for (int y = static_cast<int>(at.y() - radius); y <= at.y() + radius; ++y) {
-            for (int x = static_cast<int>(at.x() - radius); x <= at.x() + radius; ++x) {
-                if (std::hypot(x + 0.5 - at.x(), y + 0.5 - at.y()) <= radius - 1) {
-                    QVERIFY2(IsMark(image.pixel(x, y)),
-                             qPrintable(where + QString(" leaves %1,%2 blank").arg(x).arg(y)));
-                }
-            }
-        }
-        QVERIFY2(at.x() - radius >= 4 && at.x() + radius <= image.width() - 5 &&
-                     at.y() - radius >= 4 && at.y() + radius <= image.height() - 5,
-                 qPrintable(where + " is within 4 px of the edge"));
+        const QString fault = MarkFault(image, view, mark, radius);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
-
-    // Just outside a root's mark, in the rows above and below it, the curve lies either side
-    // of the root as it crosses the axis, and a parabola through those points crosses the
-    // axis's row at the root; as it touches the axis, its branches lie either side of the root.
-    // Pixel centres lie half a pixel right of and below their numbers.
-    const int off = static_cast<int>(std::ceil(radius)) + 1;
-    const int axis = static_cast<int>(std::floor(view.PixelY(0)));
     for (std::size_t i = 0; i < plot.roots.size(); ++i) {
-        const QPointF at = centre(plot.roots[i]);
-        double half = image.width();
-        if (plot.roots.size() == 2) {
-            half = std::fabs(view.PixelX(plot.roots[1 - i].x) - at.x()) / 2;
-        }
-        const int from = static_cast<int>(at.x() - half);
-        const int to = static_cast<int>(at.x() + half);
-        std::vector<QPointF> above, below;
-        for (int d = off; d < off + 3; ++d) {
-            if (const auto column = CurveColumn(image, axis - d, from, to)) {
-                above.push_back({*column + 0.5, axis - d + 0.5});
-            }
-            if (const auto column = CurveColumn(image, axis + d, from, to)) {
-                below.push_back({*column + 0.5, axis + d + 0.5});
-            }
-        }
-        QVERIFY2(!above.empty() || !below.empty(),
-                 qPrintable(QString("no curve near the root %1").arg(i)));
-        std::vector<QPointF> points = above;
-        points.insert(points.end(), below.begin(), below.end());
-        const double crossing =
-            above.empty() || below.empty() ? points.front().x() : QuadraticAt(points, axis + 0.5);
-        QVERIFY2(std::fabs(crossing - at.x()) <= 1,
-                 qPrintable(QString("the curve crosses at %1, the root's mark is at %2")
-                                .arg(crossing)
-                                .arg(at.x())));
+        const QString fault = RootFault(image, view, plot, i, radius);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
-
     if (plot.vertex) {
-        const QPointF at = centre(*plot.vertex);
-        const bool up = plot.a > 0;
-        // No curve beyond the vertex's row, and the two branches just past the mark symmetric
-        // about it, in the first row clear of the other marks.
-        for (int y = 0; y < image.height(); ++y) {
-            const bool beyond = up ? y > at.y() + 1.5 : y < at.y() - 1.5;
-            if (beyond) {
-                QVERIFY2(
-                    !CurveColumn(image, y, 0, image.width() - 1),
-                    qPrintable(
-                        QString("curve at row %1 beyond the vertex at %2").arg(y).arg(at.y())));
-            }
-        }
-        int row = static_cast<int>(std::floor(at.y())) + (up ? -off : off);
-        const auto masked = [&](int y) {
-            return std::any_of(marks.begin(), marks.end() - 1, [&](const PlotMark& mark) {
-                return std::fabs(centre(mark).y() - (y + 0.5)) <= radius + 2;
-            });
-        };
-        while (masked(row)) {
-            row += up ? -1 : 1;
-        }
-        const auto column = CurveColumn(image, row, 0, image.width() - 1);
-        QVERIFY2(column.has_value(), "no curve beside the vertex");
-        QVERIFY2(std::fabs(*column + 0.5 - at.x()) <= 1,
-                 qPrintable(QString("the branches meet at %1, the vertex's mark is at %2")
-                                .arg(*column + 0.5)
-                                .arg(at.x())));
+        const std::vector<PlotMark> others(marks.begin(), marks.end() - 1);
+        const QString fault = VertexFault(image, view, plot, others, radius);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
-
-    // The ticks drawn: increasing, one nice step apart.
     for (const auto* ticks : {&scene->xTicks, &scene->yTicks}) {
-        QVERIFY(ticks->size() >= 2);
-        const double step = (*ticks)[1].value - (*ticks)[0].value;
-        const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
-        QVERIFY2(std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 ||
-                     std::fabs(mantissa - 5) < 1e-9,
-                 qPrintable(QString::number(step)));
-        for (std::size_t i = 1; i < ticks->size(); ++i) {
-            QVERIFY(std::fabs((*ticks)[i].value - (*ticks)[i - 1].value - step) <= 1e-9 * step);
-        }
+        const QString fault = TickFault(*ticks);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 }
 
