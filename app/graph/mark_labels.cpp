@@ -260,14 +260,15 @@ void MarkLabels::PlaceInterceptBeyond() {
     std::vector<LabelPlacer::Spot> spots;
     const auto axes = layout_.Axes();
     if (!axes.y) {
-        // Beyond a side, towards the y axis: down that side from the top, then up from the foot.
+        // Beyond a side, towards the y axis: along that side, nearest the point's height first.
         const bool left = view.xMin > 0;
         const double x = left ? m.edge : view.width - m.edge;
         const Qt::Alignment side = left ? Qt::AlignLeft : Qt::AlignRight;
-        for (int down = 0; down * step <= view.height / 2; ++down) {
-            const double y = down * step;
-            spots.push_back({{x, y}, side | Qt::AlignTop, {}});
-            spots.push_back({{x, view.height - y}, side | Qt::AlignBottom, {}});
+        const double height = std::clamp(view.PixelY(plot_.intercept.y), 0.0, view.height);
+        for (int away = 0; away * step <= view.height; ++away) {
+            for (const double y : {height - away * step, height + away * step}) {
+                spots.push_back({{x, y}, side | Qt::AlignVCenter, {}});
+            }
         }
         placer_.Put(left ? "← " + value : value + " →", spots, Kind::kIntercept);
         return;
