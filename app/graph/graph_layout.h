@@ -10,7 +10,8 @@
 // on that axis, and so is the origin's 0. The rules hold in any view, not only the one the
 // plot's frame chooses.
 //   GraphLayout::Of(y = x² − 5x + 6, 240 × 180, 13 px font, zoom 1) -> labels "x", "y",
-//     "(2,5; -0,25)" under the vertex, "2" left of its root and "3" right of its, ticks' numbers
+//     "(2,5; -0,25)" under the vertex, "2" below left of its root and "3" below right of its,
+//     "(0; 6) ↑" by the top of the y axis, the ticks' numbers where they fit
 // Limit: none when the plot has no room inside its margins (the font too large for the size).
 #pragma once
 

@@ -250,7 +250,10 @@ void ParabolaGraph::changeEvent(QEvent* event) {
 
 void ParabolaGraph::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    Relayout();
+    // A new plot or zoom has laid it out at this size already.
+    if (!layout_ || QSizeF(layout_->view.width, layout_->view.height) != QSizeF(event->size())) {
+        Relayout();
+    }
 }
 
 }  // namespace torvilek
