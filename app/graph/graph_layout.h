@@ -1,8 +1,8 @@
 // Where every part of one graph goes at one size: the view of the plane, the ticks, the marks,
 // the axes and every text, in pixels from the graph's top-left corner. The drawing only paints
 // what it lists, and tests measure the same boxes. Each text lies whole inside the graph, clear
-// of the curve, the marks, the axes, the ticks and every other text and leader line, with a
-// character's width between two texts side by side (so «-2» and «-1» never read as «-2 -1»).
+// of the curve, the marks, the axes, the ticks and every other text and leader line, with two
+// characters' width between two texts side by side (so «-2» and «-1» never read as «-2 -1»).
 // A mark's label tries the places around its mark in the order its kind prefers (above, below,
 // left, right and the diagonals), then the same places farther out with a leader line to the
 // mark; a label with no free place at all is left out, never drawn over the curve. A tick's

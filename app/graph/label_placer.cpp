@@ -80,19 +80,21 @@ bool LabelPlacer::Put(const QString& text, const std::vector<Spot>& spots, Graph
     return false;
 }
 
-std::vector<LabelPlacer::Spot> LabelPlacer::Rings(QPointF centre, const std::vector<Side>& order,
+std::vector<LabelPlacer::Spot> LabelPlacer::Rings(QPointF centre, const Preference& order,
                                                   double spread,
                                                   const std::vector<Spot>& first) const {
     const GraphMetrics& m = layout_.metrics;
     std::vector<Spot> spots = first;
     const double near = spread + m.markRadius + m.labelGap;
-    for (int ring = 0; ring <= kRings; ++ring) {
-        for (const Side side : order) {
-            Spot spot = Around(centre, side, near + ring * Height() / 2);
-            if (ring > 0) {
-                spot.leaderFrom = centre;
+    for (const auto& group : order) {
+        for (int ring = 0; ring <= kRings; ++ring) {
+            for (const Side side : group) {
+                Spot spot = Around(centre, side, near + ring * Height() / 2);
+                if (ring > 0) {
+                    spot.leaderFrom = centre;
+                }
+                spots.push_back(spot);
             }
-            spots.push_back(spot);
         }
     }
     return spots;
@@ -107,7 +109,8 @@ bool LabelPlacer::Free(const QRectF& box) const {
                     [&box](const QRectF& solid) { return solid.intersects(box); })) {
         return false;
     }
-    const double across = std::max(layout_.metrics.apart, metrics_.averageCharWidth());
+    // Two characters' width between texts side by side, so that «-4 (-3; 0) -2» reads as three.
+    const double across = std::max(layout_.metrics.apart, 2 * metrics_.averageCharWidth());
     const double apart = layout_.metrics.apart;
     const QRectF clear = box.adjusted(-across, -apart, across, apart);
     for (const GraphLabel& label : layout_.labels) {

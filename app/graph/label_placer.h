@@ -1,11 +1,11 @@
 // Puts a graph's texts where the layout's rules allow, each at the first free place of those
 // asked for, in order: whole inside the graph; clear of the curve with its pen, of the marks,
-// the axes and the ticks, and of the leader lines already drawn; and a character's width from
+// the axes and the ticks, and of the leader lines already drawn; and two characters' width from
 // any text beside it (a couple of pixels above or below). A mark's label tries the eight places
 // around the mark, in the order its kind prefers, nearest first, then ring by ring farther out
 // with a leader line from the mark, where the line itself runs clear of other texts and marks
 // and stays on one side of the curve.
-//   placer.Put("2", placer.Rings(root, {kBelowLeft, kAboveLeft, ...}, 0, {}), kRoot) -> true,
+//   placer.Put("2", placer.Rings(root, {{kBelowLeft, kAboveLeft}, ...}, 0, {}), kRoot) -> true,
 //   the label below left of the root's mark when that place is free
 #pragma once
 
@@ -42,6 +42,8 @@ class LabelPlacer {
         kBelowLeft,
         kBelowRight
     };
+    // Groups of sides, the first group's places tried ring by ring before the next group's.
+    using Preference = std::vector<std::vector<Side>>;
     // Rings of places around a mark past the nearest: half a line apart, as far as three lines.
     static constexpr int kRings = 6;
 
@@ -58,9 +60,9 @@ class LabelPlacer {
     bool Put(const QString& text, const std::vector<Spot>& spots, GraphLabel::Kind kind,
              std::vector<GraphLabel::Kind> with = {});
     // Beside the mark at `centre` (or a crowd of marks `spread` pixels around it): the spots in
-    // `first`, then the sides in `order` next to it, then ring by ring farther out with a
-    // leader line from `centre`.
-    std::vector<Spot> Rings(QPointF centre, const std::vector<Side>& order, double spread,
+    // `first`, then for each group of sides in `order`, its places next to the mark, then ring
+    // by ring farther out with a leader line from `centre`.
+    std::vector<Spot> Rings(QPointF centre, const Preference& order, double spread,
                             const std::vector<Spot>& first) const;
 
   private:

@@ -23,11 +23,13 @@ constexpr Side kMirrored[] = {Side::kAbove,      Side::kBelow,      Side::kRight
                               Side::kLeft,       Side::kAboveRight, Side::kAboveLeft,
                               Side::kBelowRight, Side::kBelowLeft};
 
-std::vector<Side> Turned(std::vector<Side> sides, const Side (&turned)[8]) {
-    for (Side& side : sides) {
-        side = turned[static_cast<int>(side)];
+LabelPlacer::Preference Turned(LabelPlacer::Preference groups, const Side (&turned)[8]) {
+    for (auto& group : groups) {
+        for (Side& side : group) {
+            side = turned[static_cast<int>(side)];
+        }
     }
-    return sides;
+    return groups;
 }
 
 }  // namespace
@@ -82,8 +84,10 @@ void MarkLabels::Vertex(std::vector<Member>& members) const {
             first.push_back({{x, v.y() + away * off}, align | outside, {}});
         }
     }
-    std::vector<Side> order = {Side::kBelow, Side::kBelowRight, Side::kBelowLeft, Side::kRight,
-                               Side::kLeft,  Side::kAboveRight, Side::kAboveLeft, Side::kAbove};
+    // Outside the curve, else beside the mark, else inside.
+    LabelPlacer::Preference order = {{Side::kBelow, Side::kBelowRight, Side::kBelowLeft},
+                                     {Side::kRight, Side::kLeft},
+                                     {Side::kAboveRight, Side::kAboveLeft, Side::kAbove}};
     if (!up) {
         order = Turned(order, kFlipped);
     }
@@ -113,11 +117,11 @@ void MarkLabels::Roots(std::vector<Member>& members) const {
             continue;
         }
         const bool right = plot_.IsLine() || root.x == rightmost;
-        // For the rightmost root of a parabola opening upwards: outwards below, outwards above,
-        // straight below, inwards below, inwards above.
-        std::vector<Side> order = {Side::kBelowRight, Side::kAboveRight, Side::kBelow,
-                                   Side::kBelowLeft,  Side::kAboveLeft,  Side::kAbove,
-                                   Side::kRight,      Side::kLeft};
+        // For the rightmost root of a parabola opening upwards: outwards, below before above, as
+        // far out as it takes; else straight below or above; inwards last.
+        LabelPlacer::Preference order = {{Side::kBelowRight, Side::kAboveRight},
+                                         {Side::kBelow, Side::kAbove, Side::kRight},
+                                         {Side::kBelowLeft, Side::kAboveLeft, Side::kLeft}};
         if (!below) {
             order = Turned(order, kFlipped);
         }
@@ -145,8 +149,9 @@ void MarkLabels::Intercept(std::vector<Member>& members) const {
     const QString value = Q(plot_.intercept.label);
     const double slope = plot_.IsLine() ? plot_.b : -2 * plot_.a * plot_.vertex->x;
     // Where the curve falls through the point, the free sides are above right and below left.
-    std::vector<Side> order = {Side::kAboveRight, Side::kBelowLeft,  Side::kRight, Side::kLeft,
-                               Side::kAboveLeft,  Side::kBelowRight, Side::kAbove, Side::kBelow};
+    LabelPlacer::Preference order = {{Side::kAboveRight, Side::kBelowLeft, Side::kRight,
+                                      Side::kLeft, Side::kAboveLeft, Side::kBelowRight,
+                                      Side::kAbove, Side::kBelow}};
     if (slope > 0) {
         order = Turned(order, kFlipped);
     }

@@ -45,7 +45,7 @@ class MarkLabels {
         QPointF at;
         QString alone;  // its label by itself
         QString point;  // the point it marks, in a label shared with others
-        std::vector<LabelPlacer::Side> order;
+        LabelPlacer::Preference order;
         std::vector<LabelPlacer::Spot> first;                 // tried before the sides
         double x = std::numeric_limits<double>::quiet_NaN();  // said along x, if anything
         double y = std::numeric_limits<double>::quiet_NaN();

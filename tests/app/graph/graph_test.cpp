@@ -427,7 +427,8 @@ void GraphTest::labelsKeepClearOfEachOtherAndOfTheDrawing() {
         QVERIFY(layout.has_value());
         const ParabolaPlot& plot = *graph->Plot();
         const QString at = QString("at %1 %: ").arg(percent);
-        const double across = QFontMetricsF(torvilek::PixelFont(graph->font())).averageCharWidth();
+        const double across =
+            2 * QFontMetricsF(torvilek::PixelFont(graph->font())).averageCharWidth();
         const QString fault = LayoutFault(plot, *layout, across);
         QVERIFY2(fault.isEmpty(), qPrintable(at + fault));
         QVERIFY2(SayingTheIntercept(plot, *layout) == 1,
@@ -601,8 +602,8 @@ void GraphTest::labelledOnTheirSides_data() {
     Rows(rows);
 }
 
-// At 100 % and 200 %: the smaller root's label left of its mark, the larger's right of its, and
-// numbers by the y axis's ticks, at their heights.
+// At 100 % and 200 %: no root's label inwards, the smaller's left of its mark or over it, the
+// larger's right of its or over it, and numbers by the y axis's ticks, at their heights.
 void GraphTest::labelledOnTheirSides() {
     SolveRow();
     for (const int percent : {100, 200}) {
@@ -620,7 +621,8 @@ void GraphTest::labelledOnTheirSides() {
             QVERIFY(label != labels.end());
             const double mark = layout->view.PixelX(root.x);
             const bool larger = root.x == std::max(roots[0].x, roots[1].x);
-            QVERIFY2(larger ? label->box.left() >= mark : label->box.right() <= mark,
+            const double middle = label->box.center().x();
+            QVERIFY2(larger ? middle >= mark - 1e-9 : middle <= mark + 1e-9,
                      qPrintable(Described(*label) + QString(" for the mark at %1").arg(mark)));
         }
         int numbered = 0;

@@ -104,9 +104,9 @@ class LabelGeometryTest : public QObject, public WindowUnderTest {
 
   private:
     ParabolaGraph* Graph() const { return Find<ParabolaGraph>("ParabolaGraph"); }
-    // Two texts side by side keep a character's width apart.
+    // Two texts side by side keep two characters' width apart.
     double Across() const {
-        return QFontMetricsF(torvilek::PixelFont(Graph()->font())).averageCharWidth();
+        return 2 * QFontMetricsF(torvilek::PixelFont(Graph()->font())).averageCharWidth();
     }
     // The first word of the graph on the printed page that stands outside every label's box,
     // or the first label with no word in it; empty when they agree.
@@ -316,8 +316,8 @@ void LabelGeometryTest::labelsHideNothingInAnyView() {
                                    .arg(view.yMin)
                                    .arg(view.yMax)
                                    .arg(zoom);
-            const QString fault =
-                graph_geometry::LayoutFault(plot, layout, QFontMetricsF(zoomed).averageCharWidth());
+            const QString fault = graph_geometry::LayoutFault(
+                plot, layout, 2 * QFontMetricsF(zoomed).averageCharWidth());
             QVERIFY2(fault.isEmpty(), qPrintable(at + fault));
         }
     }
