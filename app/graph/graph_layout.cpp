@@ -63,13 +63,13 @@ GraphLayout GraphLayout::InView(const ParabolaPlot& plot, const PlotView& view, 
     }
     mark(0, plot.intercept.y);
 
-    // The letters first, as they stand in one corner each; then the marks' labels, the vertex
-    // first as it says the most; the ticks' numbers last, where room is left.
+    // The marks' labels first, the vertex first among them as it says the most; then the
+    // letters, which may move along their axes; the ticks' numbers last, where room is left.
     LabelPlacer placer(plot, layout, font);
-    AxisLabels axes(layout, placer);
-    axes.PlaceLetters();
     MarkLabels marks(plot, layout, placer);
     marks.Place();
+    AxisLabels axes(layout, placer);
+    axes.PlaceLetters();
     axes.PlaceTickNumbers(marks.Values());
     return layout;
 }
