@@ -64,12 +64,14 @@ GraphLayout GraphLayout::InView(const ParabolaPlot& plot, const PlotView& view, 
     mark(0, plot.intercept.y);
 
     // The marks' labels first, the vertex first among them as it says the most; then the
-    // letters, which may move along their axes; the ticks' numbers last, where room is left.
+    // letters, which may move along their axes, and a point beyond the view, named at its edge;
+    // the ticks' numbers last, where room is left.
     LabelPlacer placer(plot, layout, font);
     MarkLabels marks(plot, layout, placer);
     marks.Place();
     AxisLabels axes(layout, placer);
     axes.PlaceLetters();
+    marks.PlaceBeyond();
     axes.PlaceTickNumbers(marks.Values());
     return layout;
 }

@@ -42,6 +42,9 @@ void MarkLabels::Place() {
     for (const auto& crowd : Crowds(Members())) {
         PlaceCrowd(crowd);
     }
+}
+
+void MarkLabels::PlaceBeyond() {
     if (!InterceptSaid() && !layout_.view.Shows(0, plot_.intercept.y)) {
         PlaceInterceptBeyond();
     }

@@ -32,9 +32,10 @@ class MarkLabels {
     // The vertex first, as it says the most: outside the curve (under it when it opens upwards),
     // else beside its mark, else inside. The roots outwards, on the side of the x axis that the
     // curve beyond them leaves free. (0; c) unless the vertex or a root there says it already,
-    // on the side the curve leaves free; a level line named by its equation there; beyond the
-    // view, named at the edge the curve leaves by, with an arrow.
+    // on the side the curve leaves free; a level line named by its equation there.
     void Place();
+    // (0; c) beyond the view, named at the edge the curve leaves by, with an arrow.
+    void PlaceBeyond();
 
     const Said& Values() const { return said_; }
 
