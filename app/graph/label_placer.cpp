@@ -174,7 +174,7 @@ std::optional<QLineF> LabelPlacer::Leader(QPointF mark, const QRectF& box) const
     const double length = towards.length();
     const double from = m.markRadius + m.labelGap / 2;
     if (length <= from + m.labelGap) {
-        return std::nullopt;  // next to the mark: it needs no line
+        return std::nullopt;  // next to the mark, where the places without a line come first
     }
     const QLineF leader(towards.pointAt(from / length), nearest);
     const double apart = m.apart;
