@@ -215,11 +215,19 @@ std::optional<GraphLayout> ParabolaGraph::LaidOut(const QSizeF& size) const {
 }
 
 std::optional<GraphLayout> ParabolaGraph::SceneIn(const QSizeF& size) const {
-    return size == QSizeF(this->size()) ? layout_ : LaidOut(size);
+    return size == QSizeF(this->size()) ? Layout() : LaidOut(size);
+}
+
+const std::optional<GraphLayout>& ParabolaGraph::Layout() const {
+    if (stale_) {
+        layout_ = LaidOut(size());
+        stale_ = false;
+    }
+    return layout_;
 }
 
 void ParabolaGraph::Relayout() {
-    layout_ = LaidOut(size());
+    stale_ = true;
     update();
 }
 
@@ -227,7 +235,7 @@ void ParabolaGraph::Render(QPainter& painter, const QRectF& area, const Colours&
     painter.save();
     painter.fillRect(area, colours.background);
     const auto laidOut = area.size() == QSizeF(size()) ? std::nullopt : LaidOut(area.size());
-    const auto& layout = area.size() == QSizeF(size()) ? layout_ : laidOut;
+    const auto& layout = area.size() == QSizeF(size()) ? Layout() : laidOut;
     if (plot_ && layout) {
         Drawing(painter, area, *plot_, *layout, colours, LabelFont()).Draw();
     }
@@ -250,10 +258,7 @@ void ParabolaGraph::changeEvent(QEvent* event) {
 
 void ParabolaGraph::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // A new plot or zoom has laid it out at this size already.
-    if (!layout_ || QSizeF(layout_->view.width, layout_->view.height) != QSizeF(event->size())) {
-        Relayout();
-    }
+    Relayout();
 }
 
 }  // namespace torvilek

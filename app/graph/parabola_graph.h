@@ -2,8 +2,9 @@
 // arrows and their letters, a light grid, ticks at nice steps, the curve in the working's ink,
 // and the roots, the vertex and the point on the y axis marked and labelled, where GraphLayout
 // places them. It follows a zoom factor and is named and described for assistive technology;
-// without a plot it takes no room and draws nothing. The layout is worked out when the plot, the
-// zoom, the size or the font changes, and every paint draws the one kept. Whoever places it shows
+// without a plot it takes no room and draws nothing. The layout is worked out once after the
+// plot, the zoom, the size or the font changes, when it is first drawn or asked for, and every
+// paint draws the one kept. Whoever places it shows
 // and hides it. The same drawing goes onto a printed page in black on white.
 //   graph->SetPlot(ParabolaPlot::Of(QuadraticSolution::Of(1, 1, -1), DecimalSeparator::Comma));
 //   graph->accessibleName()  -> "График y = x² + x - 1"
@@ -56,7 +57,7 @@ class ParabolaGraph : public QWidget {
     // widget's own size, the layout kept.
     std::optional<GraphLayout> SceneIn(const QSizeF& size) const;
     // The layout kept for the widget's size.
-    const std::optional<GraphLayout>& Layout() const { return layout_; }
+    const std::optional<GraphLayout>& Layout() const;
     GraphMetrics Metrics() const { return GraphMetrics(zoom_); }
 
   protected:
@@ -69,11 +70,14 @@ class ParabolaGraph : public QWidget {
     // What sizeHint says; not virtual, so the constructor may call it.
     QSize SizeWithPlot() const;
     std::optional<GraphLayout> LaidOut(const QSizeF& size) const;
+    // The layout kept is out of date: worked out again when next needed.
     void Relayout();
 
     std::optional<ParabolaPlot> plot_;
     double zoom_ = 1;
-    std::optional<GraphLayout> layout_;
+    // Worked out on demand, so that a press does not wait for it before the window is painted.
+    mutable std::optional<GraphLayout> layout_;
+    mutable bool stale_ = true;
 };
 
 }  // namespace torvilek
