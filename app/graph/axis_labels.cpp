@@ -25,39 +25,6 @@ double Crisp(double at) {
 
 }  // namespace
 
-std::vector<Tick> AxisLabels::TicksAlong(const QFontMetricsF& metrics, const PlotView& view,
-                                         DecimalSeparator separator, bool across) {
-    const double from = across ? view.xMin : view.yMin;
-    const double to = across ? view.xMax : view.yMax;
-    const double pixels = across ? view.width : view.height;
-    const double room = across ? 4 * metrics.averageCharWidth() : 2 * metrics.height();
-    int most = std::max(2, static_cast<int>(pixels / room));
-    std::vector<Tick> fewest;  // the fewest that still number a tick each side of zero
-    for (;; --most) {
-        auto ticks = NiceTicks(from, to, most, separator);
-        if (!across) {
-            return ticks;
-        }
-        if (ticks.size() >= 3) {
-            fewest = ticks;
-        }
-        if (most <= 2) {
-            return fewest.empty() ? ticks : fewest;
-        }
-        if (ticks.size() < 3) {
-            continue;
-        }
-        double widest = 0;
-        for (const Tick& tick : ticks) {
-            widest = std::max(widest, metrics.horizontalAdvance(Q(tick.label)));
-        }
-        const double step = view.PixelX(ticks[1].value) - view.PixelX(ticks[0].value);
-        if (widest + 3 * metrics.averageCharWidth() <= step) {
-            return ticks;
-        }
-    }
-}
-
 void AxisLabels::PlaceLetters() {
     const GraphMetrics& m = layout_.metrics;
     const AxisBoxes axes = layout_.Axes();

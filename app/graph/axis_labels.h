@@ -1,27 +1,19 @@
-// The texts of a graph's axes: their letters beside the arrows, and the ticks with their
-// numbers, a gap from their axis (at the graph's edge when the axis is out of view).
+// The texts of a graph's axes: their letters beside the arrows, and the ticks' numbers, a gap
+// from their axis (at the graph's edge when the axis is out of view).
 //   y = x² − 5x + 6 at 240 × 180: "x" over the x axis's arrow where the curve leaves it free,
 //   "y" right of the y axis's; ticks 1, 2 … 5 along x, numbered where nothing else stands
 #pragma once
 
-#include <QFontMetricsF>
 #include <vector>
 
 #include "app/graph/graph_layout.h"
 #include "app/graph/label_placer.h"
 #include "app/graph/mark_labels.h"
-#include "solver/notation/decimal_separator.h"
-#include "solver/plot/plot_view.h"
 
 namespace torvilek {
 
 class AxisLabels {
   public:
-    // Ticks as many as leave room between their numbers: across, a few characters between
-    // numbers, and at least three numbers where that many fit; up, two lines apart.
-    static std::vector<Tick> TicksAlong(const QFontMetricsF& metrics, const PlotView& view,
-                                        DecimalSeparator separator, bool across);
-
     AxisLabels(GraphLayout& layout, LabelPlacer& placer) : layout_(layout), placer_(placer) {}
 
     // Each letter beside its arrow on the side the curve leaves free, else moved along its axis.

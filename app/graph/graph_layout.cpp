@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <string>
+#include <utility>
 
 #include "app/graph/axis_labels.h"
 #include "app/graph/label_placer.h"
@@ -47,8 +49,13 @@ GraphLayout GraphLayout::InView(const ParabolaPlot& plot, const PlotView& view, 
     layout.metrics = GraphMetrics(zoom);
     layout.view = view;
     const QFontMetricsF fonts(font);
-    layout.xTicks = AxisLabels::TicksAlong(fonts, view, plot.separator, true);
-    layout.yTicks = AxisLabels::TicksAlong(fonts, view, plot.separator, false);
+    // A few characters between two numbers across, two lines' height between two up the y axis.
+    AxisTicks ticks = view.Ticks(
+        {[&fonts](const std::string& label) { return fonts.horizontalAdvance(Q(label)); },
+         3 * fonts.averageCharWidth(), 2 * fonts.height()},
+        plot.separator);
+    layout.xTicks = std::move(ticks.x);
+    layout.yTicks = std::move(ticks.y);
     layout.origin = {Crisp(view.PixelX(0)), Crisp(view.PixelY(0))};
     const auto mark = [&layout, &view](double x, double y) {
         if (view.Shows(x, y)) {
