@@ -5,13 +5,16 @@
 // characters' width between two texts side by side (so «-2» and «-1» never read as «-2 -1»).
 // A mark's label tries the places around its mark in the order its kind prefers (above, below,
 // left, right and the diagonals), then the same places farther out with a leader line to the
-// mark; a label with no free place at all is left out, never drawn over the curve. A tick's
-// number is left out where it would break those rules or where a mark's label already says it
-// on that axis, and so is the origin's 0. The rules hold in any view, not only the one the
-// plot's frame chooses.
+// mark; marks too close for a label each share one; a label with no free place at all is left
+// out, never drawn over the curve. A tick's number is left out where it would break those rules
+// or where a mark's label already says it on that axis, and so is the origin's 0. The rules hold
+// in any view, not only the one the plot's frame chooses.
 //   GraphLayout::Of(y = x² − 5x + 6, 240 × 180, 13 px font, zoom 1) -> labels "x", "y",
-//     "(2,5; -0,25)" under the vertex, "2" below left of its root and "3" below right of its,
-//     "(0; 6) ↑" by the top of the y axis, the ticks' numbers where they fit
+//     "(2,5; -0,25)" under the vertex, so "2" and "3" over their roots (outwards where the curve
+//     leaves room there), "6" beside (0; 6), the ticks' numbers where they fit
+//   y = x² − 22x − 23 -> the dots of (−1; 0) and (0; −23) share "(-1; 0), (0; -23)"
+//   y = x² + 6x + 9 -> "(-3; 0)" under the vertex, the ticks' -4 and -2 left out beside it at
+//     100 %
 // Limit: none when the plot has no room inside its margins (the font too large for the size).
 #pragma once
 
