@@ -171,6 +171,10 @@ void LabelGeometryTest::labelsHideNothing_data() {
         {"the vertex far from the y axis", "1", "-2000", "999999"},
         {"flat and wide", "0.01", "1", "-2"},
         {"long roots", "3", "-1234567890123.45678", "-9876543210.98765"},
+        {"(0; c) beyond a side", "1", "-20", "99"},
+        {"(0; c) far above", "2", "-3", "1000"},
+        {"(0; c) far below, branches down", "-1", "4", "-1000"},
+        {"a root near the origin", "1", "-1", "-0.001"},
     };
     for (const auto& row : rows) {
         QTest::newRow(row[0]) << row[1] << row[2] << row[3];
