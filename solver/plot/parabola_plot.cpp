@@ -79,6 +79,11 @@ std::optional<ParabolaPlot> ParabolaPlot::Of(const QuadraticSolution& solution,
         const Surd k(solution.vertexY);
         plot.vertex = PlotMark{h.rational.get_d(), k.rational.get_d(),
                                "(" + label(h) + "; " + label(k) + ")"};
+        if (sgn(solution.b) != 0) {
+            const Surd x(mpq_class(-solution.b / solution.a));
+            plot.mirror =
+                PlotMark{x.rational.get_d(), plot.c, "(" + label(x) + "; " + label(c) + ")"};
+        }
         shape = std::string("парабола, ветви ") + (sgn(solution.a) > 0 ? "вверх" : "вниз") +
                 ", вершина " + plot.vertex->label + ", ";
     } else if (solution.kind == RootKind::Linear) {
