@@ -1,5 +1,6 @@
 #include "solver/section/methods/method_text.h"
 
+#include <algorithm>
 #include <cassert>
 #include <stdexcept>
 
@@ -8,6 +9,16 @@
 namespace torvilek {
 
 namespace {
+
+// The most characters a check's line has with the values of its terms: past it, as wide as the
+// section's widest lines, the values are left out and the sum's 0 follows the substitution.
+constexpr std::size_t kLongestCheck = 72;
+
+std::size_t Characters(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
 
 const char* Relation(bool exact) {
     return exact ? " = " : " ≈ ";
@@ -158,12 +169,11 @@ void MethodWriting::Close() {
                 throw std::logic_error("a root that does not satisfy its equation");
             }
             const SchoolStyle style = notation.Style(separator);
-            std::string line =
+            const std::string substituted =
                 "Проверка: " + Joined(terms, style, Operand(r, style), false) + " = ";
-            if (terms.size() > 1) {
-                line += Joined(terms, style, "", true) + " = ";
-            }
-            lines.push_back(line + "0 — верно");
+            const std::string valued = substituted + Joined(terms, style, "", true) + " = ";
+            const bool values = terms.size() > 1 && Characters(valued) + 9 <= kLongestCheck;
+            lines.push_back((values ? valued : substituted) + "0 — верно");
         }
     }
     lines.push_back(AnswerLine(s, separator));
