@@ -209,7 +209,7 @@ std::optional<GraphLayout> GraphLayout::Of(const ParabolaPlot& plot, const QSize
     using Kind = GraphLabel::Kind;
     // The axes' letters beside their arrows, on the side the curve leaves free.
     placer.Put(
-        "x",
+        QString::fromStdString(plot.unknown),
         {{{width - gap, xAxis.center().y() - m.arrowHalf - gap}, Qt::AlignRight | Qt::AlignBottom},
          {{width - gap, xAxis.center().y() + m.arrowHalf + gap}, Qt::AlignRight | Qt::AlignTop}},
         Kind::kLetter, true);

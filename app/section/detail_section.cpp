@@ -76,19 +76,25 @@ QLabel* DetailSection::MakeLabel(const QString& name, const QFont& font) {
 
 bool DetailSection::SetAnswer(const std::vector<std::string>& lines) {
     methods_.clear();
+    section_ = Section();
     chooser_->clear();
     chooserRow_->hide();
     return SetLines(lines);
 }
 
-bool DetailSection::SetAnswer(std::vector<Written> methods) {
-    methods_ = std::move(methods);
+bool DetailSection::SetAnswer(const Section& section, DecimalSeparator separator) {
+    if (!section.methods) {
+        return SetAnswer(WrittenSection(section, separator));
+    }
+    section_ = section;
+    separator_ = separator;
+    methods_ = section.methods->methods;
     const QSignalBlocker quiet(chooser_);
     chooser_->clear();
     std::size_t shown = 0;
     for (std::size_t i = 0; i < methods_.size(); ++i) {
-        chooser_->addItem(Q(std::string(MethodName(methods_[i].method))));
-        if (chosen_ == methods_[i].method) {
+        chooser_->addItem(Q(std::string(MethodName(methods_[i]))));
+        if (chosen_ == methods_[i]) {
             shown = i;
         }
     }
@@ -96,35 +102,24 @@ bool DetailSection::SetAnswer(std::vector<Written> methods) {
     return ShowMethod(shown);
 }
 
-bool DetailSection::SetAnswer(const Section& section, DecimalSeparator separator) {
-    if (!section.methods) {
-        return SetAnswer(WrittenSection(section, separator));
-    }
-    std::vector<Written> methods;
-    for (const Method method : section.methods->methods) {
-        methods.push_back({method, WrittenSection(section, separator, method)});
-    }
-    return SetAnswer(std::move(methods));
-}
-
 std::optional<Method> DetailSection::Shown() const {
     if (methods_.empty()) {
         return std::nullopt;
     }
-    return methods_[static_cast<std::size_t>(chooser_->currentIndex())].method;
+    return methods_[static_cast<std::size_t>(chooser_->currentIndex())];
 }
 
 bool DetailSection::ShowMethod(std::size_t index) {
     const QSignalBlocker quiet(chooser_);
     chooser_->setCurrentIndex(static_cast<int>(index));
-    return SetLines(methods_.empty() ? std::vector<std::string>() : methods_[index].lines);
+    return SetLines(WrittenSection(section_, separator_, methods_[index]));
 }
 
 void DetailSection::Choose(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= methods_.size()) {
         return;
     }
-    chosen_ = methods_[static_cast<std::size_t>(index)].method;
+    chosen_ = methods_[static_cast<std::size_t>(index)];
     ShowMethod(static_cast<std::size_t>(index));
     emit MethodChosen();
 }

@@ -41,19 +41,11 @@ class DetailSection : public QWidget {
     // The labels are drawn as the working's `colour` is, through `ink`; hidden at first.
     DetailSection(SolutionInk& ink, const QColor& colour, QWidget* window);
 
-    // The section written with one method's block: the method, and all the lines.
-    struct Written {
-        Method method;
-        std::vector<std::string> lines;
-    };
-
     // The section's lines, as the solve command wrote them; none for a solution without one.
     // True when it made labels, which then need the ink applied. Shows nothing by itself.
     bool SetAnswer(const std::vector<std::string>& lines);
-    // The section once for each method that solves the equation, the lesson's first: the one
-    // chosen before where it is among them, else the first.
-    bool SetAnswer(std::vector<Written> methods);
-    // The section of a press written out: with each of its methods where it has them.
+    // The section of a press, written with the method chosen before where it applies, else the
+    // lesson's; another is written when it is chosen.
     bool SetAnswer(const Section& section, DecimalSeparator separator);
     // The method shown; none for an answer without methods.
     std::optional<Method> Shown() const;
@@ -75,7 +67,7 @@ class DetailSection : public QWidget {
     void MethodChosen();
 
   private:
-    // The lines of the method at `index` of those given, and the chooser at it.
+    // The section written with its method at `index`, and the chooser at it.
     bool ShowMethod(std::size_t index);
     bool SetLines(const std::vector<std::string>& lines);
     void Choose(int index);
@@ -89,8 +81,10 @@ class DetailSection : public QWidget {
     QLabel* heading_ = nullptr;
     std::vector<QLabel*> lines_;
     std::vector<std::string> answer_;  // the lines shown
-    std::vector<Written> methods_;     // the lines with each method; none without a chooser
-    std::optional<Method> chosen_;     // by the pupil, for the rest of the run
+    Section section_;                  // the last given, to write another method from
+    DecimalSeparator separator_ = DecimalSeparator::Comma;
+    std::vector<Method> methods_;   // section_'s, in the chooser; none without a chooser
+    std::optional<Method> chosen_;  // by the pupil, for the rest of the run
     QWidget* chooserRow_;
     QLabel* chooserCaption_;
     QComboBox* chooser_;

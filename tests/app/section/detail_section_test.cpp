@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "app/graph/graph_layout.h"
 #include "app/ink/ink.h"
 #include "tests/app/pixels.h"
 #include "tests/app/printed_page.h"
@@ -44,6 +45,7 @@ class DetailSectionTest : public QObject, public WindowUnderTest {
     void chooserIsNamedForAssistiveTechnology();
     void chosenMethodHoldsForTheRun();
     void pageAndCopyHoldTheChosenMethod();
+    void graphAxisTakesThePupilsLetter();
 
   private:
     // The section's labels that are shown, heading first.
@@ -254,6 +256,22 @@ void DetailSectionTest::followsTheZoom() {
     for (const QLabel* label : Shown()) {
         QCOMPARE(InWindow(*label), normal[label->objectName()].first);
     }
+}
+
+// The graph's horizontal axis is named with the letter its plot states.
+void DetailSectionTest::graphAxisTakesThePupilsLetter() {
+    std::optional<torvilek::ParabolaPlot> plot = torvilek::ParabolaPlot::Of(
+        torvilek::QuadraticSolution::Of(1, -3, 0), torvilek::DecimalSeparator::Comma, "t");
+    QVERIFY(plot.has_value());
+    const auto layout = torvilek::GraphLayout::Of(*plot, QSizeF(300, 200), window_->font(), 1);
+    QVERIFY(layout.has_value());
+    QStringList letters;
+    for (const torvilek::GraphLabel& label : layout->labels) {
+        if (label.kind == torvilek::GraphLabel::Kind::kLetter) {
+            letters.append(label.text);
+        }
+    }
+    QCOMPARE(letters, (QStringList{"t", "y"}));
 }
 
 const QString kVieta = "Решим по теореме, обратной теореме Виета:";

@@ -301,6 +301,20 @@ TEST(MethodBlock, EveryLineWritesThePupilsLetter) {
     }
 }
 
+// The graph's axis takes the letter too.
+TEST(MethodBlock, ThePlotNamesItsAxisWithThePupilsLetter) {
+    const EquationReading reading = ReadEquation("y² − 3y = 0");
+    Press press(DecimalSeparator::Comma);
+    press.Type(reading.a.get_str(), reading.b.get_str(), reading.c.get_str());
+    SolveCommand typed(press.model, DecimalSeparator::Comma, &reading);
+    typed.Run();
+    ASSERT_TRUE(typed.Plot().has_value());
+    EXPECT_EQ(typed.Plot()->unknown, "y");
+    SolveCommand boxes(press.model, DecimalSeparator::Comma);
+    boxes.Run();
+    EXPECT_EQ(boxes.Plot()->unknown, "x");
+}
+
 // Over random whole and fractional coefficients every method states exactly the solution's real
 // roots, x₁ first where its formula names one, and closes with the answer; its substitutions
 // hold (a false one is a logic error) and its D₁ is b²/4 - ac.
