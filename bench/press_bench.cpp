@@ -54,12 +54,16 @@ void BM_PressAlternatingEquations(benchmark::State& state) {
 }
 BENCHMARK(BM_PressAlternatingEquations);
 
-// Presses on what pupils type beyond whole numbers: decimal roots, irrational roots, fractions.
-void BM_PressTyped(benchmark::State& state, const char* a, const char* b, const char* c) {
-    torvilek::WindowModel model;
+void Type(torvilek::WindowModel& model, const char* a, const char* b, const char* c) {
     model.SetText("Text1", a);
     model.SetText("Text2", b);
     model.SetText("Text3", c);
+}
+
+// Presses on what pupils type beyond whole numbers: decimal roots, irrational roots, fractions.
+void BM_PressTyped(benchmark::State& state, const char* a, const char* b, const char* c) {
+    torvilek::WindowModel model;
+    Type(model, a, b, c);
     for (auto _ : state) {
         torvilek::SolveCommand(model, DecimalSeparator::Comma).Run();
         benchmark::DoNotOptimize(model.TakeChanges());
@@ -81,9 +85,7 @@ BENCHMARK_CAPTURE(BM_PressTyped, PrimeUnderTheRoot, "1", "0", "-9999999999999999
 // method; each other method is written only when it is chosen.
 void BM_PressWithMethods(benchmark::State& state, const char* a, const char* b, const char* c) {
     torvilek::WindowModel model;
-    model.SetText("Text1", a);
-    model.SetText("Text2", b);
-    model.SetText("Text3", c);
+    Type(model, a, b, c);
     for (auto _ : state) {
         torvilek::SolveCommand command(model, DecimalSeparator::Comma);
         command.Run();
