@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <optional>
 #include <stdexcept>
 
 #include "solver/notation/equation_text.h"
@@ -45,42 +46,98 @@ std::vector<Surd> Ascending(const QuadraticSolution& s) {
     return {s.roots[0], s.roots[1]};
 }
 
-// One side of a check: each term of a·r² + b·r + c with r put in, or its value, joined by the
-// signs of the terms.
+// A term of a·r² + b·r + c with r put in, and its value.
 struct CheckTerm {
     mpq_class coefficient;
     int power;
     mpq_class value;
 };
 
-std::string Joined(const std::vector<CheckTerm>& terms, const SchoolStyle& style,
-                   const std::string& root, bool values) {
+// The sign a term is joined with: a zero value keeps the sign its term is written with.
+std::string Sign(int sign, bool first) {
+    if (first) {
+        return sign < 0 ? "-" : "";
+    }
+    return sign < 0 ? " - " : " + ";
+}
+
+// One term with r put in: «7 · 3», «3²», «(1/3) · (-2)²», «12».
+std::string Substituted(const CheckTerm& term, const SchoolStyle& style, const std::string& root) {
+    const mpq_class magnitude = abs(term.coefficient);
+    if (term.power == 0) {
+        return Operand(magnitude, style);
+    }
+    std::string text = magnitude == 1 ? std::string() : Operand(magnitude, style) + " · ";
+    text += root;
+    if (term.power == 2) {
+        text += "²";
+    }
+    return text;
+}
+
+// The terms with r put in, «3² - 7 · 3 + 12».
+std::string JoinedTerms(const std::vector<CheckTerm>& terms, const SchoolStyle& style,
+                        const std::string& root) {
+    std::string text;
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        text += Sign(sgn(terms[i].coefficient), i == 0);
+        text += Substituted(terms[i], style, root);
+    }
+    return text;
+}
+
+// Their values, «9 - 21 + 12».
+std::string JoinedValues(const std::vector<CheckTerm>& terms, const SchoolStyle& style) {
     std::string text;
     for (std::size_t i = 0; i < terms.size(); ++i) {
         const CheckTerm& term = terms[i];
-        // A zero value keeps the sign its term is written with.
-        const int sign = values && sgn(term.value) != 0 ? sgn(term.value) : sgn(term.coefficient);
-        text += i == 0 ? (sign < 0 ? "-" : "") : (sign < 0 ? " - " : " + ");
-        if (values) {
-            text += WriteNumber(abs(term.value), style).text;
-            continue;
-        }
-        const mpq_class magnitude = abs(term.coefficient);
-        const std::string factor =
-            term.power == 0 || magnitude != 1 ? Operand(magnitude, style) : std::string();
-        if (term.power == 0) {
-            text += factor;
-        } else {
-            text += (factor.empty() ? "" : factor + " · ") + root + (term.power == 2 ? "²" : "");
-        }
+        text += Sign(sgn(term.value) != 0 ? sgn(term.value) : sgn(term.coefficient), i == 0);
+        text += WriteNumber(abs(term.value), style).text;
     }
     return text;
+}
+
+// «Проверка: 3² - 7 · 3 + 12 = 9 - 21 + 12 = 0 — верно» for the rational root r; none where a
+// number would be rounded, which would show arithmetic that is not true.
+std::optional<std::string> CheckLine(const QuadraticSolution& s, const mpq_class& r,
+                                     DecimalSeparator separator) {
+    std::vector<CheckTerm> terms;
+    OneNotation notation;
+    notation.With(r);
+    mpq_class sum;
+    for (const auto& [coefficient, power] : {std::pair{&s.a, 2}, {&s.b, 1}, {&s.c, 0}}) {
+        if (sgn(*coefficient) == 0) {
+            continue;
+        }
+        mpq_class value = *coefficient;
+        for (int i = 0; i < power; ++i) {
+            value *= r;
+        }
+        notation.With(*coefficient).With(value);
+        sum += value;
+        terms.push_back({*coefficient, power, std::move(value)});
+    }
+    if (sum != 0) {
+        throw std::logic_error("a root that does not satisfy its equation");
+    }
+    if (notation.Rounded()) {
+        return std::nullopt;
+    }
+    const SchoolStyle style = notation.Style(separator);
+    std::string line = "Проверка: " + JoinedTerms(terms, style, Operand(r, style)) + " = ";
+    if (terms.size() > 1) {
+        std::string valued = line + JoinedValues(terms, style) + " = ";
+        if (Characters(valued) + 9 <= kLongestCheck) {
+            line = std::move(valued);
+        }
+    }
+    return line + "0 — верно";
 }
 
 }  // namespace
 
 std::string Operand(const mpq_class& value, const SchoolStyle& style) {
-    const std::string text = WriteNumber(value, style).text;
+    std::string text = WriteNumber(value, style).text;
     if (sgn(value) < 0 || text.find('/') != std::string::npos) {
         return "(" + text + ")";
     }
@@ -143,37 +200,9 @@ void MethodWriting::Close() {
     const QuadraticSolution& s = solution;
     if (s.kind == RootKind::Rational || s.kind == RootKind::Double) {
         for (const Surd& root : Ascending(s)) {
-            const mpq_class& r = root.rational;
-            std::vector<CheckTerm> terms;
-            OneNotation notation;
-            notation.With(r);
-            for (const auto& [coefficient, power] : {std::pair{&s.a, 2}, {&s.b, 1}, {&s.c, 0}}) {
-                if (sgn(*coefficient) == 0) {
-                    continue;
-                }
-                const mpq_class value = power == 2   ? mpq_class(*coefficient * r * r)
-                                        : power == 1 ? mpq_class(*coefficient * r)
-                                                     : *coefficient;
-                notation.With(*coefficient).With(value);
-                terms.push_back({*coefficient, power, value});
+            if (std::optional<std::string> line = CheckLine(s, root.rational, separator)) {
+                lines.push_back(std::move(*line));
             }
-            // A rounded value would show arithmetic that is not true.
-            if (notation.Rounded()) {
-                continue;
-            }
-            mpq_class sum;
-            for (const CheckTerm& term : terms) {
-                sum += term.value;
-            }
-            if (sum != 0) {
-                throw std::logic_error("a root that does not satisfy its equation");
-            }
-            const SchoolStyle style = notation.Style(separator);
-            const std::string substituted =
-                "Проверка: " + Joined(terms, style, Operand(r, style), false) + " = ";
-            const std::string valued = substituted + Joined(terms, style, "", true) + " = ";
-            const bool values = terms.size() > 1 && Characters(valued) + 9 <= kLongestCheck;
-            lines.push_back((values ? valued : substituted) + "0 — верно");
         }
     }
     lines.push_back(AnswerLine(s, separator));

@@ -330,8 +330,8 @@ void DetailSectionTest::chooserIsNamedForAssistiveTechnology() {
     QVERIFY(labelled);
     // Its actions open the list, and the value it reports follows the choice.
     QAccessibleActionInterface* actions = chooser->actionInterface();
-    QVERIFY(actions != nullptr);
-    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    QVERIFY(actions != nullptr &&
+            actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
     Chooser()->setFocus();
     QTest::keyClick(Chooser(), Qt::Key_Down);
     QCOMPARE(chooser->text(QAccessible::Value), QString("По формуле корней"));
