@@ -102,13 +102,6 @@ bool DetailSection::SetAnswer(const Section& section, DecimalSeparator separator
     return ShowMethod(shown);
 }
 
-std::optional<Method> DetailSection::Shown() const {
-    if (methods_.empty()) {
-        return std::nullopt;
-    }
-    return methods_[static_cast<std::size_t>(chooser_->currentIndex())];
-}
-
 bool DetailSection::ShowMethod(std::size_t index) {
     const QSignalBlocker quiet(chooser_);
     chooser_->setCurrentIndex(static_cast<int>(index));

@@ -47,8 +47,6 @@ class DetailSection : public QWidget {
     // The section of a press, written with the method chosen before where it applies, else the
     // lesson's; another is written when it is chosen.
     bool SetAnswer(const Section& section, DecimalSeparator separator);
-    // The method shown; none for an answer without methods.
-    std::optional<Method> Shown() const;
     bool HasAnswer() const { return !answer_.empty(); }
     // The heading's font and the lines', and the top-left corner of the heading in the window.
     void Place(const QFont& heading, const QFont& lines, QPoint at);
