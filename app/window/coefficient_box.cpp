@@ -16,6 +16,23 @@ namespace torvilek {
 
 namespace {
 
+// Qt's paste in its edit menu, found whatever language the menu is in: later Qt names its edit
+// actions ("edit-paste"); Qt 6.4 leaves them unnamed, and there it is the one that shows the
+// paste key after its text, which Qt writes from the key sequence.
+QAction* StandardPaste(const QMenu& menu) {
+    if (auto* named = menu.findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        return named;
+    }
+    const QString key =
+        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* action : menu.actions()) {
+        if (action->text().endsWith(key)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
 // Far more than any box shows even at the largest zoom; a longer text is measured only this far.
 constexpr qsizetype kMeasuredPrefix = 256;
 // The tooltip breaks a long text into lines of this many characters.
@@ -110,12 +127,9 @@ void CoefficientBox::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // The menu's paste goes through the box's own, like the keys.
-    const QString paste = QLineEdit::tr("&Paste");
-    for (QAction* action : menu->actions()) {
-        if (action->text().section(u'\t', 0, 0) == paste) {
-            disconnect(action, &QAction::triggered, this, nullptr);
-            connect(action, &QAction::triggered, this, [this] { Paste(); });
-        }
+    if (QAction* paste = StandardPaste(*menu)) {
+        disconnect(paste, &QAction::triggered, this, nullptr);
+        connect(paste, &QAction::triggered, this, [this] { Paste(); });
     }
     if (!menuActions_.isEmpty()) {
         menu->addSeparator();

@@ -60,6 +60,8 @@ class MainWindowTest : public QObject, public WindowUnderTest {
     void exponentFollowsB_data();
     void exponentFollowsB();
     void accessibleNamesAndStates();
+    void noNumberLeavesNoStraySquare();
+    void headingsAreItalic();
 
   private:
     void Type(const QString& box, const QString& text);
@@ -405,6 +407,34 @@ void MainWindowTest::accessibleNamesAndStates() {
     QVERIFY(!hidden("Label22"));
     QCOMPARE(name("Label6"), QString("D  =  7 - 4 * 1 * (12) = 1"));
     QVERIFY(hidden("Label5"));
+}
+
+// A box that holds no number takes the discriminant's line away, its square with it: no «²»
+// is left drawn where the last press put it.
+void MainWindowTest::noNumberLeavesNoStraySquare() {
+    Press();
+    const QLabel* exponent = Find<QLabel>("Label23");
+    QVERIFY(exponent->isVisible());
+    const QRect square = exponent->geometry();
+    QVERIFY(pixels::InkColumns(window_->grab().toImage(), square, Background()).first >= 0);
+    Type("Text1", "x");
+    Press();
+    QVERIFY(!exponent->isVisible());
+    QVERIFY(!Find("Label6")->isVisible());
+    QCOMPARE(pixels::InkColumns(window_->grab().toImage(), square, Background()).first, -1);
+}
+
+// «Ответ:» is a heading as «Решение:» is: both drawn in the same italic face.
+void MainWindowTest::headingsAreItalic() {
+    Press();
+    const auto* solution = Find<QLabel>("Label7");
+    const auto* answer = Find<QLabel>("Label21");
+    QVERIFY(solution->isVisible() && answer->isVisible());
+    QVERIFY(QFontInfo(solution->font()).italic());
+    QVERIFY(QFontInfo(answer->font()).italic());
+    QCOMPARE(answer->font(), solution->font());
+    // The coefficients' answer beside it is upright.
+    QVERIFY(!QFontInfo(Find<QLabel>("Label22")->font()).italic());
 }
 
 QTEST_MAIN(MainWindowTest)
