@@ -485,7 +485,7 @@ int MainWindow::LabelsRight() const {
 }
 
 QSize MainWindow::Needed() const {
-    int width = std::max(LabelsRight(), initialSize_.width());
+    int width = std::max(LabelsRight() + scale_.X(WorkingGap()), initialSize_.width());
     int height = std::max(initialSize_.height(), typesetter_->Credit().geometry().bottom() + 1);
     if (details_->IsShown()) {
         const QRect section = details_->Geometry();
@@ -494,6 +494,12 @@ QSize MainWindow::Needed() const {
         height = std::max(height, section.bottom() + 1 + scale_.Y(kDetailsGap));
     }
     return {width, height};
+}
+
+// The working keeps as far from the window's right edge as from the button's strip at its left.
+int MainWindow::WorkingGap() const {
+    const Control& button = model_.Get(WorkingRows::kButton);
+    return model_.Get(WorkingRows::kHeading).left - (button.left + button.width);
 }
 
 QSize MainWindow::Room() const {

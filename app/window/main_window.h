@@ -7,7 +7,8 @@
 // once a box is edited away from the equation solved, and after each press the window fits the
 // solution on the screen: SolutionFit chooses the zoom step and the arrangement (the section
 // and the graph under the working or beside it, the answer broken after its first root) from
-// the sizes the window measures, and the window is never smaller than the solution it shows.
+// the sizes the window measures, and the window is never smaller than the solution it shows;
+// the working keeps as far from its right edge as from the button's strip at its left.
 // A whole equation, pasted into a box, typed into one before a press or into the «Уравнение»
 // dialog, fills the three boxes with its standard form; its reading is kept (EquationEntry)
 // until a box is edited, and the press's section begins with its reduction. WorkingTypesetter
@@ -114,6 +115,8 @@ class MainWindow : public QWidget, private SolutionFit::Layout {
     void FitToSolution();
     // The right edge of the widest label's text, with a margin.
     int LabelsRight() const;
+    // Between the working and the window's edges, in twips.
+    int WorkingGap() const;
     // The twip scale at a zoom, and the window's normal client size at a scale.
     TwipScale ScaleAt(const Zoom& zoom) const;
     QSize ClientSize(const TwipScale& scale) const;

@@ -27,7 +27,7 @@ struct TypedPiece {
     // Number: the clean spelling with "." ("1000", "1.5E3", "(3/2)" for «1½»); Unknown: the
     // letter; Open and Close: "(", ")", "[" or "]".
     std::string text;
-    int power = 0;  // Power only: 0, 1 or 2
+    int power = 0;  // Power only: 0 .. kHighestPower (equation_reader.h)
 };
 
 }  // namespace torvilek
