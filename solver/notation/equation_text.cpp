@@ -3,32 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "solver/reading/typed_characters.h"
-
 namespace torvilek {
-
-namespace {
-
-std::string Superscript(int power) {
-    assert(power >= 0);
-    return *Superscripted(std::to_string(power));
-}
-
-// The unsigned part of a term: «5x²», «x», «(1/3)x», «0,5».
-SchoolText Monomial(const mpq_class& magnitude, int power, std::string_view unknown,
-                    const SchoolStyle& style) {
-    if (power == 0) {
-        return WriteNumber(magnitude, style);
-    }
-    SchoolText written = WriteMultiplier(magnitude, style);
-    written.text += unknown;
-    if (power > 1) {
-        written.text += Superscript(power);
-    }
-    return written;
-}
-
-}  // namespace
 
 std::string WriteTypedEquation(const std::vector<TypedPiece>& typed, DecimalSeparator separator) {
     using Kind = TypedPiece::Kind;
@@ -89,28 +64,6 @@ OneNotation NotationOf(const ReductionStep& step) {
         notation.With(step.factor);
     }
     return notation;
-}
-
-SchoolText WriteTerms(const std::vector<EquationTerm>& terms, std::string_view unknown,
-                      const SchoolStyle& style) {
-    if (terms.empty()) {
-        return {"0"};
-    }
-    SchoolText written;
-    bool first = true;
-    for (const EquationTerm& term : terms) {
-        const bool negative = sgn(term.coefficient) < 0;
-        if (first) {
-            written.text += negative ? "-" : "";
-        } else {
-            written.text += negative ? " - " : " + ";
-        }
-        first = false;
-        const SchoolText monomial = Monomial(abs(term.coefficient), term.power, unknown, style);
-        written.text += monomial.text;
-        written.exact = written.exact && monomial.exact;
-    }
-    return written;
 }
 
 SchoolText WriteReductionStep(const ReductionStep& step, std::string_view unknown,

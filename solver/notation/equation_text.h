@@ -29,11 +29,6 @@ std::string WriteTypedEquation(const std::vector<TypedPiece>& typed, DecimalSepa
 // number both sides are multiplied by, as each line of the section is (OneNotation).
 OneNotation NotationOf(const ReductionStep& step);
 
-// Terms joined by their signs, each number in the given style; no terms is «0».
-//   {{-1, 2}, {4, 0}} -> «-x² + 4»
-SchoolText WriteTerms(const std::vector<EquationTerm>& terms, std::string_view unknown,
-                      const SchoolStyle& style);
-
 // One line of the reduction: both sides and «=» between them, in the line's one notation; exact
 // unless NotationOf(step) is Rounded().
 //   {(1/3)x², 0,5x} = {1} -> «(1/3)x² + (1/2)x = 1»    {0,00001x², -1} -> «1E-5x² - 1 = 0»

@@ -20,8 +20,9 @@ void WriteEvenSecond(MethodWriting& w) {
     const mpq_class minusK = -k;
     w.Equation(s.a, s.b, s.c);
     w.lines.push_back("b = 2k, k = " + k.get_str());
-    w.lines.push_back("D₁ = k² - ac = " + Operand(k, {}) + "² - " + Operand(s.a, {}) + " · " +
-                      Operand(s.c, {}) + " = " + d1.get_str());
+    w.Worked("D₁ = k² - ac",
+             " = " + Operand(k, {}) + "² - " + Operand(s.a, {}) + " · " + Operand(s.c, {}),
+             " = " + d1.get_str());
     w.WhatItSays("D₁", sgn(d1));
     const std::string over = s.a == 1 ? "" : "/" + Operand(s.a, {});
     if (sgn(d1) > 0) {
@@ -29,9 +30,9 @@ void WriteEvenSecond(MethodWriting& w) {
         const Surd root = s.discriminantRoot * Surd(mpq_class(1, 2));
         const SchoolText written = WriteSurd(root, OneNotation().With(root).Style(w.separator));
         const std::string sum = minusK.get_str() + " ± " + written.text;
-        w.lines.push_back(std::string(w.unknown) + " = (-k ± √D₁)/a" +
-                          std::string(written.exact ? " = " : " ≈ ") +
-                          (over.empty() ? sum : "(" + sum + ")" + over));
+        w.Worked(std::string(w.unknown) + " = (-k ± √D₁)/a",
+                 (written.exact ? " = " : " ≈ ") + (over.empty() ? sum : "(" + sum + ")" + over),
+                 "");
         w.Roots(s.roots[0], s.roots[1], false);
     } else if (sgn(d1) == 0) {
         std::string line = std::string(w.unknown) + " = -k/a = " + minusK.get_str() + over;

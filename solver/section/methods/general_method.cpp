@@ -16,8 +16,10 @@ void WriteGeneral(MethodWriting& w) {
             OneNotation().With(s.a).With(s.b).With(s.c).With(s.discriminant).Style(w.separator);
         const SchoolText d = WriteNumber(s.discriminant, style);
         if (d.exact) {
-            w.lines.push_back("D = b² - 4ac = " + Operand(s.b, style) + "² - 4 · " +
-                              Operand(s.a, style) + " · " + Operand(s.c, style) + " = " + d.text);
+            w.Worked("D = b² - 4ac",
+                     " = " + Operand(s.b, style) + "² - 4 · " + Operand(s.a, style) + " · " +
+                         Operand(s.c, style),
+                     " = " + d.text);
         } else {
             w.lines.push_back("D = b² - 4ac ≈ " + d.text);
         }
@@ -55,8 +57,10 @@ void WriteGeneral(MethodWriting& w) {
     const SchoolText root = WriteSurd(s.discriminantRoot, style);
     exact = exact && root.exact;
     const std::string sum = (sgn(s.b) == 0 ? "±" : numerator.text + " ± ") + root.text;
-    w.lines.push_back(x + " = (-b ± √D)/(2a)" + (exact ? " = " : " ≈ ") +
-                      (over.empty() || sgn(s.b) == 0 ? sum + over : "(" + sum + ")" + over));
+    w.Worked(x + " = (-b ± √D)/(2a)",
+             (exact ? " = " : " ≈ ") +
+                 (over.empty() || sgn(s.b) == 0 ? sum + over : "(" + sum + ")" + over),
+             "");
     w.Roots(s.roots[0], s.roots[1], false);
     w.Close();
 }

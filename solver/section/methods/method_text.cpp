@@ -11,9 +11,9 @@ namespace torvilek {
 
 namespace {
 
-// The most characters a check's line has with the values of its terms: past it, as wide as the
-// section's widest lines, the values are left out and the sum's 0 follows the substitution.
-constexpr std::size_t kLongestCheck = 72;
+// The most characters a line of working has with the numbers put in or a check's with the values
+// of its terms: past it, as wide as the section's widest lines, they are left out.
+constexpr std::size_t kLongestWorking = 72;
 
 std::size_t Characters(const std::string& text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
@@ -127,7 +127,7 @@ std::optional<std::string> CheckLine(const QuadraticSolution& s, const mpq_class
     std::string line = "Проверка: " + JoinedTerms(terms, style, Operand(r, style)) + " = ";
     if (terms.size() > 1) {
         std::string valued = line + JoinedValues(terms, style) + " = ";
-        if (Characters(valued) + 9 <= kLongestCheck) {
+        if (Characters(valued) + 9 <= kLongestWorking) {
             line = std::move(valued);
         }
     }
@@ -185,6 +185,12 @@ void MethodWriting::Roots(const Surd& x1, const Surd& x2, bool one) {
                     Relation(second.exact) + second.text);
 }
 
+void MethodWriting::Worked(const std::string& formula, const std::string& substituted,
+                           const std::string& result) {
+    std::string line = formula + substituted + result;
+    lines.push_back(Characters(line) <= kLongestWorking ? std::move(line) : formula + result);
+}
+
 void MethodWriting::WhatItSays(std::string_view name, int sign) {
     const std::string d(name);
     if (sign > 0) {
@@ -229,12 +235,12 @@ std::string AnswerLine(const QuadraticSolution& s, DecimalSeparator separator) {
     return line + ".";
 }
 
-std::string LinearAnswerLine(const mpq_class& b, const mpq_class& c, DecimalSeparator separator) {
+std::string LinearAnswerLine(const mpq_class& b, const mpq_class& c, const SchoolStyle& style) {
     if (sgn(b) == 0) {
         return sgn(c) == 0 ? "Ответ: любое число." : "Ответ: корней нет.";
     }
     const mpq_class root = -c / b;
-    const SchoolText written = WriteNumber(root, OneNotation().With(root).Style(separator));
+    const SchoolText written = WriteNumber(root, style);
     return "Ответ: " + std::string(written.exact ? "" : "≈ ") + written.text + ".";
 }
 

@@ -41,6 +41,10 @@ struct MethodWriting {
     void Reduced();
     // «x₁ = 1, x₂ = -3», or «x = 3» for one root; both stated.
     void Roots(const Surd& x1, const Surd& x2, bool one);
+    // A formula, the numbers put in, and what it comes to: «D = b² - 4ac» «= 7² - 4 · 1 · 12»
+    // «= 1»; the numbers left out where the line would be wider than the section's widest.
+    void Worked(const std::string& formula, const std::string& substituted,
+                const std::string& result);
     // «D > 0, значит, уравнение имеет два корня» for D, or D₁ under its own `name`.
     void WhatItSays(std::string_view name, int sign);
     // The checks by substitution of the rational roots, then the answer.
@@ -54,6 +58,7 @@ std::string Operand(const mpq_class& value, const SchoolStyle& style);
 // The answer as a key writes it, the real roots ascending, each once.
 std::string AnswerLine(const QuadraticSolution& solution, DecimalSeparator separator);
 // The same for b·x + c = 0: «Ответ: -12/7.», «Ответ: любое число.» for 0 = 0.
-std::string LinearAnswerLine(const mpq_class& b, const mpq_class& c, DecimalSeparator separator);
+// The style is the notation of the linear equation's line.
+std::string LinearAnswerLine(const mpq_class& b, const mpq_class& c, const SchoolStyle& style);
 
 }  // namespace torvilek
