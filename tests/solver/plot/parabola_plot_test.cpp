@@ -256,7 +256,7 @@ TEST(ParabolaPlot, MirrorsThePointOnTheYAxis) {
         ASSERT_TRUE(plot.has_value());
         ASSERT_EQ(plot->mirror.has_value(), row.mirror.has_value());
         if (row.mirror) {
-            EXPECT_EQ(plot->mirror->x, row.mirror->x);
+            EXPECT_DOUBLE_EQ(plot->mirror->x, row.mirror->x);
             EXPECT_EQ(plot->mirror->y, row.mirror->y);
             EXPECT_EQ(plot->mirror->label, row.mirror->label);
         }
