@@ -17,23 +17,30 @@ std::string Superscript(int power) {
     return text;
 }
 
-// The unsigned part of a term: «5x²», «x», «(1/3)x», «0,5».
-SchoolText Monomial(const mpq_class& magnitude, int power, std::string_view unknown,
-                    const SchoolStyle& style) {
-    if (power == 0) {
+// The unsigned part of a term: «5x²», «x», «(1/3)x», «0,5», «3(x - 1)».
+SchoolText Monomial(const EquationTerm& term, std::string_view unknown, const SchoolStyle& style) {
+    const mpq_class magnitude = abs(term.coefficient);
+    if (term.power == 0 && term.factors.empty()) {
         return WriteNumber(magnitude, style);
     }
     SchoolText written = WriteMultiplier(magnitude, style);
-    written.text += unknown;
-    if (power > 1) {
-        written.text += Superscript(power);
+    if (term.power > 0) {
+        written.text += unknown;
     }
+    if (term.power > 1) {
+        written.text += Superscript(term.power);
+    }
+    written.text += WriteTypedPieces(term.factors, style.separator);
     return written;
 }
 
 }  // namespace
 
 std::string WriteTypedEquation(const std::vector<TypedPiece>& typed, DecimalSeparator separator) {
+    return WriteTypedPieces(typed, separator);
+}
+
+std::string WriteTypedPieces(const std::vector<TypedPiece>& typed, DecimalSeparator separator) {
     using Kind = TypedPiece::Kind;
     std::string text;
     // A sign is unary at the start, after a bracket opens, after «=» and after «·», «/», «:».
@@ -88,10 +95,15 @@ OneNotation NotationOf(const ReductionStep& step) {
             notation.With(term.coefficient);
         }
     }
-    if (step.kind == ReductionStep::Kind::Multiplied) {
+    if (step.kind == ReductionStep::Kind::Multiplied || step.kind == ReductionStep::Kind::Divided) {
         notation.With(step.factor);
     }
     return notation;
+}
+
+SchoolStyle LineStyle(const ReductionStep& step, DecimalSeparator separator) {
+    const OneNotation notation = NotationOf(step);
+    return step.fractions ? notation.FractionStyle(separator) : notation.Style(separator);
 }
 
 SchoolText WriteTerms(const std::vector<EquationTerm>& terms, std::string_view unknown,
@@ -109,7 +121,7 @@ SchoolText WriteTerms(const std::vector<EquationTerm>& terms, std::string_view u
             written.text += negative ? " - " : " + ";
         }
         first = false;
-        const SchoolText monomial = Monomial(abs(term.coefficient), term.power, unknown, style);
+        const SchoolText monomial = Monomial(term, unknown, style);
         written.text += monomial.text;
         written.exact = written.exact && monomial.exact;
     }
@@ -127,7 +139,7 @@ SchoolText WriteReductionStep(const ReductionStep& step, std::string_view unknow
 
 SchoolText WriteReductionStep(const ReductionStep& step, std::string_view unknown,
                               DecimalSeparator separator) {
-    return WriteReductionStep(step, unknown, NotationOf(step).Style(separator));
+    return WriteReductionStep(step, unknown, LineStyle(step, separator));
 }
 
 std::string WriteReadingLine(const EquationReading& reading, DecimalSeparator separator) {

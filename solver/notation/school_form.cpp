@@ -179,6 +179,10 @@ SchoolStyle OneNotation::Style(DecimalSeparator separator) const {
     return Applied({separator, true, false, true});
 }
 
+SchoolStyle OneNotation::FractionStyle(DecimalSeparator separator) const {
+    return fractions_ ? SchoolStyle{separator, false} : Style(separator);
+}
+
 SchoolText WriteNumber(const mpq_class& value, const SchoolStyle& style) {
     const Surd surd(value);
     const bool longParts =

@@ -68,6 +68,9 @@ class OneNotation {
     bool Rounded() const { return !decimals_ && !fractions_; }
     // A line's style: decimals, fractions or rounded, with E-notation below 10^-4.
     SchoolStyle Style(DecimalSeparator separator) const;
+    // Fractions where every value has one short enough, as a line typed in fractions keeps
+    // them; else Style(separator).   {2/5} -> «2/5», not «0,4»
+    SchoolStyle FractionStyle(DecimalSeparator separator) const;
     // The asked style kept if it writes every value in one notation: one asking for decimals
     // becomes fractions, or rounded, where some value has no exact decimal.
     SchoolStyle Applied(SchoolStyle asked) const;

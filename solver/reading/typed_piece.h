@@ -28,6 +28,8 @@ struct TypedPiece {
     // letter; Open and Close: "(", ")", "[" or "]".
     std::string text;
     int power = 0;  // Power only: 0, 1 or 2
+
+    friend bool operator==(const TypedPiece&, const TypedPiece&) = default;
 };
 
 }  // namespace torvilek

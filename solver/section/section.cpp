@@ -49,29 +49,30 @@ SectionLine FactorisationLine(const QuadraticSolution& s) {
                                  WholeMultiplier(s)}};
 }
 
-SectionLine::Step::Move MoveOf(const EquationReading& reading, ReductionStep::Kind kind) {
+SectionLine::Step::Move MoveOf(ReductionStep::Kind kind) {
     using Move = SectionLine::Step::Move;
     switch (kind) {
-        case ReductionStep::Kind::Expanded: {
-            const bool brackets = std::any_of(
-                reading.typed.begin(), reading.typed.end(),
-                [](const TypedPiece& piece) { return piece.kind == TypedPiece::Kind::Open; });
-            return brackets ? Move::OpenBrackets : Move::MultiplyOut;
-        }
+        case ReductionStep::Kind::Multiplied:
+            return Move::MultiplyBoth;
+        case ReductionStep::Kind::Opened:
+            return Move::OpenBrackets;
+        case ReductionStep::Kind::Expanded:
+            return Move::MultiplyOut;
         case ReductionStep::Kind::MovedLeft:
             return Move::MoveLeft;
         case ReductionStep::Kind::Collected:
             return Move::Collect;
-        case ReductionStep::Kind::Multiplied:
+        case ReductionStep::Kind::Divided:
             break;
     }
-    return Move::MultiplyBoth;
+    return Move::DivideBoth;
 }
 
-// The typed equation and its steps, for a reading of the solution's own coefficients.
-void AddReduction(Section& section, const QuadraticSolution& s, const EquationReading& reading) {
+// The typed equation and its steps, for a reading of the solution's own coefficients; true when
+// they end with an equality's verdict, which closes the section.
+bool AddReduction(Section& section, const QuadraticSolution& s, const EquationReading& reading) {
     if (!reading.Read() || reading.a != s.a || reading.b != s.b || reading.c != s.c) {
-        return;
+        return false;
     }
     section.lines.push_back({SectionLine::Kind::TypedEquation, SectionLine::Typed{reading.typed}});
     for (const ReductionStep& step : reading.steps) {
@@ -79,24 +80,46 @@ void AddReduction(Section& section, const QuadraticSolution& s, const EquationRe
         if (NotationOf(step).Rounded()) {
             continue;
         }
-        section.lines.push_back(
-            {SectionLine::Kind::Reduction,
-             SectionLine::Step{MoveOf(reading, step.kind), step, reading.unknown}});
+        section.lines.push_back({SectionLine::Kind::Reduction,
+                                 SectionLine::Step{MoveOf(step.kind), step, reading.unknown}});
     }
+    if (sgn(reading.a) != 0 || sgn(reading.b) != 0) {
+        return false;
+    }
+    // The reduction stopped at its first line without the unknown: the last one shown.
+    const SectionLine::Equality equality =
+        sgn(reading.c) == 0 ? SectionLine::Equality::True : SectionLine::Equality::False;
+    SectionLine& last = section.lines.back();
+    if (last.kind == SectionLine::Kind::TypedEquation) {
+        std::get<SectionLine::Typed>(last.parts).equality = equality;
+    } else {
+        std::get<SectionLine::Step>(last.parts).equality = equality;
+    }
+    return true;
 }
 
 }  // namespace
 
 Section SectionOf(const QuadraticSolution& s, const EquationReading* typed) {
     Section section;
-    if (typed != nullptr) {
-        AddReduction(section, s, *typed);
+    if (typed != nullptr && AddReduction(section, s, *typed)) {
+        return section;
     }
     if (s.verdict != Verdict::Shown) {
         return section;
     }
     if (!s.IsQuadratic()) {
+        using Stage = SectionLine::Equation::Stage;
         section.lines.push_back({SectionLine::Kind::Linear, SectionLine::Equation{s.b, s.c}});
+        if (sgn(s.b) != 0 && sgn(s.c) != 0) {
+            section.lines.push_back(
+                {SectionLine::Kind::Linear, SectionLine::Equation{s.b, s.c, Stage::NumberMoved}});
+        }
+        // x = -c is the root already.
+        if (sgn(s.b) != 0 && s.b != 1) {
+            section.lines.push_back(
+                {SectionLine::Kind::Linear, SectionLine::Equation{s.b, s.c, Stage::Divided}});
+        }
         return section;
     }
     assert(s.kind != RootKind::Linear && s.kind != RootKind::None);

@@ -14,6 +14,7 @@ const char* Relation(bool exact) {
 }
 
 std::string LinearLine(const SectionLine::Equation& equation, DecimalSeparator separator) {
+    using Stage = SectionLine::Equation::Stage;
     const mpq_class& b = equation.b;
     const mpq_class& c = equation.c;
     if (sgn(b) == 0) {
@@ -22,12 +23,26 @@ std::string LinearLine(const SectionLine::Equation& equation, DecimalSeparator s
         return "Уравнение линейное: 0 · x" + std::string(Relation(right.exact)) + right.text +
                (sgn(c) == 0 ? ", любое число — корень" : ", корней нет");
     }
+    // The three lines of one equation in one notation.
     const mpq_class root = -c / b;
     const SchoolStyle style = OneNotation().With(b).With(c).With(root).Style(separator);
-    const SchoolText left = WritePolynomial(0, b, c, style);
+    switch (equation.stage) {
+        case Stage::Stated: {
+            const SchoolText left = WritePolynomial(0, b, c, style);
+            return "Уравнение линейное: " + left.text + Relation(left.exact) + "0";
+        }
+        case Stage::NumberMoved: {
+            const SchoolText bx = WriteMultiplier(b, style);
+            const SchoolText right = WriteNumber(-c, style);
+            return "Перенесём число в правую часть: " + bx.text + "x" +
+                   Relation(bx.exact && right.exact) + right.text;
+        }
+        case Stage::Divided:
+            break;
+    }
+    const SchoolText divisor = WriteNumber(b, style);
     const SchoolText x = WriteNumber(root, style);
-    return "Уравнение линейное: " + left.text + Relation(left.exact) + "0, x" + Relation(x.exact) +
-           x.text;
+    return "Разделим обе части на " + divisor.text + ": x" + Relation(x.exact) + x.text;
 }
 
 // «Точный ответ» heads exact values only.
@@ -181,6 +196,8 @@ std::string VertexLine(const SectionLine::Point& vertex, DecimalSeparator separa
 std::string Caption(const SectionLine::Step& step, const SchoolStyle& style) {
     using Move = SectionLine::Step::Move;
     switch (step.move) {
+        case Move::MultiplyBoth:
+            return "Умножим обе части на " + WriteNumber(step.terms.factor, style).text;
         case Move::OpenBrackets:
             return "Раскроем скобки";
         case Move::MultiplyOut:
@@ -189,15 +206,29 @@ std::string Caption(const SectionLine::Step& step, const SchoolStyle& style) {
             return "Перенесём все слагаемые в левую часть";
         case Move::Collect:
             return "Приведём подобные слагаемые";
-        case Move::MultiplyBoth:
+        case Move::DivideBoth:
             break;
     }
-    return "Умножим обе части на " + WriteNumber(step.terms.factor, style).text;
+    return "Разделим обе части на " + WriteNumber(step.terms.factor, style).text;
+}
+
+// What an equality without the unknown says of the equation, after it.
+std::string EqualityVerdict(SectionLine::Equality equality) {
+    switch (equality) {
+        case SectionLine::Equality::None:
+            return "";
+        case SectionLine::Equality::True:
+            return " — верное равенство: корень — любое число";
+        case SectionLine::Equality::False:
+            break;
+    }
+    return " — неверное равенство, значит, корней нет";
 }
 
 std::string ReductionLine(const SectionLine::Step& step, DecimalSeparator separator) {
-    const SchoolStyle style = NotationOf(step.terms).Style(separator);
-    return Caption(step, style) + ": " + WriteReductionStep(step.terms, step.unknown, style).text;
+    const SchoolStyle style = LineStyle(step.terms, separator);
+    return Caption(step, style) + ": " + WriteReductionStep(step.terms, step.unknown, style).text +
+           EqualityVerdict(step.equality);
 }
 
 std::string Sentence(SectionLine::Phrase phrase) {
@@ -228,8 +259,10 @@ std::string WrittenLine(const SectionLine& line, DecimalSeparator separator) {
             return LinearLine(std::get<SectionLine::Equation>(line.parts), separator);
         case Kind::Sentence:
             return Sentence(std::get<SectionLine::Phrase>(line.parts));
-        case Kind::TypedEquation:
-            return WriteTypedEquation(std::get<SectionLine::Typed>(line.parts).pieces, separator);
+        case Kind::TypedEquation: {
+            const auto& typed = std::get<SectionLine::Typed>(line.parts);
+            return WriteTypedEquation(typed.pieces, separator) + EqualityVerdict(typed.equality);
+        }
         case Kind::Reduction:
             return ReductionLine(std::get<SectionLine::Step>(line.parts), separator);
     }

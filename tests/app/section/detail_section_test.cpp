@@ -85,7 +85,7 @@ void DetailSectionTest::appearsUnderTheWorking_data() {
     QTest::newRow("linear") << "0"
                             << "7"
                             << "12"
-                            << "Уравнение линейное: 7x + 12 = 0, x = -12/7" << 1;
+                            << "Уравнение линейное: 7x + 12 = 0" << 3;
 }
 
 void DetailSectionTest::appearsUnderTheWorking() {
