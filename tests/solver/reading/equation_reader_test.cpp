@@ -386,27 +386,32 @@ bool HasCube(const std::vector<EquationTerm>& terms) {
     return std::any_of(terms.begin(), terms.end(), [](const auto& term) { return term.power > 2; });
 }
 
-// Every line of the working reads back as the same equation: none of them changes it. A line
-// with a cube on the way cannot be typed: the reader takes powers up to 2 only.
+// Every line of the working reads back as the same equation: none of them changes it, and the
+// working from each line on is the same. A line with a cube on the way cannot be typed.
+void ExpectLinesReadBack(const EquationReading& reading, const std::string& context) {
+    std::vector<std::string> lines = {WriteTypedEquation(reading.typed, DecimalSeparator::Comma)};
+    for (const ReductionStep& step : reading.steps) {
+        const SchoolText line = WriteReductionStep(step, reading.unknown, DecimalSeparator::Comma);
+        if (line.exact && !HasCube(step.left) && !HasCube(step.right)) {
+            lines.push_back(line.text);
+        }
+    }
+    for (const std::string& line : lines) {
+        const EquationReading back = ReadEquation(line);
+        ASSERT_TRUE(back.Read()) << context << ": " << line << ": " << back.reason;
+        EXPECT_TRUE(back.a == reading.a && back.b == reading.b && back.c == reading.c)
+            << context << ": " << line << " read as " << back.a << ", " << back.b << ", " << back.c;
+    }
+}
+
 TEST(ReductionSteps, EachLineReadsBackToTheSameCoefficients) {
     for (const ReadRow& row : kReadRows) {
         const EquationReading reading = ReadEquation(row.text);
         ASSERT_TRUE(reading.Read()) << row.name;
-        std::vector<std::string> lines = {
-            WriteTypedEquation(reading.typed, DecimalSeparator::Comma)};
-        for (const ReductionStep& step : reading.steps) {
-            if (!HasCube(step.left) && !HasCube(step.right)) {
-                lines.push_back(
-                    WriteReductionStep(step, reading.unknown, DecimalSeparator::Comma).text);
-            }
-        }
-        for (const std::string& line : lines) {
-            const EquationReading back = ReadEquation(line);
-            ASSERT_TRUE(back.Read()) << row.name << ": " << line << ": " << back.reason;
-            EXPECT_EQ(back.a, reading.a) << line;
-            EXPECT_EQ(back.b, reading.b) << line;
-            EXPECT_EQ(back.c, reading.c) << line;
-        }
+        ExpectLinesReadBack(reading, row.name);
+    }
+    for (const StepsRow& row : kStepsRows) {
+        ExpectLinesReadBack(ReadEquation(row.text), row.name);
     }
 }
 
@@ -447,6 +452,14 @@ class EquationWriter {
         }
         std::string text = sgn(coefficient) < 0 ? (first ? "−" : " − ") : (first ? "" : " + ");
         const mpq_class magnitude = abs(coefficient);
+        if (magnitude.get_den() != 1 && Between(0, 2) == 0) {
+            // A quotient, «3x²/4», «x/2», «3/4».
+            const mpz_class& top = magnitude.get_num();
+            text += power > 0 && top == 1 ? "" : top.get_str();
+            text += power > 0 ? letter_ : "";
+            text += power == 2 ? "²" : "";
+            return text + "/" + mpz_class(magnitude.get_den()).get_str();
+        }
         if (power == 0 || magnitude != 1 || Coin()) {
             text += Spelled(magnitude);
             if (power > 0) {
@@ -574,7 +587,9 @@ TEST(ReadEquationProperty, ReadsRandomEquivalentEquationsBackToTheSameEquation) 
                 }
                 text = writer.Completed(a, b, c);
         }
-        ExpectSameEquation(ReadEquation(text), a, b, c, text);
+        const EquationReading reading = ReadEquation(text);
+        ExpectSameEquation(reading, a, b, c, text);
+        ExpectLinesReadBack(reading, text);
         if (HasFailure()) {
             return;
         }
