@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing and checks the format, then builds and runs every test twice: a debug
-# build with warnings as errors, whose sources clang-tidy checks and whose build options are
-# each configured and built once, and a build under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Last, the fuzz targets each get a short bounded run (fuzz/run.sh
-# runs them for longer).
+# build with warnings as errors, whose sources, tests and benchmarks clang-tidy checks and whose
+# build options are each configured and built once, and a build under AddressSanitizer and
+# UndefinedBehaviorSanitizer. Last, the fuzz targets, checked by clang-tidy too, each get a short
+# bounded run (fuzz/run.sh runs them for longer).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -18,6 +18,8 @@ for preset in dev sanitize fuzz; do
     if [ "$preset" = dev ]; then
         scripts/check-tidy.sh "$jobs"
         scripts/check-build-options.sh
+    elif [ "$preset" = fuzz ]; then
+        scripts/check-tidy.sh "$jobs" fuzz
     fi
     ctest --preset "$preset" -j "$jobs"
 done

@@ -74,6 +74,24 @@ struct Spelled {
     mpq_class value;
 };
 
+// An exponent mark, a sign and digits (with leading zeros) added to text, or nothing; its value.
+long Exponent(FuzzedDataProvider& input, std::string& text) {
+    if (!input.ConsumeBool()) {
+        return 0;
+    }
+    const long exponent = input.ConsumeIntegralInRange<long>(0, 400);
+    const bool negative = input.ConsumeBool();
+    text += Pick(input, kExponents);
+    if (negative) {
+        text += Pick(input, kMinus);
+    } else if (input.ConsumeBool()) {
+        text += "+";
+    }
+    text += std::string(input.ConsumeIntegralInRange<std::size_t>(0, 2), '0');
+    text += std::to_string(exponent);
+    return negative ? -exponent : exponent;
+}
+
 // An unsigned number: grouped or plain whole digits, a separator and digits, an exponent.
 Spelled Unsigned(FuzzedDataProvider& input) {
     std::string whole = Digits(input, 20);
@@ -110,20 +128,7 @@ Spelled Unsigned(FuzzedDataProvider& input) {
             text += Shown(fraction, fullWidth);
         }
     }
-    long exponent = 0;
-    if (input.ConsumeBool()) {
-        exponent = input.ConsumeIntegralInRange<long>(0, 400);
-        const bool negative = input.ConsumeBool();
-        text += Pick(input, kExponents);
-        if (negative) {
-            text += Pick(input, kMinus);
-            exponent = -exponent;
-        } else if (input.ConsumeBool()) {
-            text += "+";
-        }
-        text += std::string(input.ConsumeIntegralInRange<std::size_t>(0, 2), '0');
-        text += std::to_string(exponent < 0 ? -exponent : exponent);
-    }
+    const long exponent = Exponent(input, text);
     // Base 10 spelled out: GMP would read a leading zero as octal. whole is "0" when empty.
     const mpq_class value = mpq_class(mpz_class(whole + fraction, 10)) *
                             torvilek::PowerOfTen(exponent - static_cast<long>(fraction.size()));
@@ -137,6 +142,41 @@ Spelled Unsigned(FuzzedDataProvider& input) {
 
 }  // namespace
 
+// The text read as the number it was made from: not a number where its denominator is 0, too
+// large beyond the doubles.
+void Check(const std::string& text, const mpq_class& value, bool zeroDenominator) {
+    const CoefficientReading reading = torvilek::ReadCoefficient(text);
+    if (zeroDenominator) {
+        if (reading.kind != CoefficientReading::Kind::NotANumber) {
+            Fail("a zero denominator read as a number", text, value);
+        }
+        return;
+    }
+    if (torvilek::BeyondDoubles(value)) {
+        if (reading.kind != CoefficientReading::Kind::TooLarge) {
+            Fail("beyond a double, not too large", text, value);
+        }
+        return;
+    }
+    if (reading.kind != CoefficientReading::Kind::Number || reading.value != value) {
+        Fail("read as another number", text, value);
+    }
+}
+
+// No sign, a plus or a minus of any kind added to text, perhaps with a blank after it; whether
+// it was a minus.
+bool Sign(FuzzedDataProvider& input, std::string& text) {
+    const int sign = input.ConsumeIntegralInRange(0, 2);
+    if (sign == 0) {
+        return false;
+    }
+    text += sign == 1 ? std::string("+") : std::string(Pick(input, kMinus));
+    if (input.ConsumeBool()) {
+        text += Pick(input, kBlanks);
+    }
+    return sign == 2;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     std::string text;
@@ -148,22 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (bracketed) {
         text += "(";
     }
-    bool negative = false;
-    bool hasSign = true;
-    switch (input.ConsumeIntegralInRange(0, 2)) {
-        case 0:
-            hasSign = false;
-            break;
-        case 1:
-            text += "+";
-            break;
-        default:
-            text += Pick(input, kMinus);
-            negative = true;
-    }
-    if (hasSign && input.ConsumeBool()) {
-        text += Pick(input, kBlanks);
-    }
+    const bool negative = Sign(input, text);
     const Spelled top = Unsigned(input);
     text += top.text;
     text += Invisible(input);
@@ -190,21 +215,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         text += Pick(input, kBlanks);
     }
 
-    const CoefficientReading reading = torvilek::ReadCoefficient(text);
-    if (zeroDenominator) {
-        if (reading.kind != CoefficientReading::Kind::NotANumber) {
-            Fail("a zero denominator read as a number", text, value);
-        }
-        return 0;
-    }
-    if (torvilek::BeyondDoubles(value)) {
-        if (reading.kind != CoefficientReading::Kind::TooLarge) {
-            Fail("beyond a double, not too large", text, value);
-        }
-        return 0;
-    }
-    if (reading.kind != CoefficientReading::Kind::Number || reading.value != value) {
-        Fail("read as another number", text, value);
-    }
+    Check(text, value, zeroDenominator);
     return 0;
 }

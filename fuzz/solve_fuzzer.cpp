@@ -52,7 +52,8 @@ bool IsNoRootsAnswer(const std::string& answer) {
            answer == "корней нет";
 }
 
-void Check(const WindowModel& model) {
+// No caption is broken UTF-8, and no visible label still shows its placeholder.
+void CheckCaptions(const WindowModel& model) {
     static constexpr std::array<std::string_view, 6> kPlaceholders{"Label9",  "Label10", "Label14",
                                                                    "Label15", "Label22", "D =  7"};
     for (const torvilek::Control& control : model.Controls()) {
@@ -67,6 +68,10 @@ void Check(const WindowModel& model) {
             }
         }
     }
+}
+
+void Check(const WindowModel& model) {
+    CheckCaptions(model);
     const bool roots = IsRootsAnswer(model);
     if (!roots && !IsNoRootsAnswer(model.ReadCaption("Label22"))) {
         Fail("answer of no known form", model.ReadCaption("Label22"));

@@ -1,25 +1,30 @@
 #!/usr/bin/env bash
-# Runs clang-tidy with .clang-tidy's checks on the program's sources, several files at a time, and
-# fails, listing the findings, on any of them. Runs after the dev build, whose compile commands
-# and generated sources it reads:
-#   cmake --preset dev && cmake --build --preset dev && scripts/check-tidy.sh [JOBS]
+# Runs clang-tidy with .clang-tidy's checks, several files at a time, and fails, listing the
+# findings, on any of them. It reads a build's compile commands and generated sources, so it runs
+# after that build:
+#   scripts/check-tidy.sh [JOBS]            the program, its tests and benchmarks, from build/dev
+#   scripts/check-tidy.sh JOBS fuzz         the fuzz targets, from build/fuzz (clang's build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 jobs="${1:-$(nproc)}"
-database=build/dev
+case "${2:-dev}" in
+    dev) database=build/dev sources=('window/*.cpp' 'solver/*.cpp' 'app/*.cpp' 'tests/*.cpp' 'bench/*.cpp') ;;
+    fuzz) database=build/fuzz sources=('fuzz/*.cpp') ;;
+    *) echo "tidy: usage: scripts/check-tidy.sh [JOBS] [dev|fuzz]" >&2; exit 2 ;;
+esac
 if [ ! -f "$database/compile_commands.json" ]; then
-    echo "tidy: no $database/compile_commands.json; build the dev preset first" >&2
+    echo "tidy: no $database/compile_commands.json; build its preset first" >&2
     exit 1
 fi
 
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 # GCC's warning flags in the database mean nothing to clang; --quiet keeps only findings.
-if git ls-files 'window/*.cpp' 'solver/*.cpp' 'app/*.cpp' |
+if git ls-files "${sources[@]}" |
     xargs -P "$jobs" -n 2 clang-tidy -p "$database" --quiet \
         --extra-arg=-Wno-unknown-warning-option >"$log" 2>/dev/null; then
-    echo "tidy: no finding in the program's sources"
+    echo "tidy: no finding in ${sources[*]}"
     exit 0
 fi
 echo "clang-tidy found these (see .clang-tidy):" >&2

@@ -34,6 +34,35 @@ struct NumberScan {
     long order = 0;  // roughly the decimal exponent of the leading digit; tells overflow apart
 };
 
+// An exponent «e5», «E-3» or «e+2» at scan.end, taken into the scan (its spelling, order and
+// end); a lone «e» is no exponent and stays outside the number.
+void ScanExponent(std::string_view text, NumberScan& scan) {
+    std::size_t exp = scan.end;
+    if (exp >= text.size() || (text[exp] != 'e' && text[exp] != 'E')) {
+        return;
+    }
+    ++exp;
+    bool negative = false;
+    if (exp < text.size() && (text[exp] == '-' || text[exp] == '+')) {
+        negative = text[exp] == '-';
+        ++exp;
+    }
+    if (exp >= text.size() || !IsDigit(text[exp])) {
+        return;
+    }
+    scan.spelling.push_back('e');
+    if (negative) {
+        scan.spelling.push_back('-');
+    }
+    long value = 0;
+    for (; exp < text.size() && IsDigit(text[exp]); ++exp) {
+        scan.spelling.push_back(text[exp]);
+        value = std::min(value * 10 + (text[exp] - '0'), 1'000'000'000L);
+    }
+    scan.order = negative ? -value : value;
+    scan.end = exp;
+}
+
 NumberScan Scan(std::string_view text, std::size_t pos) {
     NumberScan scan;
     if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) {
@@ -75,27 +104,7 @@ NumberScan Scan(std::string_view text, std::size_t pos) {
     if (!scan.hasDigits) {
         return scan;
     }
-    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
-        std::size_t exp = pos + 1;
-        bool negative = false;
-        if (exp < text.size() && (text[exp] == '-' || text[exp] == '+')) {
-            negative = text[exp] == '-';
-            ++exp;
-        }
-        if (exp < text.size() && IsDigit(text[exp])) {
-            scan.spelling.push_back('e');
-            if (negative) {
-                scan.spelling.push_back('-');
-            }
-            long value = 0;
-            for (; exp < text.size() && IsDigit(text[exp]); ++exp) {
-                scan.spelling.push_back(text[exp]);
-                value = std::min(value * 10 + (text[exp] - '0'), 1'000'000'000L);
-            }
-            scan.order = negative ? -value : value;
-            scan.end = exp;
-        }
-    }
+    ScanExponent(text, scan);
     scan.order += integerDigits > 0 ? integerDigits : -leadingZeros;
     return scan;
 }

@@ -273,44 +273,51 @@ bool IsPrime(const mpz_class& n) {
 // costs the whole search: about 0.9 ms in the optimised program.
 constexpr std::size_t kLongestRound = std::size_t{1} << 14;
 
-// A factor of n, odd and composite, found by Pollard's rho in Brent's form: products of 256
+// One walk of Pollard's rho in Brent's form with the increment c: products of kBatch
 // differences at a time before each gcd, stepping back one at a time where a batch overshoots.
-// n itself when none turned up.
-Wide FactorOf(Wide n) {
-    const Montgomery residues(n);
+// A divisor of n, 1 where the walk found none, or n itself where a batch met every prime factor
+// at once.
+Wide RhoWalk(const Montgomery& residues, Wide n, Wide c) {
     constexpr std::size_t kBatch = 256;
     const auto distance = [](Wide x, Wide y) { return x > y ? x - y : y - x; };
+    const auto next = [&](Wide y) { return residues.Add(residues.Square(y), c); };
+    Wide y = residues.Of(2);
+    Wide x = y;
+    Wide saved = y;
+    Wide product = residues.One();
+    Wide divisor = 1;
+    for (std::size_t length = 1; divisor == 1 && length <= kLongestRound; length *= 2) {
+        x = y;
+        for (std::size_t i = 0; i < length; ++i) {
+            y = next(y);
+        }
+        for (std::size_t done = 0; done < length && divisor == 1; done += kBatch) {
+            saved = y;
+            for (std::size_t i = 0; i < std::min(kBatch, length - done); ++i) {
+                y = next(y);
+                product = residues.Multiply(product, distance(x, y));
+            }
+            divisor = Gcd(product, n);
+        }
+    }
+    if (divisor == n) {
+        // The last batch overshot: step through it again one difference at a time.
+        do {
+            saved = next(saved);
+            divisor = Gcd(distance(x, saved), n);
+        } while (divisor == 1);
+    }
+    return divisor;
+}
+
+// A factor of n, odd and composite, found by Pollard's rho; n itself when none turned up.
+Wide FactorOf(Wide n) {
+    const Montgomery residues(n);
     // Another increment only where a batch met every prime factor at once: rare, and early.
     for (unsigned increment = 1; increment <= 3; ++increment) {
-        const Wide c = residues.Of(increment);
-        const auto next = [&](Wide y) { return residues.Add(residues.Square(y), c); };
-        Wide y = residues.Of(2);
-        Wide x = y;
-        Wide saved = y;
-        Wide product = residues.One();
-        Wide divisor = 1;
-        for (std::size_t length = 1; divisor == 1 && length <= kLongestRound; length *= 2) {
-            x = y;
-            for (std::size_t i = 0; i < length; ++i) {
-                y = next(y);
-            }
-            for (std::size_t done = 0; done < length && divisor == 1; done += kBatch) {
-                saved = y;
-                for (std::size_t i = 0; i < std::min(kBatch, length - done); ++i) {
-                    y = next(y);
-                    product = residues.Multiply(product, distance(x, y));
-                }
-                divisor = Gcd(product, n);
-            }
-        }
+        const Wide divisor = RhoWalk(residues, n, residues.Of(increment));
         if (divisor == 1) {
             return n;
-        }
-        if (divisor == n) {
-            do {
-                saved = next(saved);
-                divisor = Gcd(distance(x, saved), n);
-            } while (divisor == 1);
         }
         if (divisor != n) {
             return divisor;
@@ -356,6 +363,64 @@ void SplitFewLargeFactors(Wide n, SquarePart& part) {
     }
 }
 
+// A rest of at most 128 bits with the square of every trial prime taken out, and whatever is
+// left of it split where that can be done here; false where the square rest is still to be
+// sought (TakeSquareRest).
+bool SplitShortRest(mpz_class& rest, SquarePart& part) {
+    constexpr std::uint64_t kCompletely = kTrialPrimesBelow * kTrialPrimesBelow * kTrialPrimesBelow;
+    // Past the primes below 10^4, a rest that is prime has no square in it: most numbers end so,
+    // long before the 78,498 primes below 10^6 have all been tried.
+    const std::size_t few = static_cast<std::size_t>(
+        std::lower_bound(std::begin(kOddPrimes), std::end(kOddPrimes), kLargeTrialPrimesBelow) -
+        std::begin(kOddPrimes));
+    for (std::size_t i = 0; i < std::size(kOddPrimes);) {
+        const std::uint64_t hi = Limb(rest, 1);
+        const std::uint64_t lo = Limb(rest, 0);
+        if (hi == 0 && lo < kCompletely) {
+            SplitSmall(lo, i, part);
+            return true;
+        }
+        if (i >= few && IsPrime(rest)) {
+            part.inside *= rest;
+            return true;
+        }
+        const std::size_t end = i < few ? few : std::size(kOddPrimes);
+        i = FirstDivisor(hi, lo, i, end);
+        if (i < end) {
+            TakeOut(kOddPrimes[i], rest, part);
+            ++i;
+        }
+    }
+    // Every trial prime is out: below kTrialPrimesBelow^3 the rest is a prime, a square or free
+    // of squares; below kCompletelyBelow its factors are sought.
+    if (rest >= kCompletely && rest < FromWide(kCompletelyBelow)) {
+        SplitFewLargeFactors(ToWide(rest), part);
+        return true;
+    }
+    return false;
+}
+
+// A longer rest with the primes below kLargeTrialPrimesBelow taken out: one remainder of the long
+// number for each run of primes whose product fits a word, then each prime of the run against
+// that remainder, since taking one prime out leaves the others' divisibility as it was.
+void TakeOutSmallPrimes(mpz_class& rest, SquarePart& part) {
+    for (std::size_t i = 0; kOddPrimes[i] < kLargeTrialPrimesBelow;) {
+        unsigned long product = 1;
+        std::size_t end = i;
+        for (; kOddPrimes[end] < kLargeTrialPrimesBelow &&
+               product <= std::numeric_limits<unsigned long>::max() / kOddPrimes[end];
+             ++end) {
+            product *= kOddPrimes[end];
+        }
+        const unsigned long remainder = mpz_fdiv_ui(rest.get_mpz_t(), product);
+        for (; i < end; ++i) {
+            if (remainder % kOddPrimes[i] == 0) {
+                TakeOut(kOddPrimes[i], rest, part);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 SquarePart SplitSquare(const mpz_class& n) {
@@ -373,54 +438,11 @@ SquarePart SplitSquare(const mpz_class& n) {
     }
     TakeOut(2ul, rest, part);
     if (mpz_sizeinbase(rest.get_mpz_t(), 2) <= 128) {
-        // Past the primes below 10^4, a rest that is prime has no square in it: most numbers
-        // end so, long before the 78,498 primes below 10^6 have all been tried.
-        const std::size_t few = static_cast<std::size_t>(
-            std::lower_bound(std::begin(kOddPrimes), std::end(kOddPrimes), kLargeTrialPrimesBelow) -
-            std::begin(kOddPrimes));
-        for (std::size_t i = 0; i < std::size(kOddPrimes);) {
-            const std::uint64_t hi = Limb(rest, 1);
-            const std::uint64_t lo = Limb(rest, 0);
-            if (hi == 0 && lo < kCompletely) {
-                SplitSmall(lo, i, part);
-                return part;
-            }
-            if (i >= few && IsPrime(rest)) {
-                part.inside *= rest;
-                return part;
-            }
-            const std::size_t end = i < few ? few : std::size(kOddPrimes);
-            i = FirstDivisor(hi, lo, i, end);
-            if (i < end) {
-                TakeOut(kOddPrimes[i], rest, part);
-                ++i;
-            }
-        }
-        // Every trial prime is out: below kTrialPrimesBelow^3 the rest is a prime, a square or
-        // free of squares; below kCompletelyBelow its factors are sought.
-        if (rest >= kCompletely && rest < FromWide(kCompletelyBelow)) {
-            SplitFewLargeFactors(ToWide(rest), part);
+        if (SplitShortRest(rest, part)) {
             return part;
         }
     } else {
-        // One remainder of the long number for each run of primes whose product fits a word,
-        // then each prime of the run against that remainder: taking one prime out leaves the
-        // others' divisibility as it was.
-        for (std::size_t i = 0; kOddPrimes[i] < kLargeTrialPrimesBelow;) {
-            unsigned long product = 1;
-            std::size_t end = i;
-            for (; kOddPrimes[end] < kLargeTrialPrimesBelow &&
-                   product <= std::numeric_limits<unsigned long>::max() / kOddPrimes[end];
-                 ++end) {
-                product *= kOddPrimes[end];
-            }
-            const unsigned long remainder = mpz_fdiv_ui(rest.get_mpz_t(), product);
-            for (; i < end; ++i) {
-                if (remainder % kOddPrimes[i] == 0) {
-                    TakeOut(kOddPrimes[i], rest, part);
-                }
-            }
-        }
+        TakeOutSmallPrimes(rest, part);
     }
     TakeSquareRest(rest, part);
     return part;

@@ -116,6 +116,24 @@ inline QImage WholeText(const QLabel& label, const QWidget& window, qreal ratio)
     return canvas;
 }
 
+// Empty when a pixel of a label's text lies inside its place, off the controls and off every
+// text drawn before it (owner, which it joins); else what is wrong with it.
+inline QString TextPixelFault(const QString& name, QPoint at, const QRect& place,
+                              const QList<QRect>& controls,
+                              std::map<std::pair<int, int>, QString>& owner) {
+    const QString where = QString("%1 at %2,%3").arg(name).arg(at.x()).arg(at.y());
+    if (!place.contains(at)) {
+        return where + " is cut off";
+    }
+    for (const QRect& control : controls) {
+        if (control.contains(at)) {
+            return where + " lies on a control";
+        }
+    }
+    const auto [other, fresh] = owner.emplace(std::make_pair(at.x(), at.y()), name);
+    return fresh ? QString() : where + " overlaps " + other->second;
+}
+
 // Empty when every visible label's text is drawn whole inside its place and the window, off
 // the boxes and the button, and no two texts share a pixel; else the first fault.
 inline QString TextFault(const QWidget& window) {
@@ -140,18 +158,9 @@ inline QString TextFault(const QWidget& window) {
                 if (qAlpha(text.pixel(x, y)) <= 60) {
                     continue;
                 }
-                const QString at = QString("%1 at %2,%3").arg(name).arg(x).arg(y);
-                if (!place.contains(x, y)) {
-                    return at + " is cut off";
-                }
-                for (const QRect& control : controls) {
-                    if (control.contains(x, y)) {
-                        return at + " lies on a control";
-                    }
-                }
-                const auto [other, fresh] = owner.emplace(std::make_pair(x, y), name);
-                if (!fresh) {
-                    return at + " overlaps " + other->second;
+                QString fault = TextPixelFault(name, {x, y}, place, controls, owner);
+                if (!fault.isEmpty()) {
+                    return fault;
                 }
             }
         }

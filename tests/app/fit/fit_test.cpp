@@ -66,7 +66,7 @@ QList<QRect> FitTest::SectionLines() const {
 }
 
 QString FitTest::Fault() const {
-    const QString texts = pixels::TextFault(*window_);
+    QString texts = pixels::TextFault(*window_);
     if (!texts.isEmpty()) {
         return texts;
     }

@@ -152,8 +152,11 @@ void CopyTest::contextMenuCopiesThroughAccessibility() {
     QCOMPARE(items,
              (QStringList{"Уравнение…", "Копировать решение", "Копировать как картинку", "Печать…",
                           "Крупнее", "Мельче", "Обычный размер", "Подробнее", "О программе"}));
-    QVERIFY(copy != nullptr && copy->actionInterface() != nullptr);
-    copy->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QAccessibleActionInterface* press = copy != nullptr ? copy->actionInterface() : nullptr;
+    if (press == nullptr) {
+        QFAIL("«Копировать решение» offers no action");
+    }
+    press->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(QApplication::clipboard()->text(), kInitialSolution);
     QTRY_VERIFY(!menu->isVisible());
 }
@@ -240,7 +243,7 @@ QImage CopyTest::Unfocused() {
     if (focused != nullptr) {
         focused->clearFocus();
     }
-    const QImage image = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage image = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
     if (focused != nullptr) {
         focused->setFocus();
     }

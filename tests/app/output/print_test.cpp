@@ -280,13 +280,17 @@ void PrintTest::printActionOpensTheDialog() {
         }
     };
     QVERIFY(!print->isEnabled());
-    QTimer::singleShot(0, closeDialog);
+    // A timer of the test's own: the analyzer cannot follow singleShot's ownership of a functor.
+    QTimer closer;
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, closeDialog);
+    closer.start(0);
     QTest::keyClick(Find("Text1"), Qt::Key_P, Qt::ControlModifier);
     QTest::qWait(10);
     QVERIFY(!opened);
     Solve("1", "7", "12");
     QVERIFY(print->isEnabled());
-    QTimer::singleShot(0, closeDialog);
+    closer.start(0);
     QTest::keyClick(Find("Text1"), Qt::Key_P, Qt::ControlModifier);
     QVERIFY(opened);
 }

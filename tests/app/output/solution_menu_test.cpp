@@ -24,7 +24,9 @@ class SolutionMenuTest : public QObject {
 
 void SolutionMenuTest::copyingAndPrintingWaitForASolution() {
     QWidget window;
-    auto* menu = new SolutionMenu(&window);
+    // A child on the stack: it leaves its parent before the parent goes.
+    SolutionMenu child(&window);
+    SolutionMenu* menu = &child;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QSignalSpy copied(menu->CopyText(), &QAction::triggered);

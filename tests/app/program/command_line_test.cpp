@@ -73,10 +73,12 @@ void CommandLineTest::eachArgumentIsAnsweredOrPassedOn() {
     QFETCH(QString, out);
     QFETCH(QString, err);
     std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(arguments.size()));
     for (const QString& argument : arguments) {
         texts.push_back(argument.toStdString());
     }
     std::vector<const char*> pointers;
+    pointers.reserve(texts.size());
     for (const std::string& text : texts) {
         pointers.push_back(text.c_str());
     }

@@ -604,11 +604,11 @@ TEST(ReadEquation, ReadsTheWorstTextsWithinAMillisecond) {
     }
     std::string nested = "x";
     for (int i = 0; i < kDeepestBrackets; ++i) {
-        nested = "(" + nested + "-1e-20)²";
+        nested = "(" + std::move(nested) + "-1e-20)²";
     }
     std::string constants = "1e20";
     for (int i = 0; i < kDeepestBrackets; ++i) {
-        constants = "(" + constants + "/1e-20)²";
+        constants = "(" + std::move(constants) + "/1e-20)²";
     }
     std::string factors;
     while (factors.size() + 20 < kLongestEquation) {

@@ -53,7 +53,7 @@ TEST(ExactRoots, TextbookEquationsShowTheBooksRoots) {
         const std::string b = Decimal(-a * (k1 + k2), 2, typed);
         const std::string c = Decimal(a * k1 * k2, 4, typed);
         press.Type(std::to_string(a), b, c).Solve();
-        SCOPED_TRACE("«" + std::to_string(a) + "», «" + b + "», «" + c + "»");
+        SCOPED_TRACE(testing::Message() << "«" << a << "», «" << b << "», «" << c << "»");
         ASSERT_EQ(press["Label11"], Decimal(std::max(k1, k2), 2, written));
         ASSERT_EQ(press["Label13"], Decimal(std::min(k1, k2), 2, written));
     }
