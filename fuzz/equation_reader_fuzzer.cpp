@@ -9,6 +9,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +20,8 @@
 
 #include "solver/notation/equation_text.h"
 #include "solver/reading/equation_reader.h"
+#include "solver/reading/typed_characters.h"
+#include "window/utf8_sequence.h"
 
 namespace {
 
@@ -213,9 +216,8 @@ bool Same(const EquationReading& one, const EquationReading& other) {
 void CheckReadsBack(const std::string& line, const EquationReading& reading) {
     using Fault = EquationReading::Fault;
     const EquationReading back = torvilek::ReadEquation(line);
-    if (back.fault == Fault::NumberSize || back.fault == Fault::TooLong ||
-        back.fault == Fault::Power) {
-        return;  // grown numbers, a long line, or a cube on the way
+    if (back.fault == Fault::NumberSize || back.fault == Fault::TooLong) {
+        return;  // grown numbers or a long line
     }
     if (!back.Read() || !Same(back, reading)) {
         Fail(("a line of the working read back otherwise: " + back.reason).c_str(), line, reading);
@@ -227,6 +229,15 @@ void CheckAnyText(const std::string& text) {
     if (!reading.Read()) {
         if (reading.reason.empty()) {
             Fail("a refusal without a reason", text, reading);
+        }
+        // A reason quotes only what the pupil sees.
+        const std::vector<torvilek::TypedCharacter> shown =
+            torvilek::TypedCharacters(reading.reason);
+        if (shown.size() != torvilek::Utf8CharacterCount(reading.reason) ||
+            std::any_of(shown.begin(), shown.end(), [](const torvilek::TypedCharacter& c) {
+                return !torvilek::IsShown(c.code);
+            })) {
+            Fail("a reason that quotes an invisible character", text, reading);
         }
         return;
     }

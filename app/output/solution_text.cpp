@@ -1,7 +1,10 @@
 #include "app/output/solution_text.h"
 
 #include <QStringList>
+#include <optional>
+#include <string>
 
+#include "solver/reading/typed_characters.h"
 #include "window/working_rows.h"
 
 namespace torvilek {
@@ -20,15 +23,8 @@ bool Shown(const WindowModel& model, const char* name) {
 
 // Digits as superscripts, so «7²» reads as on the window; anything else after a caret.
 QString Superscript(const QString& text) {
-    static constexpr char16_t kDigits[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
-    QString raised;
-    for (const QChar character : text) {
-        if (character < u'0' || character > u'9') {
-            return '^' + text;
-        }
-        raised += QChar(kDigits[character.unicode() - u'0']);
-    }
-    return raised;
+    const std::optional<std::string> raised = Superscripted(text.toStdString());
+    return raised ? QString::fromStdString(*raised) : '^' + text;
 }
 
 QString Coefficients(const WindowModel& model, const SolvedCoefficients::Texts& texts) {

@@ -1,20 +1,17 @@
 #include "solver/notation/equation_text.h"
 
 #include <algorithm>
+#include <cassert>
+
+#include "solver/reading/typed_characters.h"
 
 namespace torvilek {
 
 namespace {
 
-constexpr std::string_view kSuperscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-
 std::string Superscript(int power) {
-    std::string digits = std::to_string(power);
-    std::string text;
-    for (const char digit : digits) {
-        text += kSuperscripts[digit - '0'];
-    }
-    return text;
+    assert(power >= 0);
+    return *Superscripted(std::to_string(power));
 }
 
 // The unsigned part of a term: «5x²», «x», «(1/3)x», «0,5», «3(x - 1)».

@@ -1,12 +1,10 @@
 #include "solver/reading/coefficient_reader.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <string>
 
 #include "solver/numbers/rounded_decimal.h"
-#include "window/utf8_sequence.h"
 
 namespace torvilek {
 
@@ -14,165 +12,73 @@ namespace {
 
 using Kind = CoefficientReading::Kind;
 
-// The typed text is first rewritten in a small alphabet of its own: digits, ' ' for every blank,
-// '-' for every minus, '+', ',', '.', '/', '(', ')', 'E' for every exponent mark, a byte from
-// kVulgarBase on for each vulgar fraction character, and '?' for anything else.
-constexpr char kOther = '?';
-constexpr char kVulgarBase = '\x01';
-
-struct VulgarFraction {
-    char32_t character;
-    int numerator;
-    int denominator;
-};
-
-constexpr std::array<VulgarFraction, 18> kVulgar = {{
-    {U'\u00BD', 1, 2},
-    {U'\u2153', 1, 3},
-    {U'\u2154', 2, 3},
-    {U'\u00BC', 1, 4},
-    {U'\u00BE', 3, 4},
-    {U'\u2155', 1, 5},
-    {U'\u2156', 2, 5},
-    {U'\u2157', 3, 5},
-    {U'\u2158', 4, 5},
-    {U'\u2159', 1, 6},
-    {U'\u215A', 5, 6},
-    {U'\u215B', 1, 8},
-    {U'\u215C', 3, 8},
-    {U'\u215D', 5, 8},
-    {U'\u215E', 7, 8},
-    {U'\u2150', 1, 7},
-    {U'\u2151', 1, 9},
-    {U'\u2152', 1, 10},
-}};
-
-constexpr std::array<char32_t, 11> kBlankCharacters = {U' ',      U'\t',     U'\n',     U'\r',
-                                                       U'\u00A0', U'\u202F', U'\u2009', U'\u2007',
-                                                       U'\u2028', U'\u2029', U'\u3000'};
-// Characters a web page or a word processor leaves in a paste without showing them.
-constexpr std::array<char32_t, 6> kInvisible = {U'\u200B', U'\u200C', U'\u200D',
-                                                U'\u2060', U'\uFEFF', U'\u00AD'};
-constexpr std::array<char32_t, 9> kMinusCharacters = {
-    U'-', U'\u2212', U'\u2013', U'\u2010', U'\u2011', U'\u2012', U'\u2014', U'\uFE63', U'\uFF0D'};
-constexpr std::array<char32_t, 6> kExponentMarks = {U'e',      U'E',      U'\u0435',
-                                                    U'\u0415', U'\uFF45', U'\uFF25'};
-constexpr char32_t kFullWidthOffset = U'\uFF01' - U'!';
 // Exponents beyond this cannot matter: the readable orders are far inside it.
 constexpr long kExponentCap = 1'000'000'000'000L;
 // A number alone is too large from 10^309 on, and is known so before it is built.
 constexpr long kLargestDoubleOrder = 308;
 
-template <std::size_t N>
-bool IsOneOf(char32_t c, const std::array<char32_t, N>& set) {
-    return std::find(set.begin(), set.end(), c) != set.end();
-}
-
-char32_t Decode(std::string_view text, std::size_t pos, std::size_t length) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
-    if (length == 1) {
-        return byte(0);
-    }
-    char32_t c = byte(0) & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        c = (c << 6) | (byte(i) & 0x3F);
-    }
-    return c;
-}
-
-// One character in the reader's alphabet, or '\0' for one that is ignored.
-char Plain(char32_t c) {
-    if (IsOneOf(c, kInvisible)) {
-        return '\0';
-    }
-    if (IsOneOf(c, kBlankCharacters)) {
-        return ' ';
-    }
-    if (IsOneOf(c, kMinusCharacters)) {
-        return '-';
-    }
-    if (IsOneOf(c, kExponentMarks)) {
-        return 'E';
-    }
-    for (std::size_t i = 0; i < kVulgar.size(); ++i) {
-        if (kVulgar[i].character == c) {
-            return static_cast<char>(kVulgarBase + static_cast<char>(i));
-        }
-    }
-    if (c >= U'\uFF01' && c <= U'\uFF5E') {
-        c -= kFullWidthOffset;  // full-width forms of the plain characters
-    }
-    if ((c >= U'0' && c <= U'9') || c == U'+' || c == U',' || c == U'.' || c == U'/' || c == U'(' ||
-        c == U')') {
-        return static_cast<char>(c);
-    }
-    return kOther;
-}
-
-std::string Normalised(std::string_view text) {
-    std::string plain;
-    plain.reserve(text.size());
-    for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t length = Utf8SequenceLength(text, pos);
-        if (length == 0) {
-            plain.push_back(kOther);
-            ++pos;
-            continue;
-        }
-        if (const char c = Plain(Decode(text, pos, length)); c != '\0') {
-            plain.push_back(c);
-        }
-        pos += length;
-    }
-    return plain;
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
+// A place in the typed characters, between `from` and `end`, that the productions move along; a
+// production that does not match puts it back where it began.
 class Cursor {
   public:
-    explicit Cursor(std::string_view text) : text_(text) {}
+    Cursor(const std::vector<TypedCharacter>& characters, std::size_t from, std::size_t end)
+        : characters_(characters), pos_(from), end_(end) {}
 
-    bool AtEnd() const { return pos_ == text_.size(); }
-    bool AtDigit() const { return !AtEnd() && IsDigit(text_[pos_]); }
-    char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
+    std::size_t Pos() const { return pos_; }
+    void Seek(std::size_t pos) { pos_ = pos; }
+    bool AtEnd() const { return pos_ == end_; }
+    char32_t Peek() const { return AtEnd() ? U'\0' : characters_[pos_].code; }
+    bool AtDigit() const { return IsDigit(Peek()); }
 
-    bool Take(char c) {
-        if (!AtEnd() && text_[pos_] == c) {
+    bool Take(char32_t c) {
+        if (!AtEnd() && Peek() == c) {
             ++pos_;
             return true;
         }
         return false;
     }
+    bool TakeMinus() {
+        if (!AtEnd() && IsMinus(Peek())) {
+            ++pos_;
+            return true;
+        }
+        return false;
+    }
+    bool TakeSeparator() { return Take(U',') || Take(U'.'); }
     // True when at least one blank was skipped.
     bool SkipBlanks() {
         const std::size_t start = pos_;
-        while (Take(' ')) {
+        while (!AtEnd() && IsBlank(Peek())) {
+            ++pos_;
         }
         return pos_ > start;
     }
-    std::string_view Digits() {
-        const std::size_t start = pos_;
+    std::string Digits() {
+        std::string digits;
         while (AtDigit()) {
+            digits += static_cast<char>(Peek());
             ++pos_;
         }
-        return text_.substr(start, pos_ - start);
+        return digits;
     }
-    // Blanks followed by a digit: the start of another group of three.
-    bool TakeGroupBlank() {
+    // Blanks and a group of digits after them; nothing taken unless `fits` takes the group.
+    template <typename Fits>
+    std::optional<std::string> TakeGroup(Fits fits) {
         const std::size_t start = pos_;
         if (SkipBlanks() && AtDigit()) {
-            return true;
+            std::string group = Digits();
+            if (fits(group)) {
+                return group;
+            }
         }
         pos_ = start;
-        return false;
+        return std::nullopt;
     }
 
   private:
-    std::string_view text_;
-    std::size_t pos_ = 0;
+    const std::vector<TypedCharacter>& characters_;
+    std::size_t pos_;
+    std::size_t end_;
 };
 
 // A decimal number as typed: its sign, its digits without separators, the power of ten of the
@@ -190,56 +96,89 @@ std::string WithoutLeadingZeros(std::string_view digits) {
     return first == std::string_view::npos ? "0" : std::string(digits.substr(first));
 }
 
-// A sign and the blanks after it; true for a minus.
+// sign = ( "+" | minus ) blank*
+// True for a minus; nothing taken when there is no sign.
 bool TakeSign(Cursor& cursor) {
-    const bool minus = cursor.Take('-');
-    if (minus || cursor.Take('+')) {
+    const bool minus = cursor.TakeMinus();
+    if (minus || cursor.Take(U'+')) {
         cursor.SkipBlanks();
     }
     return minus;
 }
 
-// Digits after the separator: groups of three from it on, the last group may be shorter.
-std::optional<std::string> FractionDigits(Cursor& cursor) {
-    std::string digits(cursor.Digits());
+// whole = digit+ | lead ( blank+ group )+
+// lead  = one to three digits, the first not 0;    group = three digits
+// A group that does not fit ends the whole part before its blanks.
+std::string WholeDigits(Cursor& cursor) {
+    std::string whole = cursor.Digits();
+    if (whole.empty() || whole.size() > 3 || whole.front() == '0') {
+        return whole;
+    }
+    while (const auto group =
+               cursor.TakeGroup([](const std::string& digits) { return digits.size() == 3; })) {
+        whole += *group;
+    }
+    return whole;
+}
+
+// fraction-digits = digit* ( blank+ group )*
+// where each group comes after one of three and has one to three digits.
+std::string FractionDigits(Cursor& cursor) {
+    std::string digits = cursor.Digits();
     std::size_t last = digits.size();
-    while (cursor.TakeGroupBlank()) {
-        const std::string_view group = cursor.Digits();
-        if (last != 3 || group.size() > 3) {
-            return std::nullopt;
+    while (last == 3) {
+        const auto group =
+            cursor.TakeGroup([](const std::string& typed) { return typed.size() <= 3; });
+        if (!group) {
+            break;
         }
-        digits.append(group);
-        last = group.size();
+        digits += *group;
+        last = group->size();
     }
     return digits;
 }
 
-std::optional<TypedDecimal> ReadTypedDecimal(Cursor& cursor) {
+// exponent = mark ( "+" | minus )? digit+
+// The mark of the unknown is no mark; nothing taken unless digits follow.
+bool TakeExponent(Cursor& cursor, const NumberRules& rules, TypedDecimal& typed) {
+    const std::size_t start = cursor.Pos();
+    const char32_t mark = cursor.Peek();
+    if (!IsExponentMark(mark) || mark == rules.unknown) {
+        return false;
+    }
+    cursor.Seek(start + 1);
+    const bool minus = cursor.TakeMinus();
+    const bool plus = !minus && cursor.Take(U'+');
+    const std::string digits = cursor.Digits();
+    if (digits.empty()) {
+        cursor.Seek(start);
+        return false;
+    }
+    long exponent = 0;
+    for (const char digit : digits) {
+        exponent = std::min(exponent * 10 + (digit - '0'), kExponentCap);
+    }
+    typed.scale += minus ? -exponent : exponent;
+    typed.spelling += std::string("E") +
+                      (minus  ? "-"
+                       : plus ? "+"
+                              : "") +
+                      WithoutLeadingZeros(digits);
+    return true;
+}
+
+// decimal = whole ( separator fraction-digits )? exponent? | separator fraction-digits exponent?
+// with a digit in it somewhere; the cursor stays put when there is none.
+std::optional<TypedDecimal> ReadUnsignedDecimal(Cursor& cursor, const NumberRules& rules) {
+    const std::size_t start = cursor.Pos();
     TypedDecimal typed;
-    typed.negative = TakeSign(cursor);
-    const std::string_view first = cursor.Digits();
-    std::string whole(first);
-    bool grouped = false;
-    while (cursor.TakeGroupBlank()) {
-        const std::string_view group = cursor.Digits();
-        if (group.size() != 3) {
-            return std::nullopt;
-        }
-        whole.append(group);
-        grouped = true;
-    }
-    if (grouped && first.size() > 3) {
-        return std::nullopt;
-    }
+    const std::string whole = WholeDigits(cursor);
     std::string fraction;
-    if (cursor.Take(',') || cursor.Take('.')) {
-        std::optional<std::string> digits = FractionDigits(cursor);
-        if (!digits) {
-            return std::nullopt;
-        }
-        fraction = std::move(*digits);
+    if (cursor.TakeSeparator()) {
+        fraction = FractionDigits(cursor);
     }
     if (whole.empty() && fraction.empty()) {
+        cursor.Seek(start);
         return std::nullopt;
     }
     typed.spelling = WithoutLeadingZeros(whole);
@@ -248,23 +187,16 @@ std::optional<TypedDecimal> ReadTypedDecimal(Cursor& cursor) {
     }
     typed.digits = whole + fraction;
     typed.scale = -static_cast<long>(fraction.size());
-    if (cursor.Take('E')) {
-        const bool minus = cursor.Take('-');
-        const bool plus = !minus && cursor.Take('+');
-        const std::string_view digits = cursor.Digits();
-        if (digits.empty()) {
-            return std::nullopt;
-        }
-        long exponent = 0;
-        for (char digit : digits) {
-            exponent = std::min(exponent * 10 + (digit - '0'), kExponentCap);
-        }
-        typed.scale += minus ? -exponent : exponent;
-        typed.spelling += std::string("E") +
-                          (minus  ? "-"
-                           : plus ? "+"
-                                  : "") +
-                          WithoutLeadingZeros(digits);
+    TakeExponent(cursor, rules, typed);
+    return typed;
+}
+
+// signed-decimal = sign? decimal
+std::optional<TypedDecimal> ReadTypedDecimal(Cursor& cursor, const NumberRules& rules) {
+    const bool negative = TakeSign(cursor);
+    std::optional<TypedDecimal> typed = ReadUnsignedDecimal(cursor, rules);
+    if (typed) {
+        typed->negative = negative;
     }
     return typed;
 }
@@ -277,7 +209,7 @@ struct Part {
     mpq_class value;  // unsigned; 0 unless the part fits
 };
 
-Part ValueOf(const TypedDecimal& typed, long largestOrder) {
+Part ValueOf(const TypedDecimal& typed, long largestOrder, long smallestOrder = -kReadableOrders) {
     const std::size_t first = typed.digits.find_first_not_of('0');
     if (first == std::string::npos) {
         return {};
@@ -289,7 +221,7 @@ Part ValueOf(const TypedDecimal& typed, long largestOrder) {
     if (order > largestOrder) {
         return {Size::Above, 0};
     }
-    if (order < -kReadableOrders) {
+    if (order < smallestOrder) {
         return {Size::Below, 0};
     }
     mpq_class value{mpz_class(significant, 10)};
@@ -339,24 +271,26 @@ CoefficientReading Finished(CoefficientReading reading, bool negative, const std
     return reading;
 }
 
-// A decimal number, or a fraction of two.
-CoefficientReading ReadDecimalOrFraction(std::string_view text) {
-    Cursor cursor(text);
-    const std::optional<TypedDecimal> top = ReadTypedDecimal(cursor);
+CoefficientReading DecimalReading(const TypedDecimal& typed, const NumberRules& rules) {
+    const long orders = std::min(rules.orders, kLargestDoubleOrder);
+    return Finished(Quotient(ValueOf(typed, orders, -rules.orders), Part{Size::Fits, 1}),
+                    typed.negative, typed.spelling, false);
+}
+
+// box-number = signed-decimal ( blank* "/" blank* signed-decimal )?
+CoefficientReading ReadDecimalOrFraction(Cursor& cursor) {
+    const NumberRules rules;
+    const std::optional<TypedDecimal> top = ReadTypedDecimal(cursor, rules);
     if (!top) {
         return NotANumber();
     }
     cursor.SkipBlanks();
-    if (!cursor.Take('/')) {
-        if (!cursor.AtEnd()) {
-            return NotANumber();
-        }
-        return Finished(Quotient(ValueOf(*top, kLargestDoubleOrder), Part{Size::Fits, 1}),
-                        top->negative, top->spelling, false);
+    if (!cursor.Take(U'/')) {
+        return DecimalReading(*top, rules);
     }
     cursor.SkipBlanks();
-    const std::optional<TypedDecimal> bottom = ReadTypedDecimal(cursor);
-    if (!bottom || !cursor.AtEnd()) {
+    const std::optional<TypedDecimal> bottom = ReadTypedDecimal(cursor, rules);
+    if (!bottom) {
         return NotANumber();
     }
     // The parts of a fraction may be larger than a double, as long as their quotient is not.
@@ -393,22 +327,21 @@ std::string MixedSpelling(std::string_view whole, const std::string& fraction) {
     return shown == "0" ? fraction : shown + " " + fraction;
 }
 
-// A whole number, blanks and a proper fraction of whole numbers: "1 1/2".
-CoefficientReading ReadMixed(std::string_view text) {
-    Cursor cursor(text);
-    const bool negative = TakeSign(cursor);
-    const std::string_view whole = cursor.Digits();
+// mixed = sign? digit+ blank+ digit+ blank* "/" blank* digit+, the fraction proper and not 0
+CoefficientReading ReadMixed(Cursor& cursor, bool signs) {
+    const bool negative = signs && TakeSign(cursor);
+    const std::string whole = cursor.Digits();
     if (whole.empty() || !cursor.SkipBlanks()) {
         return NotANumber();
     }
-    const std::string_view top = cursor.Digits();
+    const std::string top = cursor.Digits();
     cursor.SkipBlanks();
-    if (top.empty() || !cursor.Take('/')) {
+    if (top.empty() || !cursor.Take(U'/')) {
         return NotANumber();
     }
     cursor.SkipBlanks();
-    const std::string_view bottom = cursor.Digits();
-    if (bottom.empty() || !cursor.AtEnd()) {
+    const std::string bottom = cursor.Digits();
+    if (bottom.empty()) {
         return NotANumber();
     }
     return Finished(
@@ -418,59 +351,84 @@ CoefficientReading ReadMixed(std::string_view text) {
         MixedSpelling(whole, WithoutLeadingZeros(top) + "/" + WithoutLeadingZeros(bottom)), true);
 }
 
-// A vulgar fraction character, alone or after a whole number: "½", "1½".
-CoefficientReading ReadVulgar(std::string_view text) {
-    Cursor cursor(text);
-    const bool negative = TakeSign(cursor);
-    const std::string_view whole = cursor.Digits();
+// vulgar-number = sign? ( digit+ blank* )? vulgar
+CoefficientReading ReadVulgar(Cursor& cursor, bool signs) {
+    const bool negative = signs && TakeSign(cursor);
+    const std::string whole = cursor.Digits();
     if (!whole.empty()) {
         cursor.SkipBlanks();
     }
-    const auto index = static_cast<std::size_t>(cursor.Peek() - kVulgarBase);
-    if (index >= kVulgar.size() || !cursor.Take(cursor.Peek()) || !cursor.AtEnd()) {
+    const std::optional<VulgarFraction> vulgar = Vulgar(cursor.Peek());
+    if (!vulgar || !cursor.Take(cursor.Peek())) {
         return NotANumber();
     }
-    const VulgarFraction& vulgar = kVulgar[index];
     const std::string fraction =
-        std::to_string(vulgar.numerator) + "/" + std::to_string(vulgar.denominator);
-    const Part top{Size::Fits, vulgar.numerator};
-    const Part bottom{Size::Fits, vulgar.denominator};
+        std::to_string(vulgar->numerator) + "/" + std::to_string(vulgar->denominator);
+    const Part top{Size::Fits, vulgar->numerator};
+    const Part bottom{Size::Fits, vulgar->denominator};
     return Finished(MixedValue(whole.empty() ? "0" : whole, top, bottom), negative,
                     MixedSpelling(whole, fraction), true);
 }
 
-std::string_view TrimmedBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
-bool IsMinusCharacter(std::string_view text) {
-    const std::size_t length = Utf8SequenceLength(text, 0);
-    return length != 0 && length == text.size() &&
-           IsOneOf(Decode(text, 0, length), kMinusCharacters);
-}
-
+// coefficient = blank* ( "(" blank* body blank* ")" | body )? blank*
+// body        = box-number | mixed | vulgar-number, the first that takes all of it
 CoefficientReading ReadCoefficient(std::string_view text) {
-    const std::string plain = Normalised(text);
-    std::string_view number = TrimmedBlanks(plain);
-    if (number.empty()) {
+    const std::vector<TypedCharacter> characters = TypedCharacters(text);
+    std::size_t from = 0;
+    std::size_t to = characters.size();
+    const auto trim = [&] {
+        while (from < to && IsBlank(characters[from].code)) {
+            ++from;
+        }
+        while (to > from && IsBlank(characters[to - 1].code)) {
+            --to;
+        }
+    };
+    trim();
+    if (from == to) {
         return {};
     }
-    if (number.front() == '(' && number.back() == ')' && number.size() >= 2) {
-        number = TrimmedBlanks(number.substr(1, number.size() - 2));
+    if (to - from >= 2 && characters[from].code == U'(' && characters[to - 1].code == U')') {
+        ++from;
+        --to;
+        trim();
     }
-    for (const auto read : {ReadDecimalOrFraction, ReadMixed, ReadVulgar}) {
-        CoefficientReading reading = read(number);
-        if (reading.kind != Kind::NotANumber) {
+    using Production = CoefficientReading (*)(Cursor&);
+    const Production productions[] = {
+        ReadDecimalOrFraction,
+        [](Cursor& cursor) { return ReadMixed(cursor, true); },
+        [](Cursor& cursor) { return ReadVulgar(cursor, true); },
+    };
+    for (const Production read : productions) {
+        Cursor cursor(characters, from, to);
+        CoefficientReading reading = read(cursor);
+        if (reading.kind != Kind::NotANumber && cursor.AtEnd()) {
             return reading;
         }
     }
     return NotANumber();
+}
+
+// number = decimal | mixed | vulgar-number, unsigned, the longest that begins here
+NumberAt ReadNumberAt(const std::vector<TypedCharacter>& characters, std::size_t from,
+                      const NumberRules& rules) {
+    NumberAt longest{NotANumber(), from};
+    const auto consider = [&](const Cursor& cursor, CoefficientReading reading) {
+        if (reading.kind != Kind::NotANumber && cursor.Pos() > longest.end) {
+            longest = {std::move(reading), cursor.Pos()};
+        }
+    };
+    Cursor decimal(characters, from, characters.size());
+    if (const std::optional<TypedDecimal> typed = ReadUnsignedDecimal(decimal, rules)) {
+        consider(decimal, DecimalReading(*typed, rules));
+    }
+    Cursor mixed(characters, from, characters.size());
+    consider(mixed, ReadMixed(mixed, false));
+    Cursor vulgar(characters, from, characters.size());
+    consider(vulgar, ReadVulgar(vulgar, false));
+    return longest;
 }
 
 std::string Spelling(const CoefficientReading& reading, DecimalSeparator separator) {

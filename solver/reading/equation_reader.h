@@ -2,31 +2,38 @@
 // a·x² + b·x + c = 0 with exact rational coefficients, and the steps a teacher writes to get there.
 //
 // Read: sums and differences; products, implicit («2x», «x(x - 3)», «(x + 1)(x - 2)») or with
-// «*», «·», «×»; division by a number with «/» or «:» («x²/3», «(x + 1)/2»); powers 0, 1 and 2 of
-// anything, written «²» («¹», «⁰»), «^2» or «**2»; brackets «( )» and «[ ]», nested; at most one
-// «=», none meaning «= 0». The unknown is one letter used throughout: Latin, Cyrillic or Greek;
-// the Cyrillic «х» of Russian keyboards is the Latin x. Numbers are written as the coefficient
-// boxes take them (coefficient_reader.h): either decimal separator, digit groups «1 000», an
-// exponent «1,5e3», vulgar fractions «½»; every minus («-», «−», «–» …) is a minus. Products and
-// quotients go left to right, so «1/2x» is half of x and «x/2x» is x²/2. An «e» between digits
-// is an exponent («2e3» is 2000); a mixed number is read only with a vulgar fraction («1½», not
-// «1 1/2»).
+// «*», «·», «×»; division by a number with «/» or «:» («x²/3», «(x + 1)/2»); powers 0 to
+// kHighestPower of anything, written «²» («¹», «⁰», «³» …), «^2», «^(2)», «^{2}» or «**2»;
+// brackets «( )» and «[ ]», nested, paired by what they are («（x + 1)» is a pair); at most one
+// «=», none meaning «= 0». The unknown is one letter used throughout: Latin, Cyrillic or Greek,
+// also as the mathematical letters equation editors copy («𝑥», «𝐱»); the Cyrillic «х» of Russian
+// keyboards is the Latin x. Numbers are read by the coefficient boxes' grammar
+// (coefficient_reader.h, ReadNumberAt), so they read as a box reads them: either decimal
+// separator, digit groups «1 000», an exponent «1,5e3», vulgar fractions «½», «2 ½», mixed
+// numbers «1 1/2»; every minus («-», «−», «–» …) is a minus. Products and quotients go left to
+// right, so «1/2x» is half of x and «x/2x» is x²/2. An «e» between digits is an exponent («2e3»
+// is 2000) until e is the unknown: then «5e+6» is 5e + 6. A list label at the start («а)»,
+// «1)», «1.», «№ 5.») and a full stop, semicolon or comma at the end are dropped. Places in the
+// reasons count the characters the pupil sees; an invisible one is named, never quoted.
 //   «x² − 6x = 4x − 25»     -> 1, -10, 25      «(x + 4)² = 3x + 40»  -> 1, 5, -24
 //   «х(х − 3) = 10»         -> 1, -3, -10      «x²/3 − x = 6»        -> 1, -3, -18
 //   «5 − x² = 4x»           -> 1, 4, -5        «2t² = 3t»            -> 2, -3, 0, unknown "t"
 //   «(x + 1)² = x² + 2x + 1» -> 0, 0, 0 (an identity)    «3x = 6» -> 0, 3, -6
-//   «2x² = 8» -> 1, 0, -4    «x² = x² + 1» -> 0, 0, -1
-//   «x³ = 1» -> Fault::Power    «x·x·x = 1» -> Fault::Degree, «степень уравнения 3»
+//   «2x² = 8» -> 1, 0, -4    «x² = x² + 1» -> 0, 0, -1    «2 ½x² = 8» -> 5, 0, -16
+//   «а) 3x² − 7x + 4 = 0.» -> 3, -7, 4    «x³ + x² = x³ + 1» -> 1, 0, -1
+//   «x³ = 1», «x·x·x = 1» -> Fault::Degree, «степень уравнения 3»    «x^-1» -> Fault::Power
+//   «x² = 4; x = 2» -> Fault::TwoEquations, «второе уравнение на 9-м месте …»
 //
 // The standard form is the one textbooks and answer keys write before the discriminant: whole
 // numbers, a positive a, and for a quadratic no common factor; the same roots. The steps that
 // bring the typed equation to it, in a textbook's order, are equation_reduction.h's. An equality
 // without the unknown is left as it stands, c its left side less its right.
 //
-// Limits, so that no text takes more than a millisecond: kLongestEquation characters, brackets at
-// most kDeepestBrackets deep, each number 0 or within 10^±kNumberOrders, and no term of degree
-// above kHighestPower on the way (such a term is refused, even if it would cancel). A coefficient
-// of the standard form beyond the largest double is refused: the boxes take no more.
+// Limits, so that no text takes more than a millisecond: kLongestEquation characters the pupil
+// sees, brackets at most kDeepestBrackets deep, each number 0 or within 10^±kNumberOrders, no
+// power above kHighestPower and no term of degree above it on the way (such a term is refused,
+// even if it would cancel); the degree after the reduction decides whether it is read. A
+// coefficient of the standard form beyond the largest double is refused: the boxes take no more.
 #pragma once
 
 #include <cstddef>

@@ -29,13 +29,14 @@ struct EquationReading {
         UnmatchedBracket,   // opened and not closed, closed and not opened, «(» closed by «]»
         TooDeep,            // brackets inside more than kDeepestBrackets others
         TwoLetters,         // a second letter beside the unknown
-        Power,              // a power other than 0, 1, 2
+        Power,              // a power other than 0 … kHighestPower: «x^7», «x^-1»
         DivisionByUnknown,  // «1/x», «2/(x + 1)»
         DivisionByZero,     // «x/0», «x/(2 - 2)»
         TooHighPower,       // a term of degree above kHighestPower while reading
         Degree,             // degree 3 or more after like terms are collected
         EmptySide,          // «= 5», «x² =»
         TwoEquals,          // «x = 1 = 2»
+        TwoEquations,       // «x² = 4; x = 2»: a second equation after a mark
         Misplaced,          // a sign, power or number where it cannot stand: «x + * 2», «x2»
     };
 

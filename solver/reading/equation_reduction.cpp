@@ -25,10 +25,11 @@ bool IsQuotient(const TypedPiece& piece) {
     return piece.kind == Piece::Divide || piece.kind == Piece::Ratio;
 }
 
-// A quotient, or a number typed as a fraction («½» is spelt "(1/2)").
+// A quotient, or a number typed as a fraction: «½», «1½», «1 1/2».
 bool IsFraction(const TypedPiece& piece) {
     return IsQuotient(piece) ||
-           (piece.kind == Piece::Number && piece.text.find('/') != std::string::npos);
+           (piece.kind == Piece::Number &&
+            piece.text.find_first_not_of("0123456789.E-") != std::string::npos);
 }
 
 bool IsDecimal(const TypedPiece& piece) {
@@ -107,9 +108,11 @@ TermShape ShapeOf(const TypedTerm& term, const Pieces& typed) {
                 shape.coefficient *= value;
                 ++numbers;
             }
-            shape.fraction =
-                shape.fraction || factor.divisor || std::any_of(first, last, IsFraction);
-            shape.worked = shape.worked || !PlainNumber(typed, begin, factor.end);
+            const bool fraction = std::any_of(first, last, IsFraction);
+            shape.fraction = shape.fraction || factor.divisor || fraction;
+            // Dividing by a fraction is arithmetic: «x²:½» is 2x².
+            shape.worked = shape.worked || !PlainNumber(typed, begin, factor.end) ||
+                           (factor.divisor && fraction);
             continue;
         }
         if (negative) {

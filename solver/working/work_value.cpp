@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "solver/numbers/mpfr_value.h"
-#include "solver/reading/coefficient_reader.h"
+#include "solver/reading/typed_characters.h"
 #include "solver/reading/utf8_text.h"
 
 namespace torvilek {

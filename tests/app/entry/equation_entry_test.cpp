@@ -253,7 +253,7 @@ void EquationEntryTest::refusedTextLeavesTheBoxesAsTheyWere_data() {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("reason");  // the start of what the tooltip says
     QTest::newRow("degree 3") << "x³ = 1"
-                              << "степень 3";
+                              << "степень уравнения 3";
     QTest::newRow("two letters") << "x² + y = 1"
                                  << "вторая буква «y»";
     QTest::newRow("two «=»") << "x = 1 = 2"
@@ -282,7 +282,7 @@ void EquationEntryTest::refusedTypedEquationIsSolvedAsTypedAndSaysWhy() {
     Solve("1", "x³ = 1", "12");
     QCOMPARE(Boxes(), (QStringList{"1", "x³ = 1", "12"}));
     QCOMPARE(Find<QLabel>("Label22")->text(), QString("b: не число"));
-    QVERIFY(Find<QLineEdit>("Text2")->toolTip().contains("степень 3"));
+    QVERIFY(Find<QLineEdit>("Text2")->toolTip().contains("степень уравнения 3"));
 }
 
 void EquationEntryTest::editingABoxForgetsTheEquation() {
@@ -308,7 +308,7 @@ void EquationEntryTest::dialogReadsLiveThenFillsAndSolves() {
     QCOMPARE(line->accessibleName(), QString("Уравнение"));
     QVERIFY(!solve->isEnabled());
     QTest::keyClicks(line, "x³ = 1");
-    QVERIFY2(reading->text().startsWith("степень 3"), qPrintable(reading->text()));
+    QVERIFY2(reading->text().startsWith("степень уравнения 3"), qPrintable(reading->text()));
     QCOMPARE(reading->accessibleName(), reading->text());
     QVERIFY(!solve->isEnabled());
     // The whole reason in sight, in as many lines as it takes.

@@ -48,6 +48,9 @@ void PasteTest::pasteLosesLineEndsAndInvisibleCharacters_data() {
         {"word joiner", QString(QChar(0x2060))},
         {"byte-order mark", QString(QChar(0xFEFF))},
         {"soft hyphen", QString(QChar(0x00AD))},
+        {"left-to-right mark", QString(QChar(0x200E))},
+        {"variation selector", QString(QChar(0xFE0F))},
+        {"tag beyond the basic plane", QString::fromUcs4(U"\U000E0041", 1)},
     };
     for (const auto& [name, character] : characters) {
         QTest::newRow(name) << character;

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "tests/row_name.h"
 
@@ -221,7 +222,7 @@ const SpellingRow kReadCoefficientSpellingsRows[] = {
     {"zeros after the separator", "1,000", "1", "1"},
     {"a zero after the separator", "0,50", "1/2", "0#5"},
     {"a whole number with a zero after the separator", "2,0", "2", "2"},
-    {"leading and trailing zeros in groups", "0 012,500", "25/2", "12#5"},
+    {"trailing zeros in groups", "12,500", "25/2", "12#5"},
     {"negative zero", "-0", "0", "0"},
     {"negative zero with zeros after the separator", "-0,00", "0", "0"},
     {"only zeros after a bare separator", "-,0", "0", "0"},
@@ -280,6 +281,9 @@ TEST(ReadCoefficient, LookAlikesOfTheNewSpellingsStayNotANumber) {
         {"a group of four after the separator", "0,123 4567", Kind::NotANumber},
         {"a blank after the separator", "0, 123", Kind::NotANumber},
         {"a first group of four", "1234 567", Kind::NotANumber},
+        {"a first group of 0", "0 123", Kind::NotANumber},
+        {"a first group with a leading zero", "00 123", Kind::NotANumber},
+        {"a zero group before a separator", "0 012,500", Kind::NotANumber},
         {"two signs in the denominator", "1/--2", Kind::NotANumber},
         {"a sign alone in the denominator", "1/-", Kind::NotANumber},
         {"text after a fraction", "1/2x", Kind::NotANumber},
@@ -320,14 +324,61 @@ TEST(ReadCoefficient, TheLargestDoubleIsStillANumber) {
     EXPECT_EQ(ReadCoefficient("1e-100000").kind, Kind::Number);
 }
 
-TEST(IsMinusCharacter, KnowsEveryMinusSignAlone) {
-    for (const char* minus :
-         {"-", "\u2212", "\u2013", "\u2010", "\u2011", "\u2012", "\u2014", "\uFE63", "\uFF0D"}) {
-        EXPECT_TRUE(IsMinusCharacter(minus)) << minus;
+// One number grammar: what a box reads, an equation reads from the same characters, as far as
+// the number goes.
+TEST(ReadNumberAt, ReadsTheBoxesUnsignedNumbersWhole) {
+    for (const std::string text :
+         {"7", "0,49", "1 000 000", "12 345,5", ",5", "1,5e+2", "2,0e-03", "1\u00BD", "2 \u00BE",
+          "\u215E", "1 1/2", "01 02/04", "0,123 456", "\uFF11\uFF0C\uFF15", "1\u200D5", "1e400"}) {
+        const CoefficientReading box = ReadCoefficient(text);
+        const std::vector<TypedCharacter> characters = TypedCharacters(text);
+        const NumberAt number = ReadNumberAt(characters, 0);
+        EXPECT_EQ(number.end, characters.size()) << text;
+        EXPECT_EQ(number.reading.kind, box.kind) << text;
+        EXPECT_EQ(number.reading.value, box.value) << text;
+        EXPECT_EQ(number.reading.spelling, box.spelling) << text;
     }
-    for (const char* other : {"+", "\u2015", "\u00AD", "--", "-7", "", "7", "\xE2"}) {
-        EXPECT_FALSE(IsMinusCharacter(other)) << other;
+}
+
+struct PrefixRow {
+    const char* name;
+    std::string text;
+    std::size_t end;
+    std::string value;
+    char32_t unknown = U'\0';
+};
+
+TEST(ReadNumberAt, ReadsTheLongestNumberAndStopsBeforeTheRest) {
+    const PrefixRow rows[] = {
+        {"a vulgar fraction after blanks", "2 \u00BDx\u00B2", 3, "5/2"},
+        {"a mixed number", "1 1/2x", 5, "3/2"},
+        {"groups before a letter", "12 345x", 6, "12345"},
+        {"a quotient is a division", "1/2", 1, "1"},
+        {"a group of two is not taken", "1 23", 1, "1"},
+        {"no groups after a leading zero", "0 123", 1, "0"},
+        {"an exponent", "5e+6", 4, "5000000"},
+        {"the unknown's letter is no exponent", "5e+6", 1, "5", U'e'},
+        {"another mark still is", "5E+6", 4, "5000000", U'e'},
+        {"a mark without digits", "2e\u00B2", 1, "2"},
+        {"a sign is not the number's", "-5", 0, "0"},
+    };
+    for (const PrefixRow& row : rows) {
+        const NumberAt number = ReadNumberAt(TypedCharacters(row.text), 0, {row.unknown});
+        EXPECT_EQ(number.end, row.end) << row.name;
+        if (row.end > 0) {
+            EXPECT_EQ(number.reading.value, mpq_class(row.value)) << row.name;
+        } else {
+            EXPECT_EQ(number.reading.kind, Kind::NotANumber) << row.name;
+        }
     }
+}
+
+TEST(ReadNumberAt, KnowsNumbersBeyondTheOrdersAsTooLargeOrSmall) {
+    NumberRules rules;
+    rules.orders = 21;
+    EXPECT_EQ(ReadNumberAt(TypedCharacters("1e22"), 0, rules).reading.kind, Kind::TooLarge);
+    EXPECT_EQ(ReadNumberAt(TypedCharacters("1e-99999"), 0, rules).reading.kind, Kind::TooSmall);
+    EXPECT_EQ(ReadNumberAt(TypedCharacters("1e-21"), 0, rules).reading.kind, Kind::Number);
 }
 
 }  // namespace

@@ -30,6 +30,14 @@ void PrintTo(const ReadRow& row, std::ostream* out) {
     *out << row.name;
 }
 
+std::string Repeated(const std::string& text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
+
 const ReadRow kReadRows[] = {
     {"terms on both sides", "x² − 6x = 4x − 25", "1", "-10", "25"},
     {"square of a bracket", "(x + 4)² = 3x + 40", "1", "5", "-24"},
@@ -74,6 +82,42 @@ const ReadRow kReadRows[] = {
     {"blanks and invisible characters", " x\u200B²\u00A0=\t4 ", "1", "0", "-4"},
     {"full-width digits", "x² = ４", "1", "0", "-4"},
     {"no unknown at all", "2 = 2", "0", "0", "0"},
+    // A number reads as the box reads it, and the characters as the pupil sees them.
+    {"whole and a spaced vulgar fraction", "2 ½x² = 8", "5", "0", "-16"},
+    {"mixed number", "1 1/2x² = 6", "1", "0", "-4"},
+    {"mixed number after a sign", "x² − 2 3/4 = 0", "4", "0", "-11"},
+    {"digit groups before the unknown", "x² = 12 345x", "1", "-12345", "0"},
+    {"full-width bracket closed by a plain one", "（x + 1)² = 4", "1", "2", "-3"},
+    {"full-width square brackets", "［x + 1］ = 2", "0", "1", "-1"},
+    {"e the unknown, then no exponent", "e² − 5e+6 = 0", "1", "-5", "6", "e"},
+    {"e the unknown after a number", "2e² = 3e−1", "2", "-3", "1", "e"},
+    {"an exponent before any letter", "5e+6x = 1", "0", "5000000", "-1"},
+    {"the smallest number allowed", "1e-20x² = 1", "1", "0", "-100000000000000000000"},
+    {"a direction mark", "x\u200E² = 4", "1", "0", "-4"},
+    {"invisible characters beyond the length", Repeated("\u200B", 300) + "x = 1", "0", "1", "-1"},
+    {"mathematical italic x", "5\U0001D465² = 9\U0001D465 + 2", "5", "-9", "-2"},
+    {"mathematical bold italic and bold x", "\U0001D499² = \U0001D431", "1", "-1", "0"},
+    {"mathematical digits", "x² = \U0001D7D2", "1", "0", "-4"},
+    // Powers above 2 on the way: the degree after the reduction decides.
+    {"cubes that cancel typed", "x³ + x² = x³ + 1", "1", "0", "-1"},
+    {"caret cubes that cancel", "x^3 + 2x = x^3 + x²", "1", "-2", "0"},
+    {"cube of a bracket", "(x + 1)³ = x³ + 3x² + 3x + 1", "0", "0", "0"},
+    {"power in round brackets", "x^(2) = 4", "1", "0", "-4"},
+    {"power in braces", "x^{2} = 4", "1", "0", "-4"},
+    {"power with blanks and a plus", "x ^ ( +2 ) = 4", "1", "0", "-4"},
+    {"power 6 of a number", "2^6x = 1", "0", "64", "-1"},
+    // A line from a numbered list.
+    {"full stop at the end", "3x² − 7x + 4 = 0.", "3", "-7", "4"},
+    {"semicolon at the end", "x² − 5x + 6 = 0;", "1", "-5", "6"},
+    {"comma and blanks at the end", "x² = 4x , ", "1", "-4", "0"},
+    {"Cyrillic letter label", "а) 3x² − 7x + 4 = 0", "3", "-7", "4"},
+    {"Latin letter label", "b)x² = 1", "1", "0", "-1"},
+    {"number label and a semicolon", "1) x² − 4 = 0;", "1", "0", "-4"},
+    {"number label with a full stop", " 12. x² = 9", "1", "0", "-9"},
+    {"numero label", "№ 5. 2x² + x − 1 = 0", "2", "1", "-1"},
+    {"numero label closed up", "№5. x² = x", "1", "-1", "0"},
+    {"numero label without a full stop", "№ 17 x² = 2x.", "1", "-2", "0"},
+    {"a decimal is no label", "1.5 x² = 6", "1", "0", "-4"},
 };
 
 class ReadEquationRows : public ::testing::TestWithParam<ReadRow> {};
@@ -118,10 +162,45 @@ const RefusalRow kRefusalRows[] = {
      "вторая буква «y» на 6-м месте: неизвестное должно быть одно, а уже есть «x»"},
     {"capital is another letter", "x² = X", Fault::TwoLetters, 6,
      "вторая буква «X» на 6-м месте: неизвестное должно быть одно, а уже есть «x»"},
-    {"cube", "x³ = 8", Fault::Power, 2, "степень 3 на 2-м месте: читаются степени 0, 1 и 2"},
-    {"caret cube", "x^3 = 8", Fault::Power, 2, "степень 3 на 2-м месте: читаются степени 0, 1 и 2"},
+    {"bracket closed by the other kind, folded", "（x + 1］ = 2", Fault::UnmatchedBracket, 7,
+     "скобка «］» на 7-м месте закрывает «（» с 1-го места"},
+    {"square bracket closed by a full-width round one", "［x + 1） = 2", Fault::UnmatchedBracket, 7,
+     "скобка «）» на 7-м месте закрывает «［» с 1-го места"},
+    {"cube", "x³ = 8", Fault::Degree, 0,
+     "степень уравнения 3: читаются уравнения не выше второй степени"},
+    {"caret cube", "x^3 = 8", Fault::Degree, 0,
+     "степень уравнения 3: читаются уравнения не выше второй степени"},
     {"power 10", "(x + 1)^10 = 8", Fault::Power, 8,
-     "степень 10 на 8-м месте: читаются степени 0, 1 и 2"},
+     "степень 10 на 8-м месте: читаются степени от 0 до 6"},
+    {"power past every limit", "x^99999999999999999999 = 1", Fault::Power, 2,
+     "степень 99999999999999999999 на 2-м месте: читаются степени от 0 до 6"},
+    {"negative power", "x^-1 = 2", Fault::Power, 2,
+     "степень -1 на 2-м месте: читаются степени от 0 до 6"},
+    {"negative superscript power", "x⁻¹ = 2", Fault::Power, 2,
+     "степень -1 на 2-м месте: читаются степени от 0 до 6"},
+    {"power in brackets not closed", "x^(2 = 4", Fault::UnmatchedBracket, 3,
+     "скобка «(» на 3-м месте не закрыта"},
+    {"a zero-width space not counted", "\u200Bx³³ = 1", Fault::Power, 2,
+     "степень 33 на 2-м месте: читаются степени от 0 до 6"},
+    {"soft hyphens not counted", "x\u00AD\u00AD\u00AD + y = 1", Fault::TwoLetters, 5,
+     "вторая буква «y» на 5-м месте: неизвестное должно быть одно, а уже есть «x»"},
+    {"an invisible character not quoted", "x\x01 = 1", Fault::UnknownCharacter, 2,
+     "невидимый знак на 2-м месте"},
+    {"a number inside the soft hyphens quoted as seen", "x = 1\u00AD,2,3", Fault::NotANumber, 5,
+     "не число «1,2,3» на 5-м месте"},
+    {"a line end inside a number quoted as a space", "x = 2\n3", Fault::NotANumber, 5,
+     "не число «2 3» на 5-м месте"},
+    {"a first group of 0", "x² = 0 123", Fault::NotANumber, 6, "не число «0 123» на 6-м месте"},
+    {"a first group with a leading zero", "x² = 00 123", Fault::NotANumber, 6,
+     "не число «00 123» на 6-м месте"},
+    {"two equations after a semicolon", "x² = 4; x = 2", Fault::TwoEquations, 9,
+     "второе уравнение на 9-м месте: читается одно уравнение"},
+    {"two equations after a comma", "x² − 4 = 0, x² = 9.", Fault::TwoEquations, 13,
+     "второе уравнение на 13-м месте: читается одно уравнение"},
+    {"the first fault named, not the lexer's later one", "x + * 2 = 5%", Fault::Misplaced, 5,
+     "знак «*» на 5-м месте стоит не на своём месте"},
+    {"a label's place counted", "а) x² + 5% = 0.", Fault::UnknownCharacter, 10,
+     "непонятный знак «%» на 10-м месте"},
     {"caret without a power", "x^ = 8", Fault::Misplaced, 2, "после «^» на 2-м месте нет степени"},
     {"zero to the power 0", "x + 0⁰ = 8", Fault::Power, 6, "нуль в степени 0 на 6-м месте"},
     {"division by the unknown", "1/x = 2", Fault::DivisionByUnknown, 2,
@@ -283,9 +362,14 @@ const StepsRow kStepsRows[] = {
     {"a vulgar fraction, then a common factor",
      "1½x² = 6",
      kComma,
-     {"(3/2)x² = 6", "3x² = 12", "3x² - 12 = 0", "x² - 4 = 0"},
+     {"1½x² = 6", "3x² = 12", "3x² - 12 = 0", "x² - 4 = 0"},
      {StepKind::Multiplied, StepKind::MovedLeft, StepKind::Divided},
      {"2", "3"}},
+    {"a division by a fraction worked out",
+     "x² : ½ = 1",
+     kComma,
+     {"x²:½ = 1", "2x² = 1", "2x² - 1 = 0"},
+     {StepKind::Expanded, StepKind::MovedLeft}},
     {"negative a",
      "5 − x² = 4x",
      DecimalSeparator::Point,
@@ -378,21 +462,17 @@ TEST_P(ReductionSteps, WriteTheLinesATeacherWrites) {
 TEST(ReadEquation, WritesTheReadingInOneLine) {
     EXPECT_EQ(WriteReadingLine(ReadEquation("5x² = 9x + 2"), DecimalSeparator::Comma),
               "a = 5, b = -9, c = -2");
-    EXPECT_EQ(WriteReadingLine(ReadEquation("x³ = 1"), DecimalSeparator::Comma),
-              "степень 3 на 2-м месте: читаются степени 0, 1 и 2");
-}
-
-bool HasCube(const std::vector<EquationTerm>& terms) {
-    return std::any_of(terms.begin(), terms.end(), [](const auto& term) { return term.power > 2; });
+    EXPECT_EQ(WriteReadingLine(ReadEquation("x^7 = 1"), DecimalSeparator::Comma),
+              "степень 7 на 2-м месте: читаются степени от 0 до 6");
 }
 
 // Every line of the working reads back as the same equation: none of them changes it, and the
-// working from each line on is the same. A line with a cube on the way cannot be typed.
+// working from each line on is the same.
 void ExpectLinesReadBack(const EquationReading& reading, const std::string& context) {
     std::vector<std::string> lines = {WriteTypedEquation(reading.typed, DecimalSeparator::Comma)};
     for (const ReductionStep& step : reading.steps) {
         const SchoolText line = WriteReductionStep(step, reading.unknown, DecimalSeparator::Comma);
-        if (line.exact && !HasCube(step.left) && !HasCube(step.right)) {
+        if (line.exact) {
             lines.push_back(line.text);
         }
     }
