@@ -98,9 +98,16 @@ OneNotation NotationOf(const ReductionStep& step) {
     return notation;
 }
 
-SchoolStyle LineStyle(const ReductionStep& step, DecimalSeparator separator) {
+SchoolStyle LineStyle(const ReductionStep& step, std::string_view unknown,
+                      DecimalSeparator separator) {
     const OneNotation notation = NotationOf(step);
-    return step.fractions ? notation.FractionStyle(separator) : notation.Style(separator);
+    SchoolStyle style =
+        step.fractions ? notation.FractionStyle(separator) : notation.Style(separator);
+    // The exponent marks the readers take, Latin and Cyrillic.
+    for (const std::string_view mark : {"e", "E", "е", "Е"}) {
+        style.exponents = style.exponents && unknown != mark;
+    }
+    return style;
 }
 
 SchoolText WriteTerms(const std::vector<EquationTerm>& terms, std::string_view unknown,
@@ -136,7 +143,7 @@ SchoolText WriteReductionStep(const ReductionStep& step, std::string_view unknow
 
 SchoolText WriteReductionStep(const ReductionStep& step, std::string_view unknown,
                               DecimalSeparator separator) {
-    return WriteReductionStep(step, unknown, LineStyle(step, separator));
+    return WriteReductionStep(step, unknown, LineStyle(step, unknown, separator));
 }
 
 std::string WriteReadingLine(const EquationReading& reading, DecimalSeparator separator) {

@@ -32,9 +32,11 @@ std::string WriteTypedPieces(const std::vector<TypedPiece>& pieces, DecimalSepar
 // number both sides are multiplied or divided by, as each line of the section is (OneNotation).
 OneNotation NotationOf(const ReductionStep& step);
 // The style the line is written in: its one notation, in fractions where the pupil typed only
-// fractions (ReductionStep::fractions) and they fit.
+// fractions (ReductionStep::fractions) and they fit; no E-notation beside an unknown named «e»,
+// where «9E-5» would read as 9E - 5.
 //   «2/5·t² = 1» -> «2t² - 5 = 0» after «Умножим обе части на 5», never «0,4t²»
-SchoolStyle LineStyle(const ReductionStep& step, DecimalSeparator separator);
+SchoolStyle LineStyle(const ReductionStep& step, std::string_view unknown,
+                      DecimalSeparator separator);
 
 // Terms joined by their signs, each number in the given style; no terms is «0».
 //   {{-1, 2}, {4, 0}} -> «-x² + 4»

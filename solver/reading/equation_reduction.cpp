@@ -80,56 +80,82 @@ struct TermShape {
     bool worked = false;
 };
 
-TermShape ShapeOf(const TypedTerm& term, const Pieces& typed) {
-    TermShape shape;
-    shape.coefficient = term.negative ? -1 : 1;
-    int numbers = 0;
-    int divisors = 0;
-    int letters = 0;
-    for (const TypedTerm::Factor& factor : term.factors) {
+// The shape of a term as its factors come, counted for what is notation and what arithmetic.
+class ShapeReader {
+  public:
+    ShapeReader(const Pieces& typed, bool negative) : typed_(typed) {
+        shape_.coefficient = negative ? -1 : 1;
+    }
+
+    void Add(const TypedTerm::Factor& factor) {
         std::size_t begin = factor.begin;
         bool negative = false;
-        while (begin < factor.end && IsSign(typed[begin])) {
-            negative = negative != (typed[begin].kind == Piece::Minus);
+        while (begin < factor.end && IsSign(typed_[begin])) {
+            negative = negative != (typed_[begin].kind == Piece::Minus);
             ++begin;
         }
         assert(begin < factor.end);  // a sign is followed by its factor
-        const auto first = typed.begin() + static_cast<std::ptrdiff_t>(begin);
-        const auto last = typed.begin() + static_cast<std::ptrdiff_t>(factor.end);
+        const auto first = typed_.begin() + static_cast<std::ptrdiff_t>(begin);
+        const auto last = typed_.begin() + static_cast<std::ptrdiff_t>(factor.end);
         const bool unknown = std::any_of(
             first, last, [](const TypedPiece& piece) { return piece.kind == Piece::Unknown; });
         // A divisor is a number: the parser refuses a division by the unknown.
         if (!unknown || factor.divisor) {
-            const mpq_class value = factor.value.empty() ? mpq_class(0) : factor.value[0];
-            if (factor.divisor) {
-                shape.coefficient /= value;
-                ++divisors;
-            } else {
-                shape.coefficient *= value;
-                ++numbers;
-            }
-            const bool fraction = std::any_of(first, last, IsFraction);
-            shape.fraction = shape.fraction || factor.divisor || fraction;
-            // Dividing by a fraction is arithmetic: «x²:½» is 2x².
-            shape.worked = shape.worked || !PlainNumber(typed, begin, factor.end) ||
-                           (factor.divisor && fraction);
-            continue;
+            AddNumber(factor, begin);
+            return;
         }
         if (negative) {
-            shape.coefficient = -shape.coefficient;
+            shape_.coefficient = -shape_.coefficient;
         }
         if (first->kind == Piece::Unknown) {
             const int power = last - first == 1 ? 1 : (first + 1)->power;
-            shape.power += power;
-            shape.worked = shape.worked || power == 0;
-            ++letters;
+            shape_.power += power;
+            shape_.worked = shape_.worked || power == 0;
+            ++letters_;
         } else {
-            shape.brackets.emplace_back(first, last);
+            shape_.brackets.emplace_back(first, last);
         }
     }
-    shape.worked =
-        shape.worked || !shape.brackets.empty() || letters > 1 || numbers > 1 || divisors > 1;
-    return shape;
+
+    TermShape Shape() && {
+        shape_.worked = shape_.worked || !shape_.brackets.empty() || letters_ > 1 || numbers_ > 1 ||
+                        divisors_ > 1;
+        return std::move(shape_);
+    }
+
+  private:
+    // Its value, its sign included, multiplies or divides the coefficient.
+    void AddNumber(const TypedTerm::Factor& factor, std::size_t begin) {
+        const mpq_class value = factor.value.empty() ? mpq_class(0) : factor.value[0];
+        if (factor.divisor) {
+            shape_.coefficient /= value;
+            ++divisors_;
+        } else {
+            shape_.coefficient *= value;
+            ++numbers_;
+        }
+        const auto first = typed_.begin() + static_cast<std::ptrdiff_t>(begin);
+        const auto last = typed_.begin() + static_cast<std::ptrdiff_t>(factor.end);
+        const bool fraction = std::any_of(first, last, IsFraction);
+        shape_.fraction = shape_.fraction || factor.divisor || fraction;
+        // Dividing by a fraction is arithmetic: «x²:½» is 2x².
+        shape_.worked = shape_.worked || !PlainNumber(typed_, begin, factor.end) ||
+                        (factor.divisor && fraction);
+    }
+
+    const Pieces& typed_;
+    TermShape shape_;
+    int numbers_ = 0;
+    int divisors_ = 0;
+    int letters_ = 0;
+};
+
+TermShape ShapeOf(const TypedTerm& term, const Pieces& typed) {
+    ShapeReader reader(typed, term.negative);
+    for (const TypedTerm::Factor& factor : term.factors) {
+        reader.Add(factor);
+    }
+    return std::move(reader).Shape();
 }
 
 std::vector<TermShape> ShapesOf(const std::vector<TypedTerm>& side, const Pieces& typed) {
@@ -293,7 +319,7 @@ class Working {
     bool InFractions() const {
         const ReductionStep& last = steps_.back();
         return CommonDenominator(last.left, CommonDenominator(last.right)) != 1 &&
-               !LineStyle(last, DecimalSeparator::Point).decimals;
+               !LineStyle(last, "x", DecimalSeparator::Point).decimals;
     }
 
     std::vector<ReductionStep> Steps() && { return std::move(steps_); }
@@ -334,6 +360,54 @@ void Standardise(Polynomial& standard, Working& working) {
     }
 }
 
+// The typed terms of both sides.
+struct Shapes {
+    std::vector<TermShape> left;
+    std::vector<TermShape> right;
+
+    template <typename Has>
+    bool Any(Has has) const {
+        return std::any_of(left.begin(), left.end(), has) ||
+               std::any_of(right.begin(), right.end(), has);
+    }
+};
+
+// The typed denominators cleared, where a term was typed with one: the step's factor, or 1 with
+// no step. `brackets` is then whether the cleared line keeps some to open.
+mpq_class ClearTyped(const Shapes& shapes, Working& working, bool& brackets) {
+    if (!shapes.Any([](const TermShape& shape) { return shape.fraction; })) {
+        return 1;
+    }
+    mpz_class denominator = 1;
+    for (const auto* side : {&shapes.left, &shapes.right}) {
+        for (const TermShape& shape : *side) {
+            Take(denominator, shape.coefficient);
+        }
+    }
+    if (denominator == 1) {
+        return 1;
+    }
+    brackets = false;
+    std::vector<EquationTerm> left = Cleared(shapes.left, denominator, brackets);
+    working.Add(Kind::Multiplied, std::move(left), Cleared(shapes.right, denominator, brackets),
+                denominator);
+    return denominator;
+}
+
+// Fractions from inside the brackets, in a line the pupil would see in fractions, are cleared as
+// the typed ones were: the step's factor, or 1 with no step.
+mpz_class ClearOpened(std::vector<EquationTerm>& left, std::vector<EquationTerm>& right,
+                      Working& working) {
+    if (!working.InFractions()) {
+        return 1;
+    }
+    mpz_class denominator = CommonDenominator(left, CommonDenominator(right));
+    Scale(left, denominator);
+    Scale(right, denominator);
+    working.Add(Kind::Multiplied, left, right, denominator);
+    return denominator;
+}
+
 void Refuse(EquationReading& reading, EquationReading::Fault fault, std::string reason) {
     reading.fault = fault;
     reading.reason = std::move(reason);
@@ -355,44 +429,20 @@ void Reduce(const std::vector<TypedTerm>& leftTerms, const std::vector<TypedTerm
     // Nothing multiplies or divides an equality: it is true or false as it stands.
     const bool equality = Degree(difference) < 1;
     Working working(reading.typed, equality);
-    mpq_class scale = 1;  // the typed equation's both sides have been multiplied by
+    const Shapes shapes{ShapesOf(leftTerms, reading.typed), ShapesOf(rightTerms, reading.typed)};
+    bool brackets = shapes.Any([](const TermShape& shape) { return !shape.brackets.empty(); });
+    // What the typed equation's both sides have been multiplied by.
+    mpq_class scale = equality ? mpq_class(1) : ClearTyped(shapes, working, brackets);
 
-    const std::vector<TermShape> leftShapes = ShapesOf(leftTerms, reading.typed);
-    const std::vector<TermShape> rightShapes = ShapesOf(rightTerms, reading.typed);
-    const auto anyShape = [&](auto has) {
-        return std::any_of(leftShapes.begin(), leftShapes.end(), has) ||
-               std::any_of(rightShapes.begin(), rightShapes.end(), has);
-    };
-    bool brackets = anyShape([](const TermShape& shape) { return !shape.brackets.empty(); });
-    if (!equality && anyShape([](const TermShape& shape) { return shape.fraction; })) {
-        mpz_class denominator = 1;
-        for (const auto* shapes : {&leftShapes, &rightShapes}) {
-            for (const TermShape& shape : *shapes) {
-                Take(denominator, shape.coefficient);
-            }
-        }
-        if (denominator != 1) {
-            scale = denominator;
-            brackets = false;
-            std::vector<EquationTerm> cleared = Cleared(leftShapes, scale, brackets);
-            working.Add(Kind::Multiplied, std::move(cleared), Cleared(rightShapes, scale, brackets),
-                        scale);
-        }
-    }
     // The cleared line has its numbers and powers worked out already.
     const bool worked =
-        scale != 1 ? brackets : anyShape([](const TermShape& shape) { return shape.worked; });
+        scale != 1 ? brackets : shapes.Any([](const TermShape& shape) { return shape.worked; });
     std::vector<EquationTerm> left = MultipliedOut(leftTerms, scale);
     std::vector<EquationTerm> right = MultipliedOut(rightTerms, scale);
     if (worked && !working.Ended()) {
         working.Add(brackets ? Kind::Opened : Kind::Expanded, left, right);
-        // Fractions from inside the brackets are cleared as the typed ones were.
-        if (!equality && working.InFractions()) {
-            const mpz_class denominator = CommonDenominator(left, CommonDenominator(right));
-            scale *= denominator;
-            Scale(left, denominator);
-            Scale(right, denominator);
-            working.Add(Kind::Multiplied, left, right, denominator);
+        if (!equality) {
+            scale *= ClearOpened(left, right, working);
         }
     }
 

@@ -226,7 +226,7 @@ std::string EqualityVerdict(SectionLine::Equality equality) {
 }
 
 std::string ReductionLine(const SectionLine::Step& step, DecimalSeparator separator) {
-    const SchoolStyle style = LineStyle(step.terms, separator);
+    const SchoolStyle style = LineStyle(step.terms, step.unknown, separator);
     return Caption(step, style) + ": " + WriteReductionStep(step.terms, step.unknown, style).text +
            EqualityVerdict(step.equality);
 }

@@ -386,7 +386,7 @@ inline void CheckLinearText(const std::string& line, const SectionLine& data, ch
         EXPECT_TRUE(line.ends_with(" = 0") || line.ends_with(" ≈ 0")) << line;
         return;
     }
-    const std::size_t x = line.rfind("x");
+    const std::size_t x = line.rfind('x');
     ASSERT_NE(x, std::string::npos) << line;
     const mpq_class value = equation.stage == Stage::NumberMoved ? mpq_class(-c) : -c / b;
     ExpectValue(Named(line.substr(x), "x", separator), Surd(value), line);

@@ -525,6 +525,15 @@ class EquationWriter {
         return "(" + value.get_str() + ")";
     }
 
+    // A fraction's term as a quotient: «3x²/4», «x/2», «3/4».
+    std::string Quotient(const mpq_class& magnitude, int power) const {
+        const mpz_class& top = magnitude.get_num();
+        std::string text = power > 0 && top == 1 ? "" : top.get_str();
+        text += power > 0 ? letter_ : "";
+        text += power == 2 ? "²" : "";
+        return text + "/" + mpz_class(magnitude.get_den()).get_str();
+    }
+
     // A term with its sign, «+ 3x²» or «- (1/2)x», or nothing for a zero coefficient.
     std::string Term(const mpq_class& coefficient, int power, bool first) {
         if (sgn(coefficient) == 0) {
@@ -533,12 +542,7 @@ class EquationWriter {
         std::string text = sgn(coefficient) < 0 ? (first ? "−" : " − ") : (first ? "" : " + ");
         const mpq_class magnitude = abs(coefficient);
         if (magnitude.get_den() != 1 && Between(0, 2) == 0) {
-            // A quotient, «3x²/4», «x/2», «3/4».
-            const mpz_class& top = magnitude.get_num();
-            text += power > 0 && top == 1 ? "" : top.get_str();
-            text += power > 0 ? letter_ : "";
-            text += power == 2 ? "²" : "";
-            return text + "/" + mpz_class(magnitude.get_den()).get_str();
+            return text + Quotient(magnitude, power);
         }
         if (power == 0 || magnitude != 1 || Coin()) {
             text += Spelled(magnitude);
@@ -547,14 +551,19 @@ class EquationWriter {
                 text += times == 0 ? "" : times == 1 ? "·" : "*";
             }
         }
-        if (power > 0) {
-            text += letter_;
+        return text + Unknown(power);
+    }
+
+    // The unknown to the power, in any of its spellings: «», «x», «x²», «x^2», «x**2».
+    std::string Unknown(int power) {
+        if (power == 0) {
+            return "";
         }
-        if (power == 2) {
-            const int spelling = Between(0, 2);
-            text += spelling == 0 ? "²" : spelling == 1 ? "^2" : "**2";
+        if (power == 1) {
+            return letter_;
         }
-        return text;
+        const int spelling = Between(0, 2);
+        return letter_ + (spelling == 0 ? "²" : spelling == 1 ? "^2" : "**2");
     }
 
     std::string Side(const std::vector<EquationTerm>& terms) {
