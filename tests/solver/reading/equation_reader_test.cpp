@@ -347,6 +347,13 @@ const StepsRow kStepsRows[] = {
      {"0,5x² = 2", "0,5x² - 2 = 0", "x² - 4 = 0"},
      {StepKind::MovedLeft, StepKind::Multiplied},
      {"2"}},
+    // «1E-5e²» would read as 1e - 5e².
+    {"no E-notation beside the unknown e",
+     "0,00001e² = 1",
+     kComma,
+     {"0,00001e² = 1", "0,00001e² - 1 = 0", "e² - 100000 = 0"},
+     {StepKind::MovedLeft, StepKind::Multiplied},
+     {"100000"}},
     {"a common factor divided out",
      "6x² − 12x + 6 = 0",
      kComma,
