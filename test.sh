@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing and checks the format, then builds and runs every test twice: a debug
-# build with warnings as errors, whose sources, tests and benchmarks clang-tidy checks and whose
+# build with warnings as errors, whose sources and tests clang-tidy checks and whose
 # build options are each configured and built once, and a build under AddressSanitizer and
 # UndefinedBehaviorSanitizer. Last, the fuzz targets, checked by clang-tidy too, each get a short
 # bounded run (fuzz/run.sh runs them for longer).

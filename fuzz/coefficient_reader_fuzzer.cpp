@@ -105,8 +105,9 @@ Spelled Unsigned(FuzzedDataProvider& input) {
     }
     const bool fullWidth = input.ConsumeBool();
     std::string text;
-    if (input.ConsumeBool()) {
-        // Groups of three from the right, blanks of any kind between them.
+    // Groups of three from the right, blanks of any kind between them; a number written with a
+    // leading zero is never grouped: «0 123» is no number.
+    if (input.ConsumeBool() && whole.front() != '0') {
         const std::size_t head = whole.size() % 3 == 0 ? 3 : whole.size() % 3;
         text = Shown(whole.substr(0, head), fullWidth);
         for (std::size_t i = head; i < whole.size(); i += 3) {

@@ -2,10 +2,10 @@
 // largest doubles, frames it on a plot of arbitrary size and margins, draws its curve and ticks
 // and checks what the graph promises: its marks and axes in view as the frame keeps them, the
 // curve's ends inside the plot's width, ticks in increasing order inside their range with a
-// label each. Last, ticks for an arbitrary range of doubles, which must neither overflow nor run
-// away. The casts from double to integer here are what the float-cast check of
-// UndefinedBehaviorSanitizer watches.
-// Input: any bytes; FuzzedDataProvider turns them into the choices.
+// label each, of each axis alone and of both together. Last, ticks for an arbitrary range of
+// doubles, which must neither overflow nor run away. The casts from double to integer here are what
+// the float-cast check of UndefinedBehaviorSanitizer watches. Input: any bytes; FuzzedDataProvider
+// turns them into the choices.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <gmpxx.h>
 
@@ -72,12 +72,13 @@ void CheckTicks(const std::vector<Tick>& ticks, double from, double to, int most
     }
 }
 
-// What the frame promises: the roots, the vertex and the x axis always in view. The y axis too,
-// unless the vertex lies more than six times as far from it as the roots (or, without roots, as
-// the points where the curve has risen from its vertex as far as the vertex is from the x axis);
-// with it the y-intercept, unless showing it would bring the vertex nearer the x axis than a
-// quarter of the height. A line shows the origin, its root and its intercept. The scales are
-// reckoned in long double, where no quotient of doubles under- or overflows.
+// What the frame promises: the roots, the vertex and the x axis always in view, and for a
+// parabola (0; c), its mirror point (-b/a; c) and with them the y axis, unless the vertex lies
+// more than eight times as far from the y axis as the roots from the vertex (or, without roots,
+// the points where the curve has risen from its vertex as far as the vertex is from the x axis;
+// a double root keeps them all). A line shows the origin, its root and its intercept. The scales
+// are reckoned in long double, where no quotient of doubles under- or overflows; rows within a
+// millionth of the limit go unchecked, as the frame's doubles may fall either side.
 void CheckView(const torvilek::ParabolaPlot& plot, const PlotView& view) {
     const auto inView = [&view](double x, double y, const char* what) {
         if (!Within(x, view.xMin, view.xMax)) {
@@ -93,32 +94,29 @@ void CheckView(const torvilek::ParabolaPlot& plot, const PlotView& view) {
     if (!Within(0, view.yMin, view.yMax)) {
         Fail("x axis out of view", view.yMin);
     }
-    bool yAxis = true;
-    bool intercept = true;
+    bool held = true;
     if (plot.vertex) {
         inView(plot.vertex->x, plot.vertex->y, "vertex out of view");
         const long double h = plot.vertex->x;
         const long double k = plot.vertex->y;
         const long double a = plot.a;
-        // A double root keeps both: it lies at the vertex, at no distance to compare.
         if (plot.roots.size() != 1) {
             const long double s =
                 plot.roots.size() == 2
                     ? std::fabs(static_cast<long double>(plot.roots[0].x) - plot.roots[1].x) / 2
                     : std::sqrt(std::fabs(k / a));
-            yAxis = std::fabs(h) <= 6 * s * (1 - 1e-6L);
-            const long double sign = a > 0 ? 1 : -1;
-            const long double low = std::min(0.0L, sign * k);
-            // Less a few of the least subnormals: the frame's height beside k may come from
-            // the roots, nearer k's exact value than its double.
-            const long double least = std::numeric_limits<double>::denorm_min();
-            intercept = sign * plot.c <= (low + 4 * std::fabs(k)) * (1 - 1e-6L) - 4 * least;
+            const long double reach = 8 * s;
+            if (std::fabs(std::fabs(h) - reach) <= 1e-6L * reach) {
+                return;
+            }
+            held = std::fabs(h) < reach;
         }
     }
-    if (yAxis) {
+    if (held) {
         inView(0, 0, "y axis out of view");
-        if (intercept) {
-            inView(plot.intercept.x, plot.intercept.y, "intercept out of view");
+        inView(plot.intercept.x, plot.intercept.y, "intercept out of view");
+        if (plot.vertex) {
+            inView(2 * plot.vertex->x, plot.intercept.y, "mirror point out of view");
         }
     }
 }
@@ -170,6 +168,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        view->xMax, most);
             CheckTicks(torvilek::NiceTicks(view->yMin, view->yMax, most, separator), view->yMin,
                        view->yMax, most);
+            // Both axes' ticks for numbers of 7 px a byte, a few characters apart across.
+            const torvilek::TickRoom room{
+                [](const std::string& label) { return 7.0 * static_cast<double>(label.size()); },
+                20, 30};
+            const torvilek::AxisTicks axes = view->Ticks(room, separator);
+            CheckTicks(axes.x, view->xMin, view->xMax,
+                       std::max(3, static_cast<int>(view->width / room.between)));
+            CheckTicks(axes.y, view->yMin, view->yMax,
+                       std::max(3, static_cast<int>(view->height / room.along)));
         }
     }
     CheckTicks(torvilek::NiceTicks(from, to, most, separator), from, to, most);

@@ -7,12 +7,20 @@
 //   then «7» typed into a box    -> Reading() none
 //   TakeTyped() with «x² = 1» in the second box -> boxes «1», «0», «-1»
 //   TakeTyped() with «x³ = 1»    -> that box says why, the boxes as they were
+// Each fill is one step of the three boxes' shared undo: taken back from any box while the boxes
+// hold what it put there, it gives the boxes (and the equation kept) back as they were.
+//   boxes «7», «8», «9», Take(«x² − 5x + 6 = 0») -> «1», «-5», «6»
+//   then Undo() -> «7», «8», «9», Reading() as before;  then Redo() -> «1», «-5», «6»
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
+#include "app/window/coefficient_box.h"
 #include "solver/notation/decimal_separator.h"
 #include "solver/reading/equation_reading.h"
 
@@ -20,10 +28,9 @@ class QWidget;
 
 namespace torvilek {
 
-class CoefficientBox;
 class EquationDialog;
 
-class EquationEntry : public QObject {
+class EquationEntry : public QObject, public CoefficientBox::SharedSteps {
     Q_OBJECT
   public:
     using Boxes = std::array<CoefficientBox*, 3>;  // a, b, c
@@ -40,12 +47,31 @@ class EquationEntry : public QObject {
     // The equation the boxes hold, or none once they were edited by hand.
     const EquationReading* Reading() const { return equation_ ? &*equation_ : nullptr; }
 
+    // CoefficientBox::SharedSteps: the fills.
+    bool CanUndo() const override;
+    bool CanRedo() const override;
+    void Undo() override;
+    void Redo() override;
+
   signals:
     // The dialog's «Решить»: the boxes are filled, the window is to solve them.
     void Solve();
 
   private:
+    using Texts = std::array<QString, 3>;
+    // One fill of the boxes, with what they and the equation kept were before it.
+    struct Fill {
+        Texts before;
+        Texts after;
+        std::optional<EquationReading> keptBefore;
+        EquationReading reading;
+    };
+    // The oldest fills are forgotten beyond this many: each keeps an equation's reading.
+    static constexpr std::size_t kFillsKept = 100;
+
     void Edited();
+    Texts BoxTexts() const;
+    void SetBoxes(const Texts& texts);
 
     Boxes boxes_;
     DecimalSeparator separator_;
@@ -53,6 +79,8 @@ class EquationEntry : public QObject {
     EquationDialog* dialog_ = nullptr;
     std::optional<EquationReading> equation_;  // the boxes' source since they were last edited
     bool filling_ = false;                     // the boxes are being filled from an equation
+    std::vector<Fill> fills_;                  // oldest first
+    std::size_t done_ = 0;                     // fills_[0, done_) are in effect, the rest undone
 };
 
 }  // namespace torvilek

@@ -4,7 +4,13 @@
 //   WindowFit::Extent(300, 227, 1000) -> 300     WindowFit::Extent(100, 227, 1000) -> 227
 //   WindowFit::Extent(5000, 227, 1000) -> 1000
 //   WindowFit::Start(900, 200, 0, 1024) -> 824   WindowFit::Start(100, 200, 0, 1024) -> 100
+//   WindowFit::Size({300, 100}, {227, 209}, {1000, 700}) -> 300 × 209
+//   WindowFit::Corner(a frame 200 × 100 at 900, 50, the area 1024 × 768 at 0, 0) -> 824, 50
 #pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 
 namespace torvilek {
 
@@ -14,6 +20,9 @@ struct WindowFit {
     // The frame's left (or top) edge for a frame `extent` long in the free area
     // [areaStart, areaStart + areaExtent).
     static int Start(int start, int extent, int areaStart, int areaExtent);
+    // Both axes: the client size, and the frame's top-left corner.
+    static QSize Size(const QSize& needed, const QSize& least, const QSize& most);
+    static QPoint Corner(const QRect& frame, const QRect& area);
 };
 
 }  // namespace torvilek

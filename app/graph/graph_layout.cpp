@@ -17,40 +17,6 @@ double Crisp(double at) {
     return std::floor(at);
 }
 
-// Ticks as many as leave room between their labels: across, a few characters between labels.
-std::vector<Tick> TicksAlong(const QFontMetricsF& metrics, const PlotView& view,
-                             DecimalSeparator separator, bool across) {
-    const double from = across ? view.xMin : view.yMin;
-    const double to = across ? view.xMax : view.yMax;
-    const double pixels = across ? view.width : view.height;
-    const double room = across ? 4 * metrics.averageCharWidth() : 2 * metrics.height();
-    int most = std::max(2, static_cast<int>(pixels / room));
-    std::vector<Tick> fewest;  // the fewest that still number a tick each side of zero
-    for (;; --most) {
-        auto ticks = NiceTicks(from, to, most, separator);
-        if (!across) {
-            return ticks;
-        }
-        if (ticks.size() >= 3) {
-            fewest = ticks;
-        }
-        if (most <= 2) {
-            return fewest.empty() ? ticks : fewest;
-        }
-        if (ticks.size() < 3) {
-            continue;
-        }
-        double widest = 0;
-        for (const Tick& tick : ticks) {
-            widest = std::max(widest, metrics.horizontalAdvance(Q(tick.label)));
-        }
-        const double step = view.PixelX(ticks[1].value) - view.PixelX(ticks[0].value);
-        if (widest + 3 * metrics.averageCharWidth() <= step) {
-            return ticks;
-        }
-    }
-}
-
 struct Spot {
     QPointF at;
     Qt::Alignment align;
@@ -183,8 +149,13 @@ std::optional<GraphLayout> GraphLayout::Of(const ParabolaPlot& plot, const QSize
         return std::nullopt;
     }
     layout.view = *view;
-    layout.xTicks = TicksAlong(fonts, *view, plot.separator, true);
-    layout.yTicks = TicksAlong(fonts, *view, plot.separator, false);
+    // A few characters between two numbers across, two lines' height between two up the y axis.
+    AxisTicks ticks = view->Ticks(
+        {[&fonts](const std::string& label) { return fonts.horizontalAdvance(Q(label)); },
+         3 * fonts.averageCharWidth(), 2 * fonts.height()},
+        plot.separator);
+    layout.xTicks = std::move(ticks.x);
+    layout.yTicks = std::move(ticks.y);
     layout.origin = {Crisp(view->PixelX(0)), Crisp(view->PixelY(0))};
     const auto at = [&view](double x, double y) {
         return QPointF(view->PixelX(x), view->PixelY(y));

@@ -9,6 +9,8 @@ namespace torvilek {
 SolutionMenu::SolutionMenu(QWidget* window) : QMenu(window), window_(window) {
     setObjectName(QStringLiteral("SolutionMenu"));
     setAccessibleName(QStringLiteral("Решение"));
+    // A popup of its own, it takes the window's font only when asked to: so it follows the zoom.
+    setAttribute(Qt::WA_WindowPropagation);
     equation_ = Add("Equation", QStringLiteral("Уравнение…"), {QKeySequence(Qt::CTRL | Qt::Key_E)});
     addSeparator();
     copyText_ = Add("CopyText", QStringLiteral("Копировать решение"), {QKeySequence::Copy});

@@ -3,7 +3,8 @@
 // hide the section with the textbook answer, and tell about the program. The actions work from the
 // keyboard anywhere in the window, also while the menu is closed. Shift+F10 opens the menu of
 // whatever has the focus, as the Menu key does: a box's own, otherwise this one. Copying and
-// printing are greyed, in the menu and for their keys, until there is a solution.
+// printing are greyed, in the menu and for their keys, until there is a solution. The menu is in
+// the window's font, and so at its zoom.
 #pragma once
 
 #include <QMenu>

@@ -14,6 +14,8 @@
 #include <utility>
 
 #include "app/ink/solution_ink.h"
+#include "app/output/print_job.h"
+#include "app/output/print_loader.h"
 #include "app/window/focus_aside.h"
 
 namespace torvilek {
@@ -54,6 +56,16 @@ void SolutionPrinter::SetUp(QPagedPaintDevice& printer) {
     printer.setPageMargins(
         QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
         QPageLayout::Millimeter);
+}
+
+// The dialog is modal: the page painted once it is accepted is this one.
+void SolutionPrinter::Print() {
+    const PrintJob job{[](QPagedPaintDevice& printer, void*) { SetUp(printer); },
+                       [](QPagedPaintDevice& printer, void* page) {
+                           static_cast<SolutionPrinter*>(page)->PrintTo(printer);
+                       },
+                       this};
+    PrintLoader::Show(&window_, job);
 }
 
 SolutionPrinter::Page SolutionPrinter::PrintTo(QPagedPaintDevice& printer) {

@@ -64,6 +64,9 @@ class SolutionPrinter {
     // `ink` colours the solution, and is set to the page's colours while the page is painted.
     SolutionPrinter(QWidget& window, const SolutionInk& ink, double zoom, Solved solved);
 
+    // The print dialog over the window, from the print module beside the program (PrintLoader),
+    // then the page once the user accepts.
+    void Print();
     // Prints one page on a printer already set up.
     Page PrintTo(QPagedPaintDevice& printer);
     // A printer with A4 paper and the margins, as the dialog starts.

@@ -27,7 +27,7 @@ QString Superscript(const QString& text) {
     return raised ? QString::fromStdString(*raised) : '^' + text;
 }
 
-QString Coefficients(const WindowModel& model, const SolvedCoefficients::Texts& texts) {
+QString Coefficients(const WindowModel& model, const LastPress::Texts& texts) {
     QStringList pieces;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const auto& [label, box] = WorkingRows::kCoefficients[i];
@@ -86,7 +86,7 @@ QString Answer(const WindowModel& model) {
 
 }  // namespace
 
-QString SolutionText::Of(const WindowModel& model, const SolvedCoefficients::Texts& coefficients,
+QString SolutionText::Of(const WindowModel& model, const LastPress::Texts& coefficients,
                          const QStringList& details) {
     QStringList rows = {
         Coefficients(model, coefficients),

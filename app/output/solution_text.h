@@ -11,13 +11,13 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/output/solved_coefficients.h"
+#include "app/output/last_press.h"
 #include "window/window_model.h"
 
 namespace torvilek {
 
 struct SolutionText {
-    static QString Of(const WindowModel& model, const SolvedCoefficients::Texts& coefficients,
+    static QString Of(const WindowModel& model, const LastPress::Texts& coefficients,
                       const QStringList& details = {});
 };
 

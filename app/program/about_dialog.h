@@ -1,5 +1,6 @@
 // «О программе»: the program's name and version, one line on what it does, its licence and
-// the author's credit, with the program's icon and a button to close it.
+// the author's credit, with the program's icon and a button to close it; in its parent window's
+// font, and so at its zoom, also while open, the icon growing with the font.
 //   AboutDialog("Торвилек", "Автор программы: Брамстен").text() ->
 //     "Торвилек 1.1.0\nРешает квадратное уравнение …\nЛицензия: CC0-1.0\nАвтор программы: Брамстен"
 #pragma once
@@ -12,7 +13,16 @@ class AboutDialog : public QMessageBox {
     Q_OBJECT
 
   public:
+    // The icon's side at the program's own font size, in pixels.
+    static constexpr int kIconSize = 48;
+
     AboutDialog(const QString& name, const QString& credit, QWidget* parent = nullptr);
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void FitIcon();
 };
 
 }  // namespace torvilek

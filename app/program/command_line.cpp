@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include "app/program/program_info.h"
 
@@ -37,9 +38,14 @@ bool Among(const std::array<std::string_view, N>& names, std::string_view name) 
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// One parameter of the program's own at most, beside Qt's.
+void PrintUsageLine(std::ostream& out) {
+    out << "Использование: " << kExecutable << " [ПАРАМЕТР]\n";
+}
+
 void PrintUsage(std::string_view name, std::ostream& out) {
-    out << "Использование: " << kExecutable << " [ПАРАМЕТР]\n"
-        << "\n"
+    PrintUsageLine(out);
+    out << "\n"
         << name << ' ' << ProgramInfo::kVersion << '\n'
         << ProgramInfo::kSummary << ".\n"
         << "Коэффициенты уравнения вводятся в окне программы.\n"
@@ -51,25 +57,40 @@ void PrintUsage(std::string_view name, std::ostream& out) {
 }
 
 std::optional<int> Refuse(std::string_view what, std::string_view argument, std::ostream& err) {
-    err << kExecutable << ": " << what << " «" << argument << "»\n"
-        << "Справка: " << kExecutable << " --help\n";
+    err << kExecutable << ": " << what << " «" << argument << "»\n";
+    PrintUsageLine(err);
+    err << "Справка: " << kExecutable << " --help\n";
     return CommandLine::kUsageError;
+}
+
+enum class Answer { Help, Version };
+
+std::optional<Answer> AnswerOf(std::string_view argument) {
+    if (argument == "--help" || argument == "-h") {
+        return Answer::Help;
+    }
+    if (argument == "--version") {
+        return Answer::Version;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
+// The whole line is read before anything is answered: a help or version with something beside
+// it that is not Qt's is refused, as a second of them is.
 std::optional<int> CommandLine::Handle(std::span<const char* const> arguments,
                                        std::string_view name, std::ostream& out,
                                        std::ostream& err) {
+    std::optional<Answer> answer;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (argument == "--help" || argument == "-h") {
-            PrintUsage(name, out);
-            return 0;
-        }
-        if (argument == "--version") {
-            out << name << ' ' << ProgramInfo::kVersion << '\n';
-            return 0;
+        if (const std::optional<Answer> asked = AnswerOf(argument)) {
+            if (answer) {
+                return Refuse("лишний аргумент", argument, err);
+            }
+            answer = asked;
+            continue;
         }
         if (argument.size() < 2 || argument.front() != '-') {
             return Refuse("лишний аргумент", argument, err);
@@ -86,7 +107,18 @@ std::optional<int> CommandLine::Handle(std::span<const char* const> arguments,
             return Refuse("неизвестный параметр", argument, err);
         }
     }
-    return std::nullopt;
+    if (!answer) {
+        return std::nullopt;
+    }
+    switch (*answer) {
+        case Answer::Help:
+            PrintUsage(name, out);
+            return 0;
+        case Answer::Version:
+            out << name << ' ' << ProgramInfo::kVersion << '\n';
+            return 0;
+    }
+    throw std::logic_error("an answer without its text");
 }
 
 }  // namespace torvilek

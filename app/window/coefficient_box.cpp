@@ -7,14 +7,32 @@
 #include <QMimeData>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include "app/entry/box_equation.h"
 #include "app/entry/paste_text.h"
+#include "app/window/enter_key.h"
 
 namespace torvilek {
 
 namespace {
+
+// Qt's action in its edit menu, found whatever language the menu is in: later Qt names its edit
+// actions ("edit-paste"); Qt 6.4 leaves them unnamed, and there it is the one that shows the
+// action's key after its text, which Qt writes from the key sequence.
+QAction* StandardAction(const QMenu& menu, const char* name, QKeySequence::StandardKey key) {
+    if (auto* named = menu.findChild<QAction*>(QLatin1String(name))) {
+        return named;
+    }
+    const QString shown = QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
+    for (QAction* action : menu.actions()) {
+        if (action->text().endsWith(shown)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
 
 // Far more than any box shows even at the largest zoom; a longer text is measured only this far.
 constexpr qsizetype kMeasuredPrefix = 256;
@@ -36,6 +54,22 @@ QString TipOf(const QString& text) {
         start += length;
     }
     return "<p style='white-space:pre'>" + lines.join("<br>") + "</p>";
+}
+
+// A tip in `font`'s size: a tip is a window of its own, in the desktop's font at any zoom.
+QString InSizeOf(const QString& tip, const QFont& font) {
+    const QString size = font.pointSizeF() > 0 ? QString::number(font.pointSizeF()) + "pt"
+                                               : QString::number(font.pixelSize()) + "px";
+    const QString body = Qt::mightBeRichText(tip) ? tip : tip.toHtmlEscaped();
+    return "<div style='font-size:" + size + "'>" + body + "</div>";
+}
+
+// The desktop's redo, and both of the usual ones whatever the desktop: Ctrl+Shift+Z and Ctrl+Y.
+bool IsRedo(const QKeyEvent& event) {
+    const QKeyCombination pressed = event.keyCombination();
+    return event.matches(QKeySequence::Redo) ||
+           pressed == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z) ||
+           pressed == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
 }
 
 }  // namespace
@@ -67,6 +101,36 @@ void CoefficientBox::Paste(QClipboard::Mode mode) {
     insert(pasted);
 }
 
+void CoefficientBox::Undo() {
+    if (isReadOnly()) {
+        return;
+    }
+    if (isUndoAvailable()) {
+        undo();
+    } else if (shared_ != nullptr && shared_->CanUndo()) {
+        shared_->Undo();
+    }
+}
+
+void CoefficientBox::Redo() {
+    if (isReadOnly()) {
+        return;
+    }
+    if (isRedoAvailable()) {
+        redo();
+    } else if (shared_ != nullptr && shared_->CanRedo()) {
+        shared_->Redo();
+    }
+}
+
+bool CoefficientBox::CanUndo() const {
+    return !isReadOnly() && (isUndoAvailable() || (shared_ != nullptr && shared_->CanUndo()));
+}
+
+bool CoefficientBox::CanRedo() const {
+    return !isReadOnly() && (isRedoAvailable() || (shared_ != nullptr && shared_->CanRedo()));
+}
+
 bool CoefficientBox::Fits(qsizetype kept, qsizetype added) {
     if (kept + added <= maxLength()) {
         return true;
@@ -96,7 +160,7 @@ void CoefficientBox::Refuse(const EquationReading& reading) {
 void CoefficientBox::SayRefused(const QString& tip) {
     QApplication::beep();
     setToolTip(tip);
-    QToolTip::showText(mapToGlobal(QPoint(0, height())), tip, this);
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), InSizeOf(tip, font()), this);
 }
 
 void CoefficientBox::changeEvent(QEvent* event) {
@@ -109,13 +173,22 @@ void CoefficientBox::changeEvent(QEvent* event) {
 void CoefficientBox::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The menu's paste goes through the box's own, like the keys.
-    const QString paste = QLineEdit::tr("&Paste");
-    for (QAction* action : menu->actions()) {
-        if (action->text().section(u'\t', 0, 0) == paste) {
-            disconnect(action, &QAction::triggered, this, nullptr);
-            connect(action, &QAction::triggered, this, [this] { Paste(); });
-        }
+    // In the box's font, which is the window's at its zoom; a popup would take the desktop's.
+    menu->setFont(font());
+    // The menu's paste, undo and redo go through the box's own, like the keys.
+    if (QAction* paste = StandardAction(*menu, "edit-paste", QKeySequence::Paste)) {
+        disconnect(paste, &QAction::triggered, this, nullptr);
+        connect(paste, &QAction::triggered, this, [this] { Paste(); });
+    }
+    if (QAction* undo = StandardAction(*menu, "edit-undo", QKeySequence::Undo)) {
+        disconnect(undo, &QAction::triggered, this, nullptr);
+        undo->setEnabled(CanUndo());
+        connect(undo, &QAction::triggered, this, &CoefficientBox::Undo);
+    }
+    if (QAction* redo = StandardAction(*menu, "edit-redo", QKeySequence::Redo)) {
+        disconnect(redo, &QAction::triggered, this, nullptr);
+        redo->setEnabled(CanRedo());
+        connect(redo, &QAction::triggered, this, &CoefficientBox::Redo);
     }
     if (!menuActions_.isEmpty()) {
         menu->addSeparator();
@@ -151,8 +224,19 @@ void CoefficientBox::dropEvent(QDropEvent* event) {
 }
 
 bool CoefficientBox::event(QEvent* event) {
+    // The tip in the box's font, which is the window's at its zoom.
+    if (event->type() == QEvent::ToolTip && !toolTip().isEmpty()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                           InSizeOf(toolTip(), font()), this, QRect(), toolTipDuration());
+        return true;
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // Ctrl+Y is redo here on every desktop, whatever shortcut the window may have for it.
+        if (IsRedo(*key)) {
+            event->accept();
+            return true;
+        }
         const QKeySequence pressed(key->keyCombination());
         for (const QAction* action : passed_) {
             if (action->isEnabled() && action->shortcuts().contains(pressed)) {
@@ -190,8 +274,25 @@ void CoefficientBox::focusOutEvent(QFocusEvent* event) {
 }
 
 void CoefficientBox::keyPressEvent(QKeyEvent* event) {
+    // Enter goes on to the next box, and from the last to the button, as a form's fields do;
+    // it never solves.
+    if (IsEnter(*event)) {
+        focusNextChild();
+        event->accept();
+        return;
+    }
     if (event->matches(QKeySequence::Paste)) {
         Paste();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Undo)) {
+        Undo();
+        event->accept();
+        return;
+    }
+    if (IsRedo(*event)) {
+        Redo();
         event->accept();
         return;
     }

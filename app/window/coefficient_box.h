@@ -5,9 +5,17 @@
 // A paste (keys, the edit menu, the middle button, a drop) goes in cleaned by PasteText; one
 // that would make the text longer than the box holds is refused whole with the desktop's beep
 // and the tooltip kTooLong, the box keeping its text. A text wider than the box has itself as
-// the tooltip, so it can be read whole.
+// the tooltip, so it can be read whole. Its tooltips and its edit menu are in the box's font,
+// which is the window's at its zoom.
 //   «7», «\u200B12\n» pasted at the end   -> «712»
 //   32767 characters, one more pasted     -> unchanged, tooltip «Слишком длинный текст»
+// Undo and redo (Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y, and the edit menu's items) take back the box's
+// own edits first, then the steps shared by the three boxes, such as their filling from a pasted
+// equation, which any box takes back whole.
+//   «7», «8», «9», «x² − 5x + 6 = 0» pasted into a, Ctrl+Z in c -> «7», «8», «9»
+//   then Ctrl+Y in any box                                      -> «1», «-5», «6»
+// Enter (the main key or the keypad's) moves the focus on along the tab order: from a to b, from
+// b to c, from c to the button; it never solves.
 #pragma once
 
 #include <QClipboard>
@@ -27,7 +35,26 @@ class CoefficientBox : public QLineEdit {
     // In front of the reader's reason.
     static constexpr const char* kNotAnEquation = "Уравнение не прочитано: ";
 
+    // Steps taken on the three boxes at once; each box reaches them once its own are used up.
+    class SharedSteps {
+      public:
+        virtual ~SharedSteps() = default;
+        virtual bool CanUndo() const = 0;
+        virtual bool CanRedo() const = 0;
+        virtual void Undo() = 0;
+        virtual void Redo() = 0;
+    };
+
     explicit CoefficientBox(const QString& text, QWidget* parent = nullptr);
+
+    // The steps outlive the box or are shared with none.
+    void ShareSteps(SharedSteps* steps) { shared_ = steps; }
+    // The box's own edit taken back (or done again), or else the shared step; nothing when
+    // neither is there.
+    void Undo();
+    void Redo();
+    bool CanUndo() const;
+    bool CanRedo() const;
 
     // An action of the window's offered after the box's own edit actions in its menu.
     void AddMenuAction(QAction* action) { menuActions_.append(action); }
@@ -70,6 +97,7 @@ class CoefficientBox : public QLineEdit {
     int selectionLength_ = 0;
     QList<QAction*> menuActions_;
     QList<QAction*> passed_;
+    SharedSteps* shared_ = nullptr;
 };
 
 }  // namespace torvilek

@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
@@ -21,15 +20,13 @@
 #include "app/fit/window_fit.h"
 #include "app/graph/parabola_graph.h"
 #include "app/output/copy_passer.h"
-#include "app/output/print_job.h"
-#include "app/output/print_loader.h"
 #include "app/output/solution_menu.h"
+#include "app/output/solution_picture.h"
 #include "app/output/solution_printer.h"
 #include "app/output/solution_text.h"
 #include "app/program/about_dialog.h"
 #include "app/section/detail_section.h"
 #include "app/window/coefficient_box.h"
-#include "app/window/focus_aside.h"
 #include "app/window/label_text.h"
 #include "app/window/line_widget.h"
 #include "app/window/model_text.h"
@@ -85,7 +82,7 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
       fit_(*this),
       scale_(ScaleAt(zoom_)),
       initialSize_(ClientSize(scale_)),
-      solved_(model_),
+      press_(model_),
       boxStyle_(new BoxStyle(style()->name(), BoxMargins())),
       menu_(new SolutionMenu(this)),
       copyPasser_(new CopyPasser(this)),
@@ -174,12 +171,10 @@ void MainWindow::Solve() {
     entry_->TakeTyped();
     SolveCommand command(model_, separator_, entry_->Reading());
     command.Run();
-    solved_.Record();
     // The page states the equation the working belongs to, whatever the boxes hold later.
     const std::optional<QuadraticSolution>& solution = command.Solution();
-    solvedEquation_ = solution
-                          ? Q(WriteEquationLine(solution->a, solution->b, solution->c, separator_))
-                          : QString();
+    press_.Record(solution ? Q(WriteEquationLine(solution->a, solution->b, solution->c, separator_))
+                           : QString());
     FollowBoxes();
     // The changes come in the model's order.
     const std::vector<std::string> changes = model_.TakeChanges();
@@ -202,28 +197,11 @@ void MainWindow::Solve() {
 
 void MainWindow::CopySolution() const {
     QGuiApplication::clipboard()->setText(SolutionText::Of(
-        model_, solved_.Coefficients(), details_->IsShown() ? details_->Lines() : QStringList()));
+        model_, press_.Coefficients(), details_->IsShown() ? details_->Lines() : QStringList()));
 }
 
-// A stale solution is pictured as it was at the press: in its own ink, beside the boxes it
-// was solved for.
 void MainWindow::CopyPicture() {
-    QImage picture;
-    {
-        const FocusAside aside(*this);
-        const bool stale = ink_.IsStale();
-        ink_.SetStale(false);
-        ApplyInk();
-        picture = grab().toImage();
-        if (stale) {
-            QPainter painter(&picture);
-            for (const SolvedBox& solved : SolvedBoxes()) {
-                solved.PaintAsShown(painter, solved.box->pos());
-            }
-        }
-        FollowBoxes();
-    }
-    QGuiApplication::clipboard()->setImage(picture);
+    QGuiApplication::clipboard()->setImage(SolutionPicture::Of(*this, ink_, SolvedBoxes()));
 }
 
 void MainWindow::ShowAbout() {
@@ -243,12 +221,7 @@ void MainWindow::TakeEquation(const EquationReading& reading) {
 }
 
 void MainWindow::Print() {
-    const PrintJob job{[](QPagedPaintDevice& printer, void*) { SolutionPrinter::SetUp(printer); },
-                       [](QPagedPaintDevice& printer, void* window) {
-                           static_cast<MainWindow*>(window)->PrintTo(printer);
-                       },
-                       this};
-    PrintLoader::Show(this, job);
+    Printer().Print();
 }
 
 SolutionPrinter::Page MainWindow::PrintTo(QPagedPaintDevice& printer) {
@@ -257,14 +230,14 @@ SolutionPrinter::Page MainWindow::PrintTo(QPagedPaintDevice& printer) {
 
 // The page states the equation in the answer's font.
 SolutionPrinter MainWindow::Printer() {
-    SolutionPrinter::Solved solved{solvedEquation_,
+    SolutionPrinter::Solved solved{press_.Equation(),
                                    Zoomed(typeface_.For(model_.Get(WorkingRows::kAnswer).font)),
                                    SolvedBoxes()};
     return SolutionPrinter(*this, ink_, zoom_.Factor(), std::move(solved));
 }
 
 QList<SolvedBox> MainWindow::SolvedBoxes() const {
-    const SolvedCoefficients::Texts texts = solved_.Coefficients();
+    const LastPress::Texts texts = press_.Coefficients();
     QList<SolvedBox> boxes;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         boxes.append({boxLabels_[i], boxes_[i], Q(texts[i])});
@@ -304,11 +277,7 @@ void MainWindow::changeEvent(QEvent* event) {
             static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized;
         if (isMaximized() && !was) {
             // The window still has its normal frame here; the maximised size comes after.
-            unmaximised_ = normalGeometry();
-            unmaximisedEdges_ = QMargins(geometry().left() - frameGeometry().left(),
-                                         geometry().top() - frameGeometry().top(),
-                                         frameGeometry().right() - geometry().right(),
-                                         frameGeometry().bottom() - geometry().bottom());
+            unmaximised_.Remember(*this);
             fit_.Maximised();
             FitToSolution();
         } else if (!isMaximized() && was) {
@@ -316,17 +285,8 @@ void MainWindow::changeEvent(QEvent* event) {
             ApplyZoom(fit_.Wanted());
             FitToSolution();
             // Back where it was, not where a window manager puts a window that changed size.
-            // Placed by its client area: the frame known here may still be the maximised one,
-            // whose edges differ, and a frame's move would shift the window by the difference.
-            if (unmaximised_.isValid()) {
-                const QMargins& edges = unmaximisedEdges_;
-                const QRect outer = geometry().marginsAdded(edges);
-                const QRect area = AvailableArea();
-                const QPoint corner(WindowFit::Start(unmaximised_.x() - edges.left(), outer.width(),
-                                                     area.x(), area.width()),
-                                    WindowFit::Start(unmaximised_.y() - edges.top(), outer.height(),
-                                                     area.y(), area.height()));
-                setGeometry(QRect(corner + QPoint(edges.left(), edges.top()), size()));
+            if (const std::optional<QRect> place = unmaximised_.Restored(size(), AvailableArea())) {
+                setGeometry(*place);
             }
         }
     }
@@ -345,7 +305,7 @@ void MainWindow::ApplyInk() {
 }
 
 void MainWindow::FollowBoxes() {
-    const bool stale = !solved_.MatchBoxes();
+    const bool stale = !press_.MatchBoxes();
     if (stale != ink_.IsStale()) {
         ink_.SetStale(stale);
         ApplyInk();
@@ -479,21 +439,16 @@ void MainWindow::FitToSolution() {
         fitting_ = false;
         return;
     }
-    const QSize needed = Needed();
-    const QSize room = Room();
     // Smaller, the window would cut off the solution it shows.
-    const QSize size(WindowFit::Extent(needed.width(), initialSize_.width(), room.width()),
-                     WindowFit::Extent(needed.height(), initialSize_.height(), room.height()));
+    const QSize size = WindowFit::Size(Needed(), initialSize_, Room());
     setMinimumSize(initialSize_);
     resize(size);
     setMinimumSize(size);
     fitting_ = false;
     // On a desktop that places windows itself (Wayland) the move is only a wish it may ignore.
-    const QRect area = AvailableArea();
     const QRect outer = frameGeometry();
     // Up as well, for a zoom that made the window taller.
-    const QPoint at(WindowFit::Start(outer.x(), outer.width(), area.x(), area.width()),
-                    WindowFit::Start(outer.y(), outer.height(), area.y(), area.height()));
+    const QPoint at = WindowFit::Corner(outer, AvailableArea());
     if (at != outer.topLeft()) {
         move(at);
     }
@@ -526,7 +481,7 @@ int MainWindow::LabelsRight() const {
 }
 
 QSize MainWindow::Needed() const {
-    int width = std::max(LabelsRight(), initialSize_.width());
+    int width = std::max(LabelsRight() + scale_.X(WorkingGap()), initialSize_.width());
     int height = std::max(initialSize_.height(), typesetter_->Credit().geometry().bottom() + 1);
     if (details_->IsShown()) {
         const QRect section = details_->Geometry();
@@ -535,6 +490,12 @@ QSize MainWindow::Needed() const {
         height = std::max(height, section.bottom() + 1 + scale_.Y(kDetailsGap));
     }
     return {width, height};
+}
+
+// The working keeps as far from the window's right edge as from the button's strip at its left.
+int MainWindow::WorkingGap() const {
+    const Control& button = model_.Get(WorkingRows::kButton);
+    return model_.Get(WorkingRows::kHeading).left - (button.left + button.width);
 }
 
 QSize MainWindow::Room() const {
@@ -554,7 +515,7 @@ QSize MainWindow::ClientSize(const TwipScale& scale) const {
 }
 
 void MainWindow::EnableActions() {
-    menu_->SetSolved(solved_.Recorded());
+    menu_->SetSolved(press_.Recorded());
     menu_->Larger()->setEnabled(fit_.CanEnlarge());
     menu_->Smaller()->setEnabled(!zoom_.IsSmallest());
     menu_->NormalSize()->setEnabled(zoom_ != Zoom());

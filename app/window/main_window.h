@@ -1,12 +1,14 @@
 // The program's window: one widget for each control of the window model, placed at the model's
 // positions, and the button that runs the solve command. It draws the model at the zoom the
-// user chose, copies and prints the solution; of its own it keeps the widgets, the zoom and what
-// fitting and dimming the solution need.
+// user chose; of its own it keeps the widgets, the zoom and the last press (LastPress: what the
+// solution shown was solved for), and hands the rest to their owners: SolutionFit the fit,
+// SolutionText and SolutionPicture the copies, SolutionPrinter the page.
 // The model's colours are drawn in an ink readable on the colour scheme's background, dimmed
 // once a box is edited away from the equation solved, and after each press the window fits the
 // solution on the screen: SolutionFit chooses the zoom step and the arrangement (the section
 // and the graph under the working or beside it, the answer broken after its first root) from
-// the sizes the window measures, and the window is never smaller than the solution it shows.
+// the sizes the window measures, and the window is never smaller than the solution it shows;
+// the working keeps as far from its right edge as from the button's strip at its left.
 // A whole equation, pasted into a box, typed into one before a press or into the «Уравнение»
 // dialog, fills the three boxes with its standard form; its reading is kept (EquationEntry)
 // until a box is edited, and the press's section begins with its reduction. WorkingTypesetter
@@ -23,11 +25,12 @@
 #include <vector>
 
 #include "app/fit/solution_fit.h"
+#include "app/fit/unmaximised_place.h"
 #include "app/fit/zoom.h"
 #include "app/ink/solution_ink.h"
+#include "app/output/last_press.h"
 #include "app/output/solution_printer.h"
 #include "app/output/solved_box.h"
-#include "app/output/solved_coefficients.h"
 #include "app/window/box_style.h"
 #include "app/window/twip_scale.h"
 #include "app/window/typeface.h"
@@ -112,6 +115,8 @@ class MainWindow : public QWidget, private SolutionFit::Layout {
     void FitToSolution();
     // The right edge of the widest label's text, with a margin.
     int LabelsRight() const;
+    // Between the working and the window's edges, in twips.
+    int WorkingGap() const;
     // The twip scale at a zoom, and the window's normal client size at a scale.
     TwipScale ScaleAt(const Zoom& zoom) const;
     QSize ClientSize(const TwipScale& scale) const;
@@ -140,14 +145,13 @@ class MainWindow : public QWidget, private SolutionFit::Layout {
     DecimalSeparator separator_;
     Typeface typeface_;
     TwipScale unzoomed_;
-    Zoom zoom_;                  // shown
-    SolutionFit fit_;            // the step wanted, and how the solution is fitted
-    TwipScale scale_;            // unzoomed_ at the zoom
-    QSize initialSize_;          // at the zoom
-    int wheelTurn_ = 0;          // of a wheel whose notches come in parts
-    QRect unmaximised_;          // the client area before the window was maximised
-    QMargins unmaximisedEdges_;  // its frame's edges then; a maximised window's may differ
-    SolvedCoefficients solved_;
+    Zoom zoom_;          // shown
+    SolutionFit fit_;    // the step wanted, and how the solution is fitted
+    TwipScale scale_;    // unzoomed_ at the zoom
+    QSize initialSize_;  // at the zoom
+    int wheelTurn_ = 0;  // of a wheel whose notches come in parts
+    UnmaximisedPlace unmaximised_;
+    LastPress press_;  // what the solution shown was solved for
     SolutionInk ink_;
     BoxStyle* boxStyle_;
     std::vector<QWidget*> widgets_;  // one for each of the model's controls, in its order
@@ -159,8 +163,7 @@ class MainWindow : public QWidget, private SolutionFit::Layout {
     std::array<CoefficientBox*, 3> boxes_{};  // a, b, c
     std::array<QWidget*, 3> boxLabels_{};     // the letters beside them
     EquationEntry* entry_ = nullptr;
-    QString solvedEquation_;  // in school form, as the last press read it; empty: none
-    bool fitting_ = false;    // a fit is under way: its own resizes start none
+    bool fitting_ = false;  // a fit is under way: its own resizes start none
 };
 
 }  // namespace torvilek

@@ -1,8 +1,11 @@
 #include "app/window/stacked_caption_button.h"
 
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextBoundaryFinder>
+
+#include "app/window/enter_key.h"
 
 namespace torvilek {
 
@@ -23,6 +26,18 @@ QStringList Letters(const QString& text) {
 
 StackedCaptionButton::StackedCaptionButton(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent) {}
+
+void StackedCaptionButton::keyPressEvent(QKeyEvent* event) {
+    // Enter presses the focused button as Space does; a push button outside a dialog ignores it.
+    if (IsEnter(*event)) {
+        if (!event->isAutoRepeat()) {
+            click();
+        }
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
 
 void StackedCaptionButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);

@@ -2,10 +2,10 @@
 // exponent after the text it follows, the two root fractions on bars as long as their widest
 // text (FractionLayout), and the answer broken after its first root. Only the presentation
 // moves: the model keeps the table's positions, and the window places every control there first.
-//   PlaceExponent: «D = 7 − 4·1·12», its exponent after «D = 7» -> the exponent's left edge
-//                  where «D = 7» ends
-//   BreakAnswer(true) with the break at 12 of «x₁ = −3; x₂ = −4»
-//       -> «x₁ = −3;» over «x₂ = −4», the label two lines high, the credit line a line lower
+//   PlaceExponent: «D  =  7 - 4 * 1 * (12) = 1», its exponent after «D  =  7» -> the exponent's
+//                  left edge where «D  =  7» ends
+//   BreakAnswer(true) with the break at 10 of «X1  =  -3,    X2  =  -4»
+//       -> «X1  =  -3,» over «X2  =  -4», the label two lines high, the credit line a line lower
 //   BreakAnswer(false), or no break set -> the answer on one line, the credit line at its place
 #pragma once
 

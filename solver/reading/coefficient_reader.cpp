@@ -106,12 +106,17 @@ bool TakeSign(Cursor& cursor) {
     return minus;
 }
 
+// lead  = one to three digits, the first not 0
+bool IsGroupLead(const std::string& digits) {
+    return !digits.empty() && digits.size() <= 3 && digits.front() != '0';
+}
+
 // whole = digit+ | lead ( blank+ group )+
-// lead  = one to three digits, the first not 0;    group = three digits
+// group = three digits
 // A group that does not fit ends the whole part before its blanks.
 std::string WholeDigits(Cursor& cursor) {
     std::string whole = cursor.Digits();
-    if (whole.empty() || whole.size() > 3 || whole.front() == '0') {
+    if (!IsGroupLead(whole)) {
         return whole;
     }
     while (const auto group =
@@ -327,7 +332,8 @@ std::string MixedSpelling(std::string_view whole, const std::string& fraction) {
     return shown == "0" ? fraction : shown + " " + fraction;
 }
 
-// mixed = sign? digit+ blank+ digit+ blank* "/" blank* digit+, the fraction proper and not 0
+// mixed = sign? digit+ blank+ digit+ blank* "/" blank* digit+, the fraction proper and not 0,
+// and the whole and the numerator no lead and group: «253 007/12» is 253007/12.
 CoefficientReading ReadMixed(Cursor& cursor, bool signs) {
     const bool negative = signs && TakeSign(cursor);
     const std::string whole = cursor.Digits();
@@ -336,7 +342,7 @@ CoefficientReading ReadMixed(Cursor& cursor, bool signs) {
     }
     const std::string top = cursor.Digits();
     cursor.SkipBlanks();
-    if (top.empty() || !cursor.Take(U'/')) {
+    if (top.empty() || (IsGroupLead(whole) && top.size() == 3) || !cursor.Take(U'/')) {
         return NotANumber();
     }
     cursor.SkipBlanks();
@@ -423,6 +429,15 @@ NumberAt ReadNumberAt(const std::vector<TypedCharacter>& characters, std::size_t
     Cursor decimal(characters, from, characters.size());
     if (const std::optional<TypedDecimal> typed = ReadUnsignedDecimal(decimal, rules)) {
         consider(decimal, DecimalReading(*typed, rules));
+    }
+    // Both the others have blanks or a vulgar fraction after their first digits.
+    std::size_t digits = from;
+    while (digits < characters.size() && IsDigit(characters[digits].code)) {
+        ++digits;
+    }
+    if (digits == characters.size() ||
+        !(IsBlank(characters[digits].code) || Vulgar(characters[digits].code))) {
+        return longest;
     }
     Cursor mixed(characters, from, characters.size());
     consider(mixed, ReadMixed(mixed, false));

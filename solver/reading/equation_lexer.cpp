@@ -65,6 +65,7 @@ class Lexer {
     // tokens = ( blank | token )*, between the label and the closing mark
     std::vector<Token> Tokens() {
         std::vector<Token> tokens;
+        tokens.reserve(end_ - i_ + 1);
         try {
             while (i_ < end_) {
                 const char32_t c = Code(i_);
@@ -112,9 +113,9 @@ class Lexer {
         return TypedText(text_, characters_, from, to);
     }
 
-    // label = blank* ( letter ")" | digit{1,3} ( ")" | "." blank ) | "№" blank* digit{1,3} "."?
-    // blank ) letter: a … z, а … я. A label's full stop is followed by a blank, so «1.5x» keeps its
-    // number.
+    // label  = letter ")" | digits ( ")" | "." blank ) | "№" blank* digits "."? blank
+    // letter = a … z | а … я;    digits = one to three digits
+    // A label's full stop is followed by a blank, so «1.5x» keeps its number.
     std::optional<std::size_t> LabelEnd(std::size_t i) const {
         const char32_t c = Code(i);
         if (((c >= U'a' && c <= U'z') || (c >= U'\u0430' && c <= U'\u044F')) &&

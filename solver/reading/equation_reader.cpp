@@ -221,11 +221,22 @@ class Parser {
             throw Refusal{Fault::Power, "нуль в степени 0 " + Place(power.position),
                           power.position};
         }
-        Polynomial raised{1};
-        for (int i = 0; i < power.power; ++i) {
-            raised = Product(raised, base, power);
+        return Raised(base, power.power, power);
+    }
+
+    // By squaring: a product of a polynomial with itself lets GMP square its numbers, which is
+    // faster than multiplying two.
+    Polynomial Raised(const Polynomial& base, int power, const Token& at) const {
+        if (power <= 1) {
+            return power == 0 ? Polynomial{1} : base;
         }
-        return raised;
+        Polynomial square = power / 2 == 1 ? Product(base, base, at) : Squared(base, power / 2, at);
+        return power % 2 == 0 ? square : Product(square, base, at);
+    }
+
+    Polynomial Squared(const Polynomial& base, int half, const Token& at) const {
+        const Polynomial root = Raised(base, half, at);
+        return Product(root, root, at);
     }
 
     // base = number | letter | brackets
@@ -361,11 +372,15 @@ EquationReading Refused(const Refusal& refusal) {
 
 EquationReading ReadEquation(std::string_view text) {
     try {
-        // Invisible characters are not counted, and reading stops one past the limit.
-        const std::vector<TypedCharacter> characters = TypedCharacters(text, kLongestEquation + 1);
+        // Invisible characters are not counted, and reading stops one past either limit.
+        const std::vector<TypedCharacter> characters =
+            TypedCharacters(text.substr(0, kLongestEquationBytes), kLongestEquation + 1);
         if (characters.size() > kLongestEquation) {
             throw Refusal{Fault::TooLong,
                           "уравнение длиннее " + std::to_string(kLongestEquation) + " знаков", 0};
+        }
+        if (text.size() > kLongestEquationBytes) {
+            throw Refusal{Fault::TooLong, "в уравнении тысячи невидимых знаков", 0};
         }
         const std::vector<Token> tokens = EquationTokens(text, characters);
         if (tokens.size() == 1) {

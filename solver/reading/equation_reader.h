@@ -30,10 +30,11 @@
 // without the unknown is left as it stands, c its left side less its right.
 //
 // Limits, so that no text takes more than a millisecond: kLongestEquation characters the pupil
-// sees, brackets at most kDeepestBrackets deep, each number 0 or within 10^±kNumberOrders, no
-// power above kHighestPower and no term of degree above it on the way (such a term is refused,
-// even if it would cancel); the degree after the reduction decides whether it is read. A
-// coefficient of the standard form beyond the largest double is refused: the boxes take no more.
+// sees (and kLongestEquationBytes in all), brackets at most kDeepestBrackets deep, each number 0 or
+// within 10^±kNumberOrders, no power above kHighestPower and no term of degree above it on the way
+// (such a term is refused, even if it would cancel); the degree after the reduction decides whether
+// it is read. A coefficient of the standard form beyond the largest double is refused: the boxes
+// take no more.
 #pragma once
 
 #include <cstddef>
@@ -47,6 +48,9 @@ inline constexpr std::size_t kLongestEquation = 200;
 inline constexpr int kDeepestBrackets = 8;
 inline constexpr long kNumberOrders = 20;
 inline constexpr int kHighestPower = 6;
+// The bytes a text may take, invisible characters and all: room for thousands of those a paste
+// brings beside the longest equation, and a bound on the time spent leaving them out.
+inline constexpr std::size_t kLongestEquationBytes = 32 * kLongestEquation;
 
 // Never throws for any bytes; a text that is not UTF-8 is refused at its first stray byte.
 EquationReading ReadEquation(std::string_view text);

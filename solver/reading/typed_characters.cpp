@@ -182,6 +182,9 @@ std::string TypedText(std::string_view text, const std::vector<TypedCharacter>& 
 }
 
 bool IsBlank(char32_t c) {
+    if (c > U' ' && c < U'\u00A0') {
+        return false;  // the common case: a printable Latin character
+    }
     return IsOneOf(c, kBlanks);
 }
 
@@ -190,6 +193,9 @@ bool IsLineEndOrTab(char32_t c) {
 }
 
 bool IsInvisible(char32_t c) {
+    if (c < kInvisible.front().first) {
+        return false;  // the common case: plain Latin text
+    }
     return std::any_of(kInvisible.begin(), kInvisible.end(),
                        [c](const Range& range) { return c >= range.first && c <= range.last; });
 }
@@ -202,15 +208,14 @@ bool IsExponentMark(char32_t c) {
     return IsOneOf(c, kExponentMarks);
 }
 
-bool IsDigit(char32_t c) {
-    return c >= U'0' && c <= U'9';
-}
-
 bool IsShown(char32_t c) {
     return c >= U' ' && (c < U'\u007F' || c > U'\u009F') && c != kStrayByte;
 }
 
 std::optional<VulgarFraction> Vulgar(char32_t c) {
+    if (c < U'\u00BC') {
+        return std::nullopt;  // below the first of them, ¼
+    }
     for (const VulgarFraction& vulgar : kVulgar) {
         if (vulgar.character == c) {
             return vulgar;
@@ -220,6 +225,9 @@ std::optional<VulgarFraction> Vulgar(char32_t c) {
 }
 
 std::optional<int> SuperscriptDigit(char32_t c) {
+    if (c < U'\u00B2') {
+        return std::nullopt;  // below the first of them, ²
+    }
     const auto found = std::find(kSuperscripts.begin(), kSuperscripts.end(), c);
     if (found == kSuperscripts.end()) {
         return std::nullopt;

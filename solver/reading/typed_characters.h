@@ -50,7 +50,9 @@ bool IsLineEndOrTab(char32_t c);
 bool IsInvisible(char32_t c);
 bool IsMinus(char32_t c);
 bool IsExponentMark(char32_t c);
-bool IsDigit(char32_t c);
+inline bool IsDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
 // Shown as a mark a pupil can point at; false for control characters and stray bytes.
 bool IsShown(char32_t c);
 

@@ -28,7 +28,7 @@ struct TypedPiece {
     // typed after its whole part ("1½" for «1 ½»); Unknown: the letter; Open and Close: "(",
     // ")", "[" or "]".
     std::string text;
-    int power = 0;  // Power only: 0, 1 or 2
+    int power = 0;  // Power only: 0 .. kHighestPower (equation_reader.h)
 
     friend bool operator==(const TypedPiece&, const TypedPiece&) = default;
 };

@@ -48,6 +48,23 @@ inline std::pair<int, int> InkColumns(const QImage& image, const QRect& region, 
     return {first, last};
 }
 
+// The top and bottom rows with ink in a region, or an empty pair.
+inline std::pair<int, int> InkRows(const QImage& image, const QRect& region, QRgb background) {
+    int first = -1;
+    int last = -1;
+    const QRect inside = region.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (IsInk(image.pixel(x, y), background)) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
 // The columns where two grabs of the same place differ: what a change drew there.
 inline std::pair<int, int> ChangedColumns(const QImage& before, const QImage& after) {
     int first = -1;

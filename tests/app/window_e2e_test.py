@@ -8,9 +8,10 @@ section off from the menu, zooms with Ctrl and the wheel, switches the section o
 prints to a PDF file through the print dialog, edits a box and sees the working dim while Ctrl+C
 still copies the equation solved, pastes a textbook equation through the clipboard (Ctrl+V) and
 another through the selection (the middle button) and sees each fill the three boxes, opens the
-equation dialog with Ctrl+E from a box and solves one typed there, and closes the window the way
-a window manager does. Then under a real window manager: maximised, the window takes a larger
-step, and restored it is back at its place, size and step. Under a headless Wayland compositor: the
+equation dialog with Ctrl+E from a box and solves one typed there, takes that filling back with
+Ctrl+Z and does it again with Ctrl+Shift+Z, goes from box to box to «Решить» with Enter and solves
+with it, and closes the window the way a window manager does. Then under a real window manager:
+maximised, the window takes a larger step, and restored it is back at its place, size and step. Under a headless Wayland compositor: the
 press goes through accessibility and the compositor closes the window.
 Usage: window_e2e_test.py PROGRAM
        window_e2e_test.py --wayland CLOSER_MODULE PROGRAM"""
@@ -201,21 +202,24 @@ def print_to_file(session, window, reader, menus):
 
 
 def check_command_line(program, env):
-    """--help and --version print and end with 0, an unknown option complains and ends with 2,
-    all without a display to connect to."""
+    """--help and --version print and end with 0, an unknown option or an argument beside
+    --version complains with the usage line and ends with 2, all without a display to connect
+    to."""
     bare = {key: value for key, value in env.items()
             if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-    expected = {
-        "--help": (0, re.compile(r"^Использование: torvilek .*--version", re.S), ""),
-        "--version": (0, re.compile(r"^Торвилек 1\.\d+\.\d+\n$"), ""),
-        "--bogus": (2, re.compile(r"^$"), "неизвестный параметр «--bogus»"),
-    }
-    for argument, (status, out, err) in expected.items():
-        done = subprocess.run([program, argument], env=bare, capture_output=True,
+    usage = "Использование: torvilek [ПАРАМЕТР]"
+    expected = [
+        (["--help"], 0, re.compile(r"^Использование: torvilek .*--version", re.S), ""),
+        (["--version"], 0, re.compile(r"^Торвилек 1\.\d+\.\d+\n$"), ""),
+        (["--bogus"], 2, re.compile(r"^$"), "неизвестный параметр «--bogus»\n" + usage),
+        (["--version", "extra"], 2, re.compile(r"^$"), "лишний аргумент «extra»\n" + usage),
+    ]
+    for arguments, status, out, err in expected:
+        done = subprocess.run([program, *arguments], env=bare, capture_output=True,
                               encoding="utf-8", timeout=ds.TIMEOUT)
         if (done.returncode != status or not out.search(done.stdout) or err not in done.stderr
                 or bool(done.stderr) != bool(err)):
-            raise Failure(f"torvilek {argument} ended with {done.returncode}, printed "
+            raise Failure(f"torvilek {' '.join(arguments)} ended with {done.returncode}, printed "
                           f"{done.stdout!r} and complained {done.stderr!r}")
 
 
@@ -317,6 +321,27 @@ def equation_dialog(session, window, reader, frame):
     ds.run("xdotool", "key", "Return", env=session.env)
     ds.wait_for("the boxes filled with 1, -5, 6",
                 lambda: box_texts(reader, frame) == ("1", "-5", "6"))
+
+
+def undo_and_enter(session, window, reader, frame):
+    """In box a, Ctrl+Z takes the dialog's filling back and Ctrl+Shift+Z does it again; undone
+    once more, Enter goes from box to box to «Решить», and on it solves."""
+    ds.run("xdotool", "windowfocus", "--sync", str(window), env=session.env)
+    ds.run("xdotool", "mousemove", "--window", str(window), "64", "17", "click", "1",
+           "key", "ctrl+z", env=session.env)
+    ds.wait_for("the boxes back at 1, -3, -10",
+                lambda: box_texts(reader, frame) == ("1", "-3", "-10"))
+    ds.run("xdotool", "key", "ctrl+shift+z", env=session.env)
+    ds.wait_for("the boxes again at 1, -5, 6",
+                lambda: box_texts(reader, frame) == ("1", "-5", "6"))
+    ds.run("xdotool", "key", "ctrl+z", "key", "Return", "key", "KP_Enter", "key", "Return",
+           env=session.env)
+    answer = "X1  =  5,    X2  =  -2"
+    if ("label", answer, True) in reader.controls(frame):
+        raise Failure("solved before Enter reached the button")
+    ds.run("xdotool", "key", "Return", env=session.env)
+    ds.wait_for("the answer of x² - 3x - 10 = 0 after Enter on «Решить»",
+                lambda: ("label", answer, True) in reader.controls(frame))
 
 
 def check_start(reader, frame):
@@ -455,6 +480,7 @@ def test_x(program, session):
     edit_after_press(session, window)
     paste_equations(session, window, reader, frame)
     equation_dialog(session, window, reader, frame)
+    undo_and_enter(session, window, reader, frame)
 
     ds.close_like_a_window_manager(session.env, window)
     wait_for_exit(app)
@@ -463,7 +489,9 @@ def test_x(program, session):
             "solved on a click, read out its answer and its graph, copied it through its menu, "
             "zoomed, printed to a PDF file through the print dialog, dimmed its working after an "
             "edit while copying the equation solved, filled its boxes from equations pasted "
-            "through the clipboard and the selection and typed into its dialog, and closed; under "
+            "through the clipboard and the selection and typed into its dialog, took the last back with "
+            "Ctrl+Z and again with Ctrl+Shift+Z, went from box to box and solved with Enter, and "
+            "closed; under "
             "a window manager it grew maximised and came back to its place, size and step")
 
 

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -57,6 +58,8 @@ class EquationEntryTest : public QObject, public WindowUnderTest {
     void refusedTextLeavesTheBoxesAsTheyWere();
     void refusedTypedEquationIsSolvedAsTypedAndSaysWhy();
     void editingABoxForgetsTheEquation();
+    void pasteIsOneStepUndoneFromAnyBox();
+    void undoInTheMenuTakesThePasteBack();
     void dialogReadsLiveThenFillsAndSolves();
     void dialogIsInTheWindowsZoomAndScheme();
 
@@ -65,6 +68,9 @@ class EquationEntryTest : public QObject, public WindowUnderTest {
     // The section's lines as shown, heading left out.
     QStringList Section() const;
     void Paste(const QString& box, const QString& text, const QString& way);
+    // Typed over with the keys, as a pupil types.
+    void Type(const QString& box, const QString& text);
+    void Key(const QString& box, QKeyCombination key);
     QDialog* OpenDialog();
 };
 
@@ -98,6 +104,18 @@ void EquationEntryTest::Paste(const QString& box, const QString& text, const QSt
     } else {
         QVERIFY(DropText(target, text));
     }
+}
+
+void EquationEntryTest::Type(const QString& box, const QString& text) {
+    auto* target = Find<QLineEdit>(box);
+    target->setFocus();
+    target->selectAll();
+    QTest::keyClicks(target, text);
+}
+
+void EquationEntryTest::Key(const QString& box, QKeyCombination key) {
+    Find<QLineEdit>(box)->setFocus();
+    QTest::keyClick(Find<QLineEdit>(box), key.key(), key.keyboardModifiers());
 }
 
 QDialog* EquationEntryTest::OpenDialog() {
@@ -296,6 +314,90 @@ void EquationEntryTest::editingABoxForgetsTheEquation() {
     QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
     QCOMPARE(Boxes(), (QStringList{"1", "5", "-25"}));
     QVERIFY2(Section().value(0).startsWith("Точный ответ"), qPrintable(Section().join('\n')));
+}
+
+void EquationEntryTest::pasteIsOneStepUndoneFromAnyBox() {
+    const QStringList typed = {"7", "8", "9"};
+    const QStringList filled = {"1", "-5", "6"};
+    const auto undo = QKeyCombination(Qt::ControlModifier, Qt::Key_Z);
+    const auto redo = QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+    const auto redoY = QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+    for (qsizetype i = 0; i < kBoxes.size(); ++i) {
+        Type(kBoxes[i], typed[i]);
+    }
+    Paste("Text1", "x² − 5x + 6 = 0", "keys");
+    QCOMPARE(Boxes(), filled);
+    Key("Text1", undo);
+    QCOMPARE(Boxes(), typed);
+    Key("Text2", redo);
+    QCOMPARE(Boxes(), filled);
+    Key("Text3", undo);
+    QCOMPARE(Boxes(), typed);
+    Key("Text3", redoY);
+    QCOMPARE(Boxes(), filled);
+    // Redone, the equation is the press's again: its section begins with it.
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    QCOMPARE(Section().value(0), QString("x² − 5x + 6 = 0").replace("−", "-"));
+
+    // Typing keeps its own undo, and takes the paste back only once that is used up; an edit in
+    // another box keeps the paste where it is.
+    QTest::keyClick(Find<QLineEdit>("Text3"), Qt::Key_End);
+    QTest::keyClicks(Find<QLineEdit>("Text3"), "0");
+    Key("Text1", undo);
+    QCOMPARE(Boxes(), (QStringList{"1", "-5", "60"}));
+    Key("Text3", undo);
+    QCOMPARE(Boxes(), filled);
+    Key("Text3", undo);
+    QCOMPARE(Boxes(), typed);
+    Key("Text3", undo);
+    QCOMPARE(Boxes(), typed);
+    // A new edit over the undone paste: nothing is left to redo.
+    Type("Text2", "4");
+    Key("Text2", undo);
+    QCOMPARE(Boxes(), typed);
+    Key("Text1", redo);
+    QCOMPARE(Boxes(), typed);
+
+    // Two pastes are two steps, taken back and done again in turn.
+    Paste("Text1", "x² − 5x + 6 = 0", "keys");
+    Paste("Text2", kTextbook, "keys");
+    QCOMPARE(Boxes(), (QStringList{"1", "5", "-24"}));
+    Key("Text3", undo);
+    QCOMPARE(Boxes(), filled);
+    Key("Text3", undo);
+    QCOMPARE(Boxes(), typed);
+    Key("Text1", redo);
+    Key("Text1", redo);
+    QCOMPARE(Boxes(), (QStringList{"1", "5", "-24"}));
+}
+
+void EquationEntryTest::undoInTheMenuTakesThePasteBack() {
+    const auto item = [](QMenu* menu, const QString& text) -> QAction* {
+        for (QAction* action : menu->actions()) {
+            if (Plain(action) == text) {
+                return action;
+            }
+        }
+        return nullptr;
+    };
+    Paste("Text2", kTextbook, "menu");
+    QCOMPARE(Boxes(), (QStringList{"1", "5", "-24"}));
+    QMenu* menu = OpenBoxMenu(Find("Text3"));
+    QVERIFY(menu != nullptr);
+    QAction* undo = item(menu, "Отменить действие");
+    QVERIFY(undo != nullptr && undo->isEnabled());
+    QVERIFY(!item(menu, "Повторить действие")->isEnabled());
+    menu->close();
+    undo->trigger();
+    QCOMPARE(Boxes(), (QStringList{"1", "7", "12"}));
+    menu = OpenBoxMenu(Find("Text1"));
+    QVERIFY(menu != nullptr);
+    QVERIFY(!item(menu, "Отменить действие")->isEnabled());
+    QAction* redo = item(menu, "Повторить действие");
+    QVERIFY(redo != nullptr && redo->isEnabled());
+    menu->close();
+    redo->trigger();
+    QCOMPARE(Boxes(), (QStringList{"1", "5", "-24"}));
 }
 
 void EquationEntryTest::dialogReadsLiveThenFillsAndSolves() {

@@ -35,6 +35,7 @@ class FitTest : public QObject, public WindowUnderTest {
     void aBrokenAnswerStaysAboveTheCredit();
     void theSectionKeepsItsGapToTheRightEdge();
     void draggingSmallerCutsNothing();
+    void largerIsOfferedOnlyWherePressingItEnlarges();
 
   private:
     // Empty when the solution is whole on the screen; else what is not.
@@ -287,6 +288,27 @@ void FitTest::draggingSmallerCutsNothing() {
     // A shorter solution lets it be smaller again.
     Find<QAction>("Details")->setChecked(false);
     QVERIFY(window_->minimumSize().height() < fitted.height());
+}
+
+// Solutions a digit wider each, so that for some of them the next step only just does not
+// fit: wherever «Крупнее» is offered, pressing it shows a larger step.
+void FitTest::largerIsOfferedOnlyWherePressingItEnlarges() {
+    QAction* larger = Find<QAction>("Larger");
+    for (int digits = 1; digits <= 40; ++digits) {
+        window_->SetZoom(Zoom());
+        Solve("1", "-" + QString(digits, '7'), "1");
+        while (larger->isEnabled()) {
+            const int percent = window_->GetZoom().Percent();
+            larger->trigger();
+            QVERIFY2(window_->GetZoom().Percent() > percent,
+                     qPrintable(QString("b of %1 digits: «Крупнее» offered at %2 %, the window "
+                                        "%3 × %4")
+                                    .arg(digits)
+                                    .arg(percent)
+                                    .arg(window_->width())
+                                    .arg(window_->height())));
+        }
+    }
 }
 
 QTEST_MAIN(FitTest)

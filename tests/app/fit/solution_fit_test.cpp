@@ -64,6 +64,8 @@ class SolutionFitTest : public QObject {
     void showsTheLargestStepUpToTheWanted();
     void triesTheArrangementsInTurn();
     void aLargerStepIsTakenOnlyIfItFits();
+    void largerIsOfferedOnlyWherePressingItEnlarges_data();
+    void largerIsOfferedOnlyWherePressingItEnlarges();
     void restoringWantsTheStepBeforeMaximising();
 };
 
@@ -143,6 +145,36 @@ void SolutionFitTest::aLargerStepIsTakenOnlyIfItFits() {
     layout.solved = false;
     layout.under = layout.beside = {5000, 5000};
     QVERIFY(fit.Choose(Zoom::Largest()));
+}
+
+void SolutionFitTest::largerIsOfferedOnlyWherePressingItEnlarges_data() {
+    QTest::addColumn<int>("roomHeight");
+    QTest::addColumn<bool>("offered");
+    // At 150 % the solution is 600 high; at 200 % it would be 800.
+    QTest::newRow("far from the edge") << 1000 << true;
+    QTest::newRow("just room") << 800 << true;
+    QTest::newRow("a few pixels short") << 795 << false;
+    QTest::newRow("a twentieth short") << 760 << false;
+    QTest::newRow("a tenth short") << 720 << false;
+}
+
+// Near the room's edge the next step is tried rather than guessed: «Крупнее» is offered only
+// where pressing it shows the next step, and greyed where pressing it would change nothing.
+void SolutionFitTest::largerIsOfferedOnlyWherePressingItEnlarges() {
+    QFETCH(int, roomHeight);
+    QFETCH(bool, offered);
+    FakeLayout layout;
+    layout.section = false;
+    layout.room = {2000, roomHeight};
+    SolutionFit fit(layout);
+    QVERIFY(fit.Choose(At(150)));
+    fit.Fit();
+    QCOMPARE(layout.shown.Percent(), 150);
+    QCOMPARE(fit.CanEnlarge(), offered);
+    QCOMPARE(layout.shown.Percent(), 150);
+    QCOMPARE(fit.Choose(layout.shown.Larger()), offered);
+    fit.Fit();
+    QCOMPARE(layout.shown.Percent(), offered ? 200 : 150);
 }
 
 void SolutionFitTest::restoringWantsTheStepBeforeMaximising() {

@@ -1,15 +1,23 @@
 // Zooming the window with Ctrl+plus, Ctrl+minus, Ctrl+0, Ctrl+wheel and the context menu: every
 // control's place, size and font scale by the step, nothing overlaps or is cut, the window
 // keeps its corner and the screen, and normal size is exactly the start again.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <map>
 
+#include "app/program/about_dialog.h"
+#include "app/window/typeface.h"
+#include "tests/app/box_input.h"
 #include "tests/app/pixels.h"
 #include "tests/app/window_under_test.h"
 
@@ -42,6 +50,9 @@ class ZoomTest : public QObject, public WindowUnderTest {
     void zoomKeepsTheWindowOnTheScreen();
     void maximisedOnALargeScreenShowsTheLargestStep_data();
     void maximisedOnALargeScreenShowsTheLargestStep();
+    void menusTipsAndAboutFollowTheZoom_data();
+    void menusTipsAndAboutFollowTheZoom();
+    void rightMarginIsTheWorkingsGapAtEveryStep();
 
   private:
     Look Looks() const;
@@ -219,6 +230,106 @@ void ZoomTest::maximisedOnALargeScreenShowsTheLargestStep() {
     QCOMPARE(pixels::TextFault(*window_), QString());
     window_->showNormal();
     QTRY_COMPARE(window_->GetZoom().Percent(), 100);
+}
+
+void ZoomTest::menusTipsAndAboutFollowTheZoom_data() {
+    QTest::addColumn<int>("steps");
+    QTest::newRow("100 %") << 0;
+    QTest::newRow("200 %") << 3;
+    QTest::newRow("300 %") << 5;
+}
+
+// Each in the window's own font size, opened at the step and zoomed while open.
+void ZoomTest::menusTipsAndAboutFollowTheZoom() {
+    QFETCH(int, steps);
+    for (int i = 0; i < steps; ++i) {
+        Key(Qt::Key_Plus);
+    }
+    const qreal size = window_->font().pointSizeF();
+    QCOMPARE(size,
+             torvilek::Typeface::Installed().Standard().pointSizeF() * window_->GetZoom().Factor());
+    const int lineHeight = QFontMetrics(window_->font()).height();
+
+    auto* menu = Find<QMenu>("SolutionMenu");
+    menu->popup(window_->mapToGlobal(QPoint(20, 20)));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QCOMPARE(menu->font().pointSizeF(), size);
+    // Each item at least a line of the window's font high.
+    QVERIFY(menu->actionGeometry(Find<QAction>("About")).height() >= lineHeight);
+    menu->close();
+
+    QMenu* boxMenu = OpenBoxMenu(Find("Text2"));
+    QVERIFY(boxMenu != nullptr);
+    QCOMPARE(boxMenu->font().pointSizeF(), size);
+    QVERIFY(boxMenu->actionGeometry(boxMenu->actions().constFirst()).height() >= lineHeight);
+    boxMenu->close();
+
+    // The tip of a paste refused, as the box shows it at once, and the tip of a text wider
+    // than the box, as the mouse resting on it shows it.
+    const auto tipHeightFits = [lineHeight](const QWidget* box) {
+        QWidget* tip = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            tip = widget->objectName() == "qtooltip_label" && widget->isVisible() ? widget : tip;
+        }
+        const int lines = static_cast<int>(box->toolTip().count("<br>")) + 1;
+        const bool fits = tip != nullptr && tip->height() >= lines * lineHeight;
+        QToolTip::hideText();
+        return fits;
+    };
+    QApplication::clipboard()->setText("x³ = 1");
+    Find("Text2")->setFocus();
+    QTest::keyClick(Find("Text2"), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(tipHeightFits(Find("Text2")));
+    Find<QLineEdit>("Text3")->setText(QString(100, '9'));
+    QHelpEvent rest(QEvent::ToolTip, QPoint(2, 2), Find("Text3")->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(Find("Text3"), &rest);
+    QVERIFY(tipHeightFits(Find("Text3")));
+
+    Find<QAction>("About")->trigger();
+    auto* about = window_->findChild<QMessageBox*>("AboutDialog");
+    QVERIFY(about != nullptr && QTest::qWaitForWindowExposed(about));
+    auto* text = about->findChild<QLabel*>("qt_msgbox_label");
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->font().pointSizeF(), size);
+    QCOMPARE(about->buttons().constFirst()->font().pointSizeF(), size);
+    // The icon as large as the text beside it grows.
+    const auto iconSide = [about] {
+        const auto* icon = about->findChild<QLabel*>("qt_msgboxex_icon_label");
+        return icon == nullptr ? 0 : icon->pixmap().deviceIndependentSize().width();
+    };
+    const qreal normal = QApplication::font().pointSizeF();
+    QVERIFY2(iconSide() >= torvilek::AboutDialog::kIconSize * std::max(1.0, size / normal) - 1,
+             qPrintable(QString::number(iconSide())));
+    // And a zoom while it is open.
+    Key(steps == 0 ? Qt::Key_Plus : Qt::Key_Minus);
+    QCOMPARE(text->font().pointSizeF(), window_->font().pointSizeF());
+    about->close();
+}
+
+// A long answer makes the window as wide as it needs: its ink keeps from the right edge at least
+// the gap between the button's strip and the working, at every step.
+void ZoomTest::rightMarginIsTheWorkingsGapAtEveryStep() {
+    Find<QLineEdit>("Text2")->setText("1");
+    Find<QLineEdit>("Text3")->setText("-1");
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    for (int step = 0; step < static_cast<int>(torvilek::Zoom::kSteps.size()); ++step) {
+        const QImage image = window_->grab().toImage();
+        const QRgb background = window_->palette().color(QPalette::Window).rgb();
+        const QRect answer = Find("Label22")->geometry();
+        const int gap = Find("Label7")->x() - (Find("Command1")->geometry().right() + 1);
+        const auto [first, last] = pixels::InkColumns(
+            image, QRect(0, answer.top(), image.width(), answer.height()), background);
+        const int margin = image.width() - 1 - last;
+        QVERIFY2(first >= 0 && margin >= gap && margin <= gap + 3 * window_->GetZoom().Factor(),
+                 qPrintable(QString("at %1 %: right margin %2, gap %3")
+                                .arg(window_->GetZoom().Percent())
+                                .arg(margin)
+                                .arg(gap)));
+        // The answer, wider than the window's table, decides the width.
+        QVERIFY(window_->width() > 227 * window_->GetZoom().Factor());
+        Key(Qt::Key_Plus);
+    }
+    QCOMPARE(window_->GetZoom().Percent(), 300);
 }
 
 QTEST_MAIN(ZoomTest)

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QImage>
 #include <QLineEdit>
+#include <QLineF>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
@@ -479,8 +480,8 @@ void GraphTest::labelsKeepClearOfEachOtherAndOfTheDrawing() {
 }
 
 // As a teacher draws them: a level line with the y axis in its middle, a parabola symmetric
-// about its vertex with the y axis in view, roots well inside the frame, the vertex a quarter of
-// the height at least from the x axis, and a y-intercept too high for that told at the edge.
+// about its vertex with the y axis in view, roots well inside the frame, (0; c) and its mirror
+// point in it, and a y-intercept too far for that told at the edge, clear of the curve.
 void GraphTest::framedAsATeacherDrawsIt() {
     const auto layout = [this](const char* a, const char* b, const char* c) {
         Solve(a, b, c);
@@ -501,15 +502,27 @@ void GraphTest::framedAsATeacherDrawsIt() {
                  qPrintable(QString("the root at %1 px is near the side").arg(x)));
     }
 
-    const auto deep = layout("1", "-5", "6");
-    const double depth = deep.view.PixelY(-0.25) - deep.view.PixelY(0);
-    // A quarter of the plot's range, which the labels' margins leave at about a sixth of it all.
-    QVERIFY2(depth >= deep.view.height / 6,
-             qPrintable(QString("the vertex only %1 px under the axis").arg(depth)));
-    const auto told = deep.Labels(GraphLabel::Kind::kIntercept);
+    // The textbook's x² − 5x + 6 holds (0; 6) and its mirror point (5; 6), marked on the curve.
+    const auto textbook = layout("1", "-5", "6");
+    QVERIFY(textbook.view.Shows(0, 6) && textbook.view.Shows(5, 6));
+    const QPointF intercept(textbook.view.PixelX(0), textbook.view.PixelY(6));
+    QVERIFY(std::any_of(textbook.marks.begin(), textbook.marks.end(), [&](const QPointF& mark) {
+        return QLineF(mark, intercept).length() < 1e-6;
+    }));
+    for (const GraphLabel& label : textbook.Labels(GraphLabel::Kind::kIntercept)) {
+        QVERIFY2(!label.text.contains("↑"), qPrintable(Described(label)));
+    }
+
+    // Far off, (0; c) is told at the edge, towards the y axis, and the curve leaves its box free.
+    Solve("1", "-20", "99");
+    const ParabolaPlot& far = *Graph()->Plot();
+    const auto edge = *Graph()->SceneIn(Graph()->size());
+    QVERIFY(!edge.YAxisShown());
+    const auto told = edge.Labels(GraphLabel::Kind::kIntercept);
     QCOMPARE(told.size(), std::size_t{1});
-    QCOMPARE(told[0].text, QString("(0; 6) ↑"));
-    QVERIFY(told[0].box.top() < 1.5 * told[0].box.height());  // at the top, by the y axis
+    QCOMPARE(told[0].text, QString("← (0; 99)"));
+    QVERIFY(told[0].box.top() < 1.5 * told[0].box.height());  // at the top
+    QVERIFY2(!CurveCrosses(far, edge, told[0].box), qPrintable(Described(told[0])));
 }
 
 // Its size a fixed 4:3 at every step, 150 % as well.

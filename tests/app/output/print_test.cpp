@@ -62,6 +62,21 @@ QStringList Lines(const QString& pdf) {
     return lines;
 }
 
+// Empty when the margins of 15 mm of a page read back at 50 dots per inch, about 30 pixels, are
+// white; else where the first ink lies.
+QString MarginFault(const QImage& page) {
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const bool margin =
+                x < 28 || y < 28 || x >= page.width() - 28 || y >= page.height() - 28;
+            if (margin && qGray(page.pixel(x, y)) <= 245) {
+                return QString("ink at %1,%2").arg(x).arg(y);
+            }
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 class PrintTest : public QObject, public WindowUnderTest {
@@ -78,6 +93,7 @@ class PrintTest : public QObject, public WindowUnderTest {
     void boxesShowTheirTextsWhole_data();
     void boxesShowTheirTextsWhole();
     void printActionOpensTheDialog();
+    void aTallSolutionStaysOnThePage();
 
   private:
     // The window printed to a PDF file in the folder.
@@ -180,15 +196,7 @@ void PrintTest::onePageHoldsTheSolution() {
     }
     QCOMPARE(coloured, 0);
     QVERIFY(inked > 0);
-    // White margins of 15 mm, about 30 pixels here.
-    for (int y = 0; y < page.height(); ++y) {
-        for (int x = 0; x < page.width(); ++x) {
-            if (x < 28 || y < 28 || x >= page.width() - 28 || y >= page.height() - 28) {
-                QVERIFY2(qGray(page.pixel(x, y)) > 245,
-                         qPrintable(QString("ink at %1,%2").arg(x).arg(y)));
-            }
-        }
-    }
+    QCOMPARE(MarginFault(page), QString());
     const QRect graph = onPage(*Find("ParabolaGraph"));
     QVERIFY(QRect(QPoint(0, 0), page.size()).contains(graph));
     int graphInk = 0;
@@ -293,6 +301,27 @@ void PrintTest::printActionOpensTheDialog() {
     closer.start(0);
     QTest::keyClick(Find("Text1"), Qt::Key_P, Qt::ControlModifier);
     QVERIFY(opened);
+}
+
+// A box's thousand digits, broken over lines on the page, make the solution far taller than
+// the page's proportions: the page is shrunk to its height, the graph's bottom inside its margin.
+void PrintTest::aTallSolutionStaysOnThePage() {
+    Solve("1." + QString(1000, '0'), "-5", "6");
+    const Printed printed = Print("tall");
+    const QString stem = folder_.filePath("tall");
+    Run("pdftoppm", {"-r", "50", "-png", "-singlefile", printed.pdf, stem});
+    const QImage page(stem + ".png");
+    QCOMPARE(page.size(), QSize(414, 585));
+    QCOMPARE(MarginFault(page), QString());
+    // A4 in points less the margins of 15 mm.
+    const double margin = SolutionPrinter::kMarginMillimetres * 72 / 25.4;
+    const QRectF printable =
+        QRectF(0, 0, 595.28, 841.89).adjusted(margin, margin, -margin, -margin);
+    const QRectF graph = printed.InPoints(*Find("ParabolaGraph"));
+    QVERIFY2(printable.adjusted(-1, -1, 1, 1).contains(graph),
+             qPrintable(QString("the graph's bottom at %1 pt, the margin's at %2 pt")
+                            .arg(graph.bottom())
+                            .arg(printable.bottom())));
 }
 
 QTEST_MAIN(PrintTest)

@@ -31,6 +31,7 @@ class StaleSolutionTest : public QObject, public WindowUnderTest {
     void editingABoxDimsTheSolution_data();
     void editingABoxDimsTheSolution();
     void aNewPressBringsTheInkBack();
+    void theGraphDimsWithTheWorking();
     void copiedSolutionNamesTheSolvedCoefficients_data();
     void copiedSolutionNamesTheSolvedCoefficients();
 
@@ -125,6 +126,28 @@ void StaleSolutionTest::aNewPressBringsTheInkBack() {
     Press();
     QCOMPARE(InkFault(false), QString());
     QCOMPARE(Find<QLabel>("Label22")->text(), QString("X1  =  -2,    X2  =  -6"));
+}
+
+// Under the section, the graph's curve, axes, ticks and labels all take the dimmed ink: none
+// of its pixels stands out more than the dimmed answer's.
+void StaleSolutionTest::theGraphDimsWithTheWorking() {
+    CloseWindow();
+    QVERIFY(OpenWindow(Details::On));
+    Press();
+    const QWidget* graph = Find("ParabolaGraph");
+    QVERIFY(graph->isVisible());
+    const pixels::Reading fresh = pixels::Read(window_->grab().toImage(), InWindow(*graph));
+    Type("Text2", "8");
+    QCOMPARE(InkFault(true), QString());
+    const pixels::Reading dimmed = pixels::Read(window_->grab().toImage(), InWindow(*graph));
+    const pixels::Reading answer = Ink("Label22");
+    QVERIFY2(dimmed.contrast >= Ink::kLeastDimmedContrast &&
+                 dimmed.contrast <= answer.contrast + 0.1 && dimmed.contrast < fresh.contrast,
+             qPrintable(QString("the graph's strongest ink %1 at %2:1, the answer's %3 at %4:1")
+                            .arg(dimmed.ink.name())
+                            .arg(dimmed.contrast)
+                            .arg(answer.ink.name())
+                            .arg(answer.contrast)));
 }
 
 void StaleSolutionTest::copiedSolutionNamesTheSolvedCoefficients_data() {

@@ -31,11 +31,29 @@ void CommandLineTest::eachArgumentIsAnsweredOrPassedOn_data() {
     QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << "";
     QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << "";
     QTest::newRow("--version") << QStringList{"--version"} << 0 << version << "";
-    QTest::newRow("the first that answers decides")
-        << QStringList{"--version", "--bogus"} << 0 << version << "";
     QTest::newRow("an unknown option")
         << QStringList{"--bogus"} << 2 << ""
-        << "torvilek: неизвестный параметр «--bogus»\nСправка: torvilek --help\n";
+        << "torvilek: неизвестный параметр «--bogus»\n" + usage + "\nСправка: torvilek --help\n";
+    // One answer, beside Qt's options only: nothing is printed to standard output before the
+    // whole line is read.
+    QTest::newRow("an argument after --version")
+        << QStringList{"--version", "extra"} << 2 << ""
+        << "torvilek: лишний аргумент «extra»\n" + usage + "\n";
+    QTest::newRow("an argument after --help") << QStringList{"--help", "extra"} << 2 << ""
+                                              << "torvilek: лишний аргумент «extra»\n" + usage;
+    QTest::newRow("an argument before -h") << QStringList{"extra", "-h"} << 2 << ""
+                                           << "torvilek: лишний аргумент «extra»";
+    QTest::newRow("an unknown option after --version")
+        << QStringList{"--version", "--bogus"} << 2 << ""
+        << "torvilek: неизвестный параметр «--bogus»";
+    QTest::newRow("a second answer") << QStringList{"--version", "--help"} << 2 << ""
+                                     << "torvilek: лишний аргумент «--help»";
+    QTest::newRow("--version twice") << QStringList{"--version", "--version"} << 2 << ""
+                                     << "torvilek: лишний аргумент «--version»";
+    QTest::newRow("--version beside Qt's options")
+        << QStringList{"-style", "fusion", "--version", "-reverse"} << 0 << version << "";
+    QTest::newRow("--help after Qt's option with =")
+        << QStringList{"-platform=offscreen", "--help"} << 0 << usage << "";
     QTest::newRow("an unknown option after a known one") << QStringList{"-reverse", "-x"} << 2 << ""
                                                          << "torvilek: неизвестный параметр «-x»";
     QTest::newRow("-version is not --version") << QStringList{"-version"} << 2 << ""

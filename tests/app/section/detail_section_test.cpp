@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -37,6 +38,9 @@ class DetailSectionTest : public QObject, public WindowUnderTest {
     void copiedTextHasItsLinesAfterTheAnswer();
     void pictureShowsIt();
     void followsTheZoom();
+    void rowsStandAQuarterLineApart_data();
+    void rowsStandAQuarterLineApart();
+    void aShorterSectionLeavesNoGapAboveTheGraph();
 
   private:
     // The section's labels that are shown, heading first.
@@ -239,6 +243,85 @@ void DetailSectionTest::followsTheZoom() {
     for (const QLabel* label : Shown()) {
         QCOMPARE(InWindow(*label), normal[label->objectName()].first);
     }
+}
+
+// A quarter of a line between the rows, beyond the blank the font leaves between lines set
+// solid: a radical's bar, a superscript and a fraction's slash of one row never touch the next.
+void DetailSectionTest::rowsStandAQuarterLineApart_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("c");
+    QTest::newRow("fractions") << "3"
+                               << "-7"
+                               << "4";
+    QTest::newRow("radicals") << "1"
+                              << "1"
+                              << "-1";
+}
+
+void DetailSectionTest::rowsStandAQuarterLineApart() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, c);
+    Solve(a, b, c);
+    const QList<QLabel*> shown = Shown();
+    QVERIFY(shown.size() >= 3);
+    const QImage picture = window_->grab().toImage();
+    const qreal ratio = window_->devicePixelRatioF();
+    const QRgb background = window_->palette().color(QPalette::Window).rgb();
+    for (qsizetype i = 0; i + 1 < shown.size(); ++i) {
+        const QLabel& upper = *shown[i];
+        const QLabel& lower = *shown[i + 1];
+        const auto device = [ratio](const QRect& logical) {
+            return QRect(logical.topLeft() * ratio, logical.size() * ratio);
+        };
+        const int blank = pixels::InkRows(picture, device(InWindow(lower)), background).first -
+                          pixels::InkRows(picture, device(InWindow(upper)), background).second - 1;
+        // The two texts drawn one line apart, as a paragraph of the font would set them.
+        const int line = upper.fontMetrics().lineSpacing();
+        const int width = std::max(upper.width(), lower.width());
+        QImage solid(QSize(width, 3 * line) * ratio, QImage::Format_RGB32);
+        solid.setDevicePixelRatio(ratio);
+        solid.fill(Qt::white);
+        {
+            QPainter painter(&solid);
+            painter.setPen(Qt::black);
+            painter.setFont(upper.font());
+            painter.drawText(QRect(0, 0, width, line), Qt::AlignLeft | Qt::AlignTop, upper.text());
+            painter.setFont(lower.font());
+            painter.drawText(QRect(0, line, width, 2 * line), Qt::AlignLeft | Qt::AlignTop,
+                             lower.text());
+        }
+        const QRect half = device(QRect(0, 0, width, line));
+        const QRgb white = qRgb(255, 255, 255);
+        const int solidBlank =
+            pixels::InkRows(solid, half.translated(0, half.height()), white).first -
+            pixels::InkRows(solid, half, white).second - 1;
+        // A quarter line, less a pixel for rounding.
+        const int quarter = std::max(1, static_cast<int>(ratio * line / 4) - 1);
+        QVERIFY2(blank >= solidBlank + quarter,
+                 qPrintable(QString("%1 px between %2 and %3, %4 px set solid")
+                                .arg(blank)
+                                .arg(upper.objectName(), lower.objectName())
+                                .arg(solidBlank)));
+    }
+}
+
+// A section of nine lines, then one of four: the graph follows the fourth line as it does in a
+// window that never showed the longer one, with no blank rows left between.
+void DetailSectionTest::aShorterSectionLeavesNoGapAboveTheGraph() {
+    Solve("1", "0", "-4");
+    const QRect graph = InWindow(*Find("ParabolaGraph"));
+    const QSize size = window_->size();
+    Solve("(x + 4)² = 3x + 40", "", "");
+    QCOMPARE(Shown().size(), 9);
+    QVERIFY(InWindow(*Find("ParabolaGraph")).y() > graph.y());
+    Solve("1", "0", "-4");
+    QCOMPARE(InWindow(*Find("ParabolaGraph")), graph);
+    QCOMPARE(window_->size(), size);
+    const QList<QLabel*> shown = Shown();
+    QCOMPARE(shown.size(), 5);
+    QVERIFY(graph.y() - InWindow(*shown.last()).bottom() <= shown.last()->height());
 }
 
 QTEST_MAIN(DetailSectionTest)

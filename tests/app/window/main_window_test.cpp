@@ -49,6 +49,8 @@ class MainWindowTest : public QObject, public WindowUnderTest {
     void spaceOnTheButtonSolves();
     void pressingTwiceLeavesTheSameTexts();
     void typingAfterASolutionChangesNothing();
+    void enterMovesFromBoxToBoxToTheButton_data();
+    void enterMovesFromBoxToBoxToTheButton();
     void enterInABoxRunsNothing();
     void resultTextIsBlue();
     void registersDrawNothing();
@@ -60,6 +62,8 @@ class MainWindowTest : public QObject, public WindowUnderTest {
     void exponentFollowsB_data();
     void exponentFollowsB();
     void accessibleNamesAndStates();
+    void noNumberLeavesNoStraySquare();
+    void headingsAreItalic();
 
   private:
     void Type(const QString& box, const QString& text);
@@ -187,14 +191,53 @@ void MainWindowTest::typingAfterASolutionChangesNothing() {
     QCOMPARE(Find<QLabel>("Label22")->text(), QString("X1  =  4,    X2  =  3"));
 }
 
+void MainWindowTest::enterMovesFromBoxToBoxToTheButton_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("the keypad's Enter")
+        << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+// Each key goes to whatever has the focus, as a pupil's does.
+void MainWindowTest::enterMovesFromBoxToBoxToTheButton() {
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    Type("Text2", "-5");
+    Type("Text3", "6");
+    Find("Text1")->setFocus();
+    const Snapshot start = Labels();
+    for (const char* next : {"Text2", "Text3", "Command1"}) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString(next));
+        QCOMPARE(Labels(), start);
+        if (QString(next) == "Text2") {
+            // Entered, a box has its text selected, ready to be typed over.
+            QCOMPARE(Find<QLineEdit>("Text2")->selectedText(), QString("-5"));
+        }
+    }
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    QCOMPARE(Find<QLabel>("Label22")->text(), QString("X1  =  3,    X2  =  2"));
+    QCOMPARE(QApplication::focusWidget(), Find("Command1"));
+}
+
 void MainWindowTest::enterInABoxRunsNothing() {
     const Snapshot start = Labels();
     for (const char* box : {"Text1", "Text2", "Text3"}) {
-        QTest::keyClick(Find(box), Qt::Key_Return);
-        QTest::keyClick(Find(box), Qt::Key_Enter);
+        for (const Qt::KeyboardModifiers modifiers :
+             {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier),
+              Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+            QTest::keyClick(Find(box), Qt::Key_Return, modifiers);
+            QTest::keyClick(Find(box), Qt::Key_Enter, modifiers | Qt::KeypadModifier);
+        }
     }
     QCOMPARE(Labels(), start);
     QCOMPARE(model_->ReadCaption("Label22"), std::string("Label22"));
+    // Nor on a box a whole equation is typed into: only a press reads it.
+    Type("Text1", "x² = 4");
+    QTest::keyClick(Find("Text1"), Qt::Key_Return);
+    QCOMPARE(Labels(), start);
+    QCOMPARE(Find<QLineEdit>("Text1")->text(), QString("x² = 4"));
 }
 
 void MainWindowTest::resultTextIsBlue() {
@@ -279,8 +322,12 @@ void MainWindowTest::longRootWidensTheWindow() {
                 QString("%1: %2..%3 of %4").arg(name).arg(first).arg(last).arg(image.width())));
         widest = std::max(widest, box.right() + 1);
     }
-    // Just wide enough for the answer, the longest line, with no more than a small margin.
-    QVERIFY(window_->width() <= widest + 4);
+    // Wide enough for the answer, the longest line, and as far from the right edge as the
+    // working is from the button's strip: no farther.
+    const int gap = Find("Label7")->x() - (Find("Command1")->geometry().right() + 1);
+    QCOMPARE(gap, 15);
+    QVERIFY(window_->width() - widest >= gap);
+    QVERIFY(window_->width() - widest <= gap + 4);
 
     // A shorter solution brings it back, but never below its size at start.
     Type("Text2", "7");
@@ -405,6 +452,34 @@ void MainWindowTest::accessibleNamesAndStates() {
     QVERIFY(!hidden("Label22"));
     QCOMPARE(name("Label6"), QString("D  =  7 - 4 * 1 * (12) = 1"));
     QVERIFY(hidden("Label5"));
+}
+
+// A box that holds no number takes the discriminant's line away, its square with it: no «²»
+// is left drawn where the last press put it.
+void MainWindowTest::noNumberLeavesNoStraySquare() {
+    Press();
+    const QLabel* exponent = Find<QLabel>("Label23");
+    QVERIFY(exponent->isVisible());
+    const QRect square = exponent->geometry();
+    QVERIFY(pixels::InkColumns(window_->grab().toImage(), square, Background()).first >= 0);
+    Type("Text1", "x");
+    Press();
+    QVERIFY(!exponent->isVisible());
+    QVERIFY(!Find("Label6")->isVisible());
+    QCOMPARE(pixels::InkColumns(window_->grab().toImage(), square, Background()).first, -1);
+}
+
+// «Ответ:» is a heading as «Решение:» is: both drawn in the same italic face.
+void MainWindowTest::headingsAreItalic() {
+    Press();
+    const auto* solution = Find<QLabel>("Label7");
+    const auto* answer = Find<QLabel>("Label21");
+    QVERIFY(solution->isVisible() && answer->isVisible());
+    QVERIFY(QFontInfo(solution->font()).italic());
+    QVERIFY(QFontInfo(answer->font()).italic());
+    QCOMPARE(answer->font(), solution->font());
+    // The coefficients' answer beside it is upright.
+    QVERIFY(!QFontInfo(Find<QLabel>("Label22")->font()).italic());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -11,6 +11,7 @@
 
 #include "app/window/label_text.h"
 #include "app/window/line_widget.h"
+#include "solver/working/solve_command.h"
 #include "tests/app/test_screen.h"
 #include "window/window_model.h"
 #include "window/working_rows.h"
@@ -23,8 +24,11 @@ namespace {
 
 const torvilek::TwipScale kScale{96, 96};
 constexpr int kScreenWidth = 1920;
-const std::string kAnswer = "x₁ = −3; x₂ = −4";
-const std::size_t kAfterFirstRoot = kAnswer.find(';') + 1;
+// The answer and discriminant lines as a press on the first texts, 1, 7, 12, writes them.
+const std::string kAnswer = "X1  =  -3,    X2  =  -4";
+const std::size_t kAfterFirstRoot = kAnswer.find(',') + 1;
+const std::string kDiscriminant = "D  =  7 - 4 * 1 * (12) = 1";
+const std::size_t kAfterB = kDiscriminant.find('7') + 1;  // the square follows b
 
 // The working's widgets as bare labels and lines, the answer and credit line where the model
 // puts them.
@@ -66,12 +70,14 @@ class WorkingTypesetterTest : public QObject {
     void brokenAnswerComesBackWhole();
     void answerWithoutBreakStaysWhole();
     void exponentFollowsItsBase();
+    void captionsAreTheSolversOwn();
 };
 
 void WorkingTypesetterTest::answerLines_data() {
     QTest::addColumn<std::size_t>("at");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("after the first root") << kAfterFirstRoot << QStringList{"x₁ = −3;", "x₂ = −4"};
+    QTest::newRow("after the first root")
+        << kAfterFirstRoot << QStringList{"X1  =  -3,", "X2  =  -4"};
     QTest::newRow("never") << std::size_t{0} << QStringList();
     QTest::newRow("at the end") << kAnswer.size() << QStringList();
     QTest::newRow("past the end") << kAnswer.size() + 1 << QStringList();
@@ -100,7 +106,7 @@ void WorkingTypesetterTest::brokenAnswerComesBackWhole() {
 
     for (int time = 0; time < 2; ++time) {
         working.typesetter->BreakAnswer(true, kScale, kScreenWidth);
-        QCOMPARE(answer.text(), QString("x₁ = −3;\nx₂ = −4"));
+        QCOMPARE(answer.text(), QString("X1  =  -3,\nX2  =  -4"));
         QCOMPARE(answer.height(), 2 * line);
         QVERIFY(answer.width() < whole.width());
         QCOMPARE(working.widgets.credit->y(), CreditTop(model) + line);
@@ -131,17 +137,27 @@ void WorkingTypesetterTest::exponentFollowsItsBase() {
     working.typesetter->PlaceExponent(kScale);
     QCOMPARE(exponent.pos(), QPoint(3, 4));  // no discriminant line yet: left alone
 
-    const std::string caption = "D = 49 − 4·1·12";
-    model.SetCaption(WorkingRows::kDiscriminant, caption);
-    model.SetExponentAfter(WorkingRows::kDiscriminant, caption.find(' ', 4));
+    model.SetCaption(WorkingRows::kDiscriminant, kDiscriminant);
+    model.SetExponentAfter(WorkingRows::kDiscriminant, kAfterB);
     QLabel& discriminant = *working.widgets.discriminant;
     QFont font = discriminant.font();
     font.setPointSize(24);
     discriminant.setFont(font);
     discriminant.move(40, 50);
     working.typesetter->PlaceExponent(kScale);
-    QCOMPARE(exponent.x(), 40 + QFontMetrics(font).horizontalAdvance("D = 49"));
+    QCOMPARE(exponent.x(), 40 + QFontMetrics(font).horizontalAdvance("D  =  7"));
     QCOMPARE(exponent.y(), kScale.Y(model.Get(WorkingRows::kExponent).top));
+}
+
+// The captions above are those a press on the window's first texts writes, its break too.
+void WorkingTypesetterTest::captionsAreTheSolversOwn() {
+    WindowModel model;
+    torvilek::SolveCommand command(model, torvilek::DecimalSeparator::Point);
+    command.Run();
+    QCOMPARE(model.ReadCaption(WorkingRows::kAnswer), kAnswer);
+    QCOMPARE(command.AnswerBreak(), kAfterFirstRoot);
+    QCOMPARE(model.ReadCaption(WorkingRows::kDiscriminant), kDiscriminant);
+    QCOMPARE(model.Get(WorkingRows::kDiscriminant).exponentAfter, kAfterB);
 }
 
 QTEST_MAIN(WorkingTypesetterTest)

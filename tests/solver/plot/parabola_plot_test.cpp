@@ -12,17 +12,11 @@
 #include "solver/reading/coefficient_reader.h"
 #include "solver/section/section_writer.h"
 #include "tests/row_name.h"
+#include "tests/solver/plot/plot_of.h"
 #include "tests/solver/solve_fixture.h"
 
 namespace torvilek {
 namespace {
-
-std::optional<ParabolaPlot> PlotOf(const char* a, const char* b, const char* c) {
-    return ParabolaPlot::Of(
-        QuadraticSolution::Of(ReadCoefficient(a).value, ReadCoefficient(b).value,
-                              ReadCoefficient(c).value),
-        DecimalSeparator::Comma);
-}
 
 struct PlotRow {
     const char* name;
@@ -91,10 +85,10 @@ TEST_P(PlotTable, NamesAndDescribesTheCurve) {
     EXPECT_EQ(plot->description, row.description);
 }
 
-// The marks lie inside the margins (the y-intercept may lie beyond the top, for a vertex kept
-// clear of the x axis); the axes are in view; a parabola is symmetric about its axis, its roots
-// well inside, its vertex a quarter of the height at least from the x axis, and both branches
-// rise (or fall) past the vertex; without roots the whole curve in view stays on one side.
+// The marks lie inside the margins (the y-intercept may lie beyond the top for a vertex far from
+// the y axis); the x axis is in view; a parabola is symmetric about its axis, its roots well
+// inside, and both branches rise (or fall) past the vertex; without roots the whole curve in
+// view stays on one side. Which points the frame holds is the frame rule's own table.
 TEST_P(PlotTable, ViewFramesEveryMarkInsideItsMargins) {
     const PlotMargins margins{10, 12, 10, 16};
     const auto view = PlotView::Frame(*plot, 200, 150, margins);
@@ -102,12 +96,6 @@ TEST_P(PlotTable, ViewFramesEveryMarkInsideItsMargins) {
     std::vector<PlotMark> marks = plot->roots;
     if (plot->IsLine() || view->Shows(0, plot->intercept.y)) {
         marks.push_back(plot->intercept);
-    } else {
-        const double k = plot->vertex->y;
-        // Beyond the view only past four times the vertex's distance from the x axis.
-        EXPECT_GT(std::fabs(plot->intercept.y - std::min(k, 0.0) * (plot->a > 0 ? 1 : -1)),
-                  2 * std::fabs(k))
-            << "the y-intercept is left out though it fits";
     }
     if (plot->vertex) {
         marks.push_back(*plot->vertex);
@@ -119,12 +107,6 @@ TEST_P(PlotTable, ViewFramesEveryMarkInsideItsMargins) {
         EXPECT_GE(view->PixelY(mark.y), margins.top - 1e-9);
         EXPECT_LE(view->PixelY(mark.y), view->height - margins.bottom + 1e-9);
     }
-    // The y axis, unless the vertex lies more than six times as far from it as the roots (or
-    // without roots, where the curve has risen as far as the vertex is from the x axis).
-    const bool far = plot->vertex && plot->vertex->y != 0 &&
-                     std::fabs(plot->vertex->x) >
-                         6 * std::sqrt(std::fabs(plot->vertex->y)) / std::sqrt(std::fabs(plot->a));
-    EXPECT_EQ(view->xMin <= 0 && view->xMax >= 0, !far);
     EXPECT_LE(view->yMin, 0);
     EXPECT_GE(view->yMax, 0);
     if (plot->vertex) {
@@ -132,10 +114,6 @@ TEST_P(PlotTable, ViewFramesEveryMarkInsideItsMargins) {
         const double k = plot->vertex->y;
         const double span = view->yMax - view->yMin;
         EXPECT_NEAR(view->PixelX(h), 100, 1e-9) << "not symmetric about the vertex";
-        // A quarter of the height inside the margins, less the little to spare at its ends.
-        const double inner = view->height - margins.top - margins.bottom;
-        EXPECT_GE(std::fabs(view->PixelY(k) - view->PixelY(0)), (k == 0 ? 0 : 0.2) * inner)
-            << "the vertex too near the x axis";
         for (const PlotMark& root : plot->roots) {
             const double x = view->PixelX(root.x);
             EXPECT_TRUE(x >= 200.0 / 6 && x <= 1000.0 / 6) << root.label << " near the side";
@@ -297,13 +275,14 @@ TEST(PlotView, FramesAVertexWhoseScaleUnderflows) {
 }
 
 // A subnormal k keeps a bit or so (6,4E-324 is held as 4,9E-324): the roots set the scale, and
-// the y axis, nearer the vertex than six times their distance, stays in view.
+// the y axis with (0; c), nearer the vertex than eight times their distance, stays in view.
 TEST(PlotView, FramesOnTheRootsWhereKIsSubnormal) {
     const auto plot = PlotOf("-1e-321", "-9e-322", "-1,961e-322");  // roots -0,53 and -0,37
     ASSERT_TRUE(plot.has_value());
     const auto view = PlotView::Frame(*plot, 200, 150, {});
     ASSERT_TRUE(view.has_value());
     EXPECT_TRUE(view->xMin <= 0 && view->xMax >= 0);
+    EXPECT_TRUE(view->Shows(0, plot->intercept.y));
     for (const PlotMark& root : plot->roots) {
         const double x = view->PixelX(root.x);
         EXPECT_TRUE(x >= 200.0 / 6 && x <= 1000.0 / 6) << root.label << " near the side";

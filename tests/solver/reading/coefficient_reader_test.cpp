@@ -352,6 +352,7 @@ TEST(ReadNumberAt, ReadsTheLongestNumberAndStopsBeforeTheRest) {
     const PrefixRow rows[] = {
         {"a vulgar fraction after blanks", "2 \u00BDx\u00B2", 3, "5/2"},
         {"a mixed number", "1 1/2x", 5, "3/2"},
+        {"groups before a quotient are no mixed number", "253 007/12", 7, "253007"},
         {"groups before a letter", "12 345x", 6, "12345"},
         {"a quotient is a division", "1/2", 1, "1"},
         {"a group of two is not taken", "1 23", 1, "1"},

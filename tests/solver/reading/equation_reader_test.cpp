@@ -86,6 +86,7 @@ const ReadRow kReadRows[] = {
     {"whole and a spaced vulgar fraction", "2 ½x² = 8", "5", "0", "-16"},
     {"mixed number", "1 1/2x² = 6", "1", "0", "-4"},
     {"mixed number after a sign", "x² − 2 3/4 = 0", "4", "0", "-11"},
+    {"digit groups before a quotient", "x = 253 007/12", "0", "12", "-253007"},
     {"digit groups before the unknown", "x² = 12 345x", "1", "-12345", "0"},
     {"full-width bracket closed by a plain one", "（x + 1)² = 4", "1", "2", "-3"},
     {"full-width square brackets", "［x + 1］ = 2", "0", "1", "-1"},
@@ -263,6 +264,12 @@ TEST(ReadEquation, TakesTheLongestTextAllowed) {
     const std::string text = std::string(kLongestEquation - 5, ' ') + "x = 1";
     EXPECT_TRUE(ReadEquation(text).Read());
     EXPECT_EQ(ReadEquation(text + " ").fault, Fault::TooLong);
+    // Invisible characters count in bytes only.
+    const std::string invisible = Repeated("\u00AD", (kLongestEquationBytes - 5) / 2) + "x = 1";
+    EXPECT_TRUE(ReadEquation(invisible).Read());
+    const EquationReading tooMany = ReadEquation(invisible + "\u00AD");
+    EXPECT_EQ(tooMany.fault, Fault::TooLong);
+    EXPECT_EQ(tooMany.reason, "в уравнении тысячи невидимых знаков");
 }
 
 struct StepsRow {
@@ -723,6 +730,7 @@ TEST(ReadEquation, ReadsTheWorstTextsWithinAMillisecond) {
             std::string(kLongestEquation / 2 - 1, ')'),
         std::string(kLongestEquation - 2, '=') + "x²",
         std::string(kLongestEquation, '\xFF'),
+        Repeated("\u200B", (kLongestEquationBytes - 5) / 3) + "x = 1",
     };
     for (const std::string& text : worst) {
         ReadEquation(text);  // warm up the allocator

@@ -18,6 +18,7 @@ std::u32string Codes(const std::vector<TypedCharacter>& characters) {
 
 std::vector<std::size_t> Places(const std::vector<TypedCharacter>& characters) {
     std::vector<std::size_t> places;
+    places.reserve(characters.size());
     for (const TypedCharacter& character : characters) {
         places.push_back(character.place);
     }
