@@ -271,12 +271,6 @@ bool HasLikeTerms(const std::vector<EquationTerm>& terms) {
                        [&](const EquationTerm& term) { return !powers.insert(term.power).second; });
 }
 
-bool HasUnknown(const std::vector<EquationTerm>& terms) {
-    return std::any_of(terms.begin(), terms.end(), [](const EquationTerm& term) {
-        return term.power > 0 || !term.factors.empty();
-    });
-}
-
 void Scale(std::vector<EquationTerm>& terms, const mpq_class& factor) {
     for (EquationTerm& term : terms) {
         term.coefficient *= factor;
@@ -311,8 +305,8 @@ class Working {
     void Add(Kind kind, std::vector<EquationTerm> left, std::vector<EquationTerm> right = {},
              const mpq_class& factor = 1) {
         assert(!Ended());
-        unknown_ = HasUnknown(left) || HasUnknown(right);
         steps_.push_back({kind, std::move(left), std::move(right), factor, fractions_});
+        unknown_ = steps_.back().HasUnknown();
     }
 
     // The last line is written in fractions: it has some, and the pupil typed them.

@@ -15,6 +15,7 @@
 
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "solver/reading/equation_term.h"
@@ -31,6 +32,15 @@ struct ReductionStep {
     // The pupil typed fractions and no decimals: the line keeps its numbers in fractions where
     // they fit, as the typed line does, rather than as the decimals they may also have.
     bool fractions = false;
+
+    // Some term of either side has the unknown, bare or in a bracket: the line is no equality.
+    bool HasUnknown() const {
+        const auto unknown = [](const EquationTerm& term) {
+            return term.power > 0 || !term.factors.empty();
+        };
+        return std::any_of(left.begin(), left.end(), unknown) ||
+               std::any_of(right.begin(), right.end(), unknown);
+    }
 };
 
 }  // namespace torvilek

@@ -68,6 +68,15 @@ SectionLine::Step::Move MoveOf(ReductionStep::Kind kind) {
     return Move::DivideBoth;
 }
 
+// What an equality says, on its own line or on the last one written before it.
+SectionLine::Equality EqualityOf(bool holds, bool unknown) {
+    using Equality = SectionLine::Equality;
+    if (unknown) {
+        return holds ? Equality::TrueOnceCollected : Equality::FalseOnceCollected;
+    }
+    return holds ? Equality::True : Equality::False;
+}
+
 // The typed equation and its steps, for a reading of the solution's own coefficients; true when
 // they end with an equality's verdict, which closes the section.
 bool AddReduction(Section& section, const QuadraticSolution& s, const EquationReading& reading) {
@@ -86,14 +95,19 @@ bool AddReduction(Section& section, const QuadraticSolution& s, const EquationRe
     if (sgn(reading.a) != 0 || sgn(reading.b) != 0) {
         return false;
     }
-    // The reduction stopped at its first line without the unknown: the last one shown.
-    const SectionLine::Equality equality =
-        sgn(reading.c) == 0 ? SectionLine::Equality::True : SectionLine::Equality::False;
+    // The reduction stopped at its first line without the unknown, the last one shown unless it
+    // could not be written exactly.
+    const bool holds = sgn(reading.c) == 0;
     SectionLine& last = section.lines.back();
     if (last.kind == SectionLine::Kind::TypedEquation) {
-        std::get<SectionLine::Typed>(last.parts).equality = equality;
+        auto& typed = std::get<SectionLine::Typed>(last.parts);
+        const bool unknown = std::any_of(
+            typed.pieces.begin(), typed.pieces.end(),
+            [](const TypedPiece& piece) { return piece.kind == TypedPiece::Kind::Unknown; });
+        typed.equality = EqualityOf(holds, unknown);
     } else {
-        std::get<SectionLine::Step>(last.parts).equality = equality;
+        auto& step = std::get<SectionLine::Step>(last.parts);
+        step.equality = EqualityOf(holds, step.terms.HasUnknown());
     }
     return true;
 }

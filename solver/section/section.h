@@ -76,8 +76,9 @@ struct SectionLine {
         mpq_class b, c;
         Stage stage = Stage::Stated;
     };
-    // The line is an equality without the unknown, and the working ends with what it says.
-    enum class Equality { None, True, False };
+    // The line is an equality without the unknown, and the working ends with what it says; or
+    // the line still has the unknown, the equality it comes to too long to be written exactly.
+    enum class Equality { None, True, False, TrueOnceCollected, FalseOnceCollected };
     struct Typed {
         std::vector<TypedPiece> pieces;
         Equality equality = Equality::None;

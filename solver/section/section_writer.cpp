@@ -214,15 +214,20 @@ std::string Caption(const SectionLine::Step& step, const SchoolStyle& style) {
 
 // What an equality without the unknown says of the equation, after it.
 std::string EqualityVerdict(SectionLine::Equality equality) {
+    using Equality = SectionLine::Equality;
     switch (equality) {
-        case SectionLine::Equality::None:
+        case Equality::None:
             return "";
-        case SectionLine::Equality::True:
+        case Equality::True:
             return " — верное равенство: корень — любое число";
-        case SectionLine::Equality::False:
+        case Equality::False:
+            return " — неверное равенство, значит, корней нет";
+        case Equality::TrueOnceCollected:
+            return " — после приведения подобных слагаемых верное равенство: корень — любое число";
+        case Equality::FalseOnceCollected:
             break;
     }
-    return " — неверное равенство, значит, корней нет";
+    return " — после приведения подобных слагаемых неверное равенство, значит, корней нет";
 }
 
 std::string ReductionLine(const SectionLine::Step& step, DecimalSeparator separator) {

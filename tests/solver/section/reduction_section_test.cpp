@@ -117,6 +117,13 @@ const ReductionRow kRows[] = {
      {"x² + 1 = x² + 2", "Перенесём все слагаемые в левую часть: x² + 1 - x² - 2 = 0",
       "Приведём подобные слагаемые: -1 = 0 — неверное равенство, значит, корней нет"},
      true},
+    // The equality it comes to is too long for its exact form: the verdict goes on the last line
+    // written.
+    {"an equality too long to write",
+     "x = x + 1/3333333333333",
+     {"x = x + 1/3333333333333 — после приведения подобных слагаемых неверное равенство, значит, "
+      "корней нет"},
+     true},
     {"a true equality found",
      "x² = x²",
      {"x² = x²", "Перенесём все слагаемые в левую часть: x² - x² = 0",
