@@ -20,6 +20,7 @@ struct GraphMetrics {
           arrowHalf(3 * zoom),
           axisWidth(std::max(1.0, std::round(zoom))),
           curveWidth(1.5 * zoom),
+          leaderWidth(zoom),
           edge(4 * zoom) {
         assert(zoom > 0);
     }
@@ -33,7 +34,8 @@ struct GraphMetrics {
     double arrowHalf;     // and across it, each side
     double axisWidth;     // whole pixels, so an axis is crisp
     double curveWidth;
-    double edge;  // kept free between a mark and the graph's sides
+    double leaderWidth;  // from a label set apart to its mark
+    double edge;         // kept free between a mark and the graph's sides
 };
 
 }  // namespace torvilek

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <cmath>
 #include <utility>
 
@@ -75,20 +76,23 @@ class Drawing {
         painter_.setPen(Qt::NoPen);
         painter_.setBrush(colours_.text);
         painter_.setRenderHint(QPainter::Antialiasing, false);
-        const std::vector<QRectF> axes = layout_.AxisBoxes();
-        painter_.drawRect(axes[0]);
-        if (!axes[1].isNull()) {
-            painter_.drawRect(axes[1]);
+        const AxisBoxes axes = layout_.Axes();
+        for (const auto* axis : {&axes.x, &axes.y}) {
+            if (*axis) {
+                painter_.drawRect((*axis)->line);
+            }
         }
         for (const QRectF& tick : layout_.TickBoxes()) {
             painter_.drawRect(tick);
         }
         painter_.setRenderHint(QPainter::Antialiasing, true);
-        const QRectF& right = axes[2];
-        painter_.drawPolygon(QPolygonF(
-            {QPointF(right.right(), right.center().y()), right.topLeft(), right.bottomLeft()}));
-        const QRectF& top = axes[3];
-        if (!top.isNull()) {  // no y axis in view
+        if (axes.x) {
+            const QRectF& right = axes.x->arrow;
+            painter_.drawPolygon(QPolygonF(
+                {QPointF(right.right(), right.center().y()), right.topLeft(), right.bottomLeft()}));
+        }
+        if (axes.y) {
+            const QRectF& top = axes.y->arrow;
             painter_.drawPolygon(QPolygonF(
                 {QPointF(top.center().x(), top.top()), top.bottomLeft(), top.bottomRight()}));
         }
@@ -124,8 +128,16 @@ class Drawing {
         }
     }
 
-    // Each on the background's own colour, so that no grid line or curve runs through it.
+    // Each on the background's own colour, so that no grid line runs through it; a label away
+    // from its mark with a thin line to it.
     void DrawLabels() {
+        painter_.setRenderHint(QPainter::Antialiasing, true);
+        painter_.setPen(QPen(colours_.text, metrics_.leaderWidth));
+        for (const GraphLabel& label : layout_.labels) {
+            if (label.leader) {
+                painter_.drawLine(*label.leader);
+            }
+        }
         painter_.setRenderHint(QPainter::Antialiasing, false);
         painter_.setPen(colours_.text);
         for (const GraphLabel& label : layout_.labels) {
@@ -168,14 +180,14 @@ void ParabolaGraph::SetPlot(std::optional<ParabolaPlot> plot) {
     setAccessibleName(plot_ ? Q(plot_->name) : QString());
     setAccessibleDescription(plot_ ? Q(plot_->description) : QString());
     resize(SizeWithPlot());
-    update();
+    Relayout();
 }
 
 void ParabolaGraph::SetZoom(double factor) {
     zoom_ = factor;
     resize(SizeWithPlot());
     updateGeometry();
-    update();
+    Relayout();
 }
 
 QSize ParabolaGraph::sizeHint() const {
@@ -195,17 +207,35 @@ QFont ParabolaGraph::LabelFont() const {
     return PixelFont(font());
 }
 
-std::optional<GraphLayout> ParabolaGraph::SceneIn(const QSizeF& size) const {
+std::optional<GraphLayout> ParabolaGraph::LaidOut(const QSizeF& size) const {
     if (!plot_) {
         return std::nullopt;
     }
     return GraphLayout::Of(*plot_, size, LabelFont(), zoom_);
 }
 
+std::optional<GraphLayout> ParabolaGraph::SceneIn(const QSizeF& size) const {
+    return size == QSizeF(this->size()) ? Layout() : LaidOut(size);
+}
+
+const std::optional<GraphLayout>& ParabolaGraph::Layout() const {
+    if (stale_) {
+        layout_ = LaidOut(size());
+        stale_ = false;
+    }
+    return layout_;
+}
+
+void ParabolaGraph::Relayout() {
+    stale_ = true;
+    update();
+}
+
 void ParabolaGraph::Render(QPainter& painter, const QRectF& area, const Colours& colours) const {
     painter.save();
     painter.fillRect(area, colours.background);
-    const auto layout = SceneIn(area.size());
+    const auto laidOut = area.size() == QSizeF(size()) ? std::nullopt : LaidOut(area.size());
+    const auto& layout = area.size() == QSizeF(size()) ? Layout() : laidOut;
     if (plot_ && layout) {
         Drawing(painter, area, *plot_, *layout, colours, LabelFont()).Draw();
     }
@@ -219,9 +249,16 @@ void ParabolaGraph::paintEvent(QPaintEvent*) {
 
 void ParabolaGraph::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
+    if (event->type() == QEvent::FontChange) {
+        Relayout();
+    } else if (event->type() == QEvent::PaletteChange) {
         update();
     }
+}
+
+void ParabolaGraph::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Relayout();
 }
 
 }  // namespace torvilek

@@ -2,8 +2,10 @@
 // arrows and their letters, a light grid, ticks at nice steps, the curve in the working's ink,
 // and the roots, the vertex and the point on the y axis marked and labelled, where GraphLayout
 // places them. It follows a zoom factor and is named and described for assistive technology;
-// without a plot it takes no room and draws nothing. Whoever places it shows and hides it. The
-// same drawing goes onto a printed page in black on white.
+// without a plot it takes no room and draws nothing. The layout is worked out once after the
+// plot, the zoom, the size or the font changes, when it is first drawn or asked for, and every
+// paint draws the one kept. Whoever places it shows
+// and hides it. The same drawing goes onto a printed page in black on white.
 //   graph->SetPlot(ParabolaPlot::Of(QuadraticSolution::Of(1, 1, -1), DecimalSeparator::Comma));
 //   graph->accessibleName()  -> "График y = x² + x - 1"
 #pragma once
@@ -51,21 +53,31 @@ class ParabolaGraph : public QWidget {
 
     // Draws into `area` of any painter, in the painter's units of one device-independent pixel.
     void Render(QPainter& painter, const QRectF& area, const Colours& colours) const;
-    // Where everything goes in an area of this size; none without a plot or room for it.
+    // Where everything goes in an area of this size; none without a plot or room for it. At the
+    // widget's own size, the layout kept.
     std::optional<GraphLayout> SceneIn(const QSizeF& size) const;
+    // The layout kept for the widget's size.
+    const std::optional<GraphLayout>& Layout() const;
     GraphMetrics Metrics() const { return GraphMetrics(zoom_); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     QFont LabelFont() const;
     // What sizeHint says; not virtual, so the constructor may call it.
     QSize SizeWithPlot() const;
+    std::optional<GraphLayout> LaidOut(const QSizeF& size) const;
+    // The layout kept is out of date: worked out again when next needed.
+    void Relayout();
 
     std::optional<ParabolaPlot> plot_;
     double zoom_ = 1;
+    // Worked out on demand, so that a press does not wait for it before the window is painted.
+    mutable std::optional<GraphLayout> layout_;
+    mutable bool stale_ = true;
 };
 
 }  // namespace torvilek

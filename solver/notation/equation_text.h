@@ -7,7 +7,6 @@
 //   {(1/3)x², -x, -6} = {}                       -> «(1/3)x² - x - 6 = 0»
 //   {0,5x², -2} = {}, comma                      -> «0,5x² - 2 = 0»
 //   {(1/3)x², 0,5x} = {}                         -> «(1/3)x² + (1/2)x = 0», not «+ 0,5x»
-//   {3 «(x - 1)», 2x²} = {6}                    -> «3(x - 1) + 2x² = 6»
 #pragma once
 
 #include <string>
@@ -25,27 +24,22 @@ namespace torvilek {
 
 // The equation as typed, in clean spelling.
 std::string WriteTypedEquation(const std::vector<TypedPiece>& typed, DecimalSeparator separator);
-// Some of its pieces the same way: a bracket the working keeps as typed.
-std::string WriteTypedPieces(const std::vector<TypedPiece>& pieces, DecimalSeparator separator);
 
 // The one notation of a reduction line, chosen from every coefficient on both sides and the
 // number both sides are multiplied or divided by, as each line of the section is (OneNotation).
 OneNotation NotationOf(const ReductionStep& step);
-// The style the line is written in: its one notation, in fractions where the pupil typed only
-// fractions (ReductionStep::fractions) and they fit; no E-notation beside an unknown named «e»,
-// where «9E-5» would read as 9E - 5.
+// The notation the line is written in: fractions where the pupil typed only fractions
+// (ReductionStep::fractions) and they fit, else the one notation chosen.
 //   «2/5·t² = 1» -> «2t² - 5 = 0» after «Умножим обе части на 5», never «0,4t²»
-SchoolStyle LineStyle(const ReductionStep& step, std::string_view unknown,
-                      DecimalSeparator separator);
+Notation StepNotation(const ReductionStep& step);
+// A line's style beside the unknown: no E-notation when the unknown is named «e», where «9E-5»
+// would read as 9E - 5.
+SchoolStyle ForUnknown(SchoolStyle style, std::string_view unknown);
 
-// Terms joined by their signs, each number in the given style; no terms is «0».
-//   {{-1, 2}, {4, 0}} -> «-x² + 4»
-SchoolText WriteTerms(const std::vector<EquationTerm>& terms, std::string_view unknown,
-                      const SchoolStyle& style);
-
-// One line of the reduction: both sides and «=» between them, in LineStyle(step); exact unless
-// NotationOf(step) is Rounded(). A term's typed brackets follow its number and power as typed.
+// One line of the reduction: both sides and «=» between them, in StepNotation(step); exact
+// unless that is Rounded. A term's typed brackets follow its number and power as typed.
 //   {(1/3)x², 0,5x} = {1} -> «(1/3)x² + (1/2)x = 1»    {0,00001x², -1} -> «1E-5x² - 1 = 0»
+//   {3 «(x - 1)», 2x²} = {6} -> «3(x - 1) + 2x² = 6»
 SchoolText WriteReductionStep(const ReductionStep& step, std::string_view unknown,
                               DecimalSeparator separator);
 // The same line with each number in the given style, whatever the others are: the typed line's

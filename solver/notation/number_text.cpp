@@ -166,8 +166,8 @@ std::string FormatNumber(double value, DecimalSeparator separator) {
         return "0";  // -0 too
     }
     char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::scientific, kSignificantDigits - 1);
     const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
     // scientific is "[-]d.ddddddddddddddde[+-]dd"
     const bool negative = scientific.front() == '-';
@@ -180,8 +180,8 @@ std::string FormatNumber(double value, DecimalSeparator separator) {
     std::from_chars(scientific.data() + e + (scientific[e + 1] == '+' ? 2 : 1),
                     scientific.data() + scientific.size(), exponent);
     // Rounding the largest doubles to 15 digits would give a text too large to read back.
-    if (exponent == 308 && digits > "179769313486231") {
-        digits = "179769313486231";
+    if (exponent == std::numeric_limits<double>::max_exponent10 && digits > kLargestDoubleDigits) {
+        digits = kLargestDoubleDigits;
     }
     while (digits.size() > 1 && digits.back() == '0') {
         digits.pop_back();

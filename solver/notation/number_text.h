@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "solver/notation/decimal_separator.h"
+#include "solver/numbers/solution_limits.h"
 #include "solver/numbers/surd.h"
 
 namespace torvilek {
@@ -43,7 +44,8 @@ double ParseNumber(std::string_view text);
 // from 10^plainFrom to below 10^plainTo and in E-notation outside, as FormatNumber writes them.
 //   (false, "25", 11, Comma, -3, 7) -> "2,5E+11"    (true, "1618", 0, Comma) -> "-1,618"
 std::string LayoutDigits(bool negative, const std::string& digits, long exponent,
-                         DecimalSeparator separator, long plainFrom = -4, long plainTo = 15);
+                         DecimalSeparator separator, long plainFrom = kPlainFrom,
+                         long plainTo = kPlainTo);
 
 // The number at the start of a typed text: spaces and tabs skipped, then the longest number;
 // the rest is ignored and no digit at all gives 0. "." and "," both separate decimals. Fails on

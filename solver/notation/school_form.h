@@ -34,16 +34,15 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "solver/notation/decimal_separator.h"
 #include "solver/numbers/solution_limits.h"
 #include "solver/numbers/surd.h"
+#include "solver/reading/equation_term.h"
 
 namespace torvilek {
-
-// The most digits a fraction's numerator or denominator has in the section: past it the
-// fraction is not read at a glance, and its line is written in decimals after «≈».
-inline constexpr std::size_t kLongestFractionPart = 12;
 
 struct SchoolStyle {
     DecimalSeparator separator = DecimalSeparator::Comma;
@@ -58,6 +57,16 @@ struct SchoolStyle {
     static SchoolStyle For(DecimalSeparator separator) { return {separator, true}; }
 };
 
+// The notation all numbers of one line are written in.
+enum class Notation {
+    Decimals,   // every value an exact decimal (or whole)
+    Fractions,  // every value a fraction with short parts (or whole)
+    Rounded,    // decimals, and what has no short exact form its 15-digit value after «≈»
+};
+
+// A line's style in the notation, with E-notation below 10^kPlainFrom.
+SchoolStyle LineStyle(Notation notation, DecimalSeparator separator);
+
 // The one notation of the numbers of a line or an expression, chosen from every value it shows
 // (see the top of this file).
 class OneNotation {
@@ -66,11 +75,12 @@ class OneNotation {
     OneNotation& With(const Surd& value);
     // Neither notation writes every value exactly: the line is written in decimals, some «≈».
     bool Rounded() const { return !decimals_ && !fractions_; }
-    // A line's style: decimals, fractions or rounded, with E-notation below 10^-4.
+    Notation Chosen() const;
+    // LineStyle of the chosen notation.
     SchoolStyle Style(DecimalSeparator separator) const;
-    // Fractions where every value has one short enough, as a line typed in fractions keeps
-    // them; else Style(separator).   {2/5} -> «2/5», not «0,4»
-    SchoolStyle FractionStyle(DecimalSeparator separator) const;
+    // The preferred notation where it writes every value, as a line typed in fractions keeps
+    // them; else Chosen().   {2/5}, Fractions -> Fractions, «2/5», not «0,4»
+    Notation Preferring(Notation preferred) const;
     // The asked style kept if it writes every value in one notation: one asking for decimals
     // becomes fractions, or rounded, where some value has no exact decimal.
     SchoolStyle Applied(SchoolStyle asked) const;
@@ -86,15 +96,37 @@ struct SchoolText {
     bool exact = true;  // false: the 15-digit value of a form too long to show
 };
 
+// A whole number's digits, its sign apart, are at most kExactTextLimit: written exactly in every
+// notation as a magnitude after a sign, «- 7x», or as a multiplier, «-10x».
+bool DigitsFit(const mpz_class& whole);
+
 SchoolText WriteNumber(const mpq_class& value, const SchoolStyle& style);
 // A whole radicand.
 SchoolText WriteSurd(const Surd& value, const SchoolStyle& style);
 // A number in front of x or of a bracket: 1 left out, -1 a bare minus, fractions in parentheses.
 //   4/3 -> «(4/3)»    -1 -> «-»    -2,5 -> «-2,5»
 SchoolText WriteMultiplier(const mpq_class& value, const SchoolStyle& style);
-// a·x² + b·x + c; `exact` is false when a coefficient had to be rounded. A style with decimals
-// becomes fractions for all three when one of them has no exact decimal.
+// unknown − root with the signs merged, so that no bracket starts with a minus; exact whenever
+// the root's own text is, the sign taken into the one before it.
+//   4/3 -> «x - 4/3»    -7/2 -> «x + 7/2»    -1 + √2 -> «x + 1 - √2»    0 -> «x»
+//   (1 + √5)/2 -> «x - (1 + √5)/2»    (-1 + √5)/2 -> «x + (1 - √5)/2»
+SchoolText WriteDifference(std::string_view unknown, const Surd& root, const SchoolStyle& style);
+
+// The one writer of polynomials: terms joined by their signs, each number in the given style, a
+// coefficient 1 left out, -1 a bare minus, fractions in parentheses in front of the unknown; no
+// terms is «0». A term's brackets kept as typed follow its number and power. `exact` is false
+// when a coefficient had to be rounded.
+//   {{-1, 2}, {4, 0}} -> «-x² + 4»    {{1/3, 2}, {-1/2, 1}} -> «(1/3)x² - (1/2)x»
+//   {{3, 0, «(x - 1)»}, {2, 2}} -> «3(x - 1) + 2x²»
+SchoolText WriteTerms(const std::vector<EquationTerm>& terms, std::string_view unknown,
+                      const SchoolStyle& style);
+// a·x² + b·x + c through WriteTerms, zero terms left out. A style with decimals becomes fractions
+// for all three when one of them has no exact decimal.
 SchoolText WritePolynomial(const mpq_class& a, const mpq_class& b, const mpq_class& c,
-                           const SchoolStyle& style);
+                           const SchoolStyle& style, std::string_view unknown = "x");
+
+// A power's digits as superscripts, as the book writes them over the unknown.
+//   2 -> «²»    12 -> «¹²»
+std::string Superscript(int power);
 
 }  // namespace torvilek

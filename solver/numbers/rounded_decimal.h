@@ -16,8 +16,6 @@
 
 namespace torvilek {
 
-inline constexpr int kSignificantDigits = 15;
-
 struct RoundedDecimal {
     bool negative = false;
     std::string digits = "0";

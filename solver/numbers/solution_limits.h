@@ -25,6 +25,23 @@ inline constexpr std::size_t kLongestExactCoefficient = 2048;
 inline constexpr std::size_t kSplitBits = 4096;
 // Characters of the longest exact form the section writes.
 inline constexpr std::size_t kExactTextLimit = 40;
+// The most digits a fraction's numerator or denominator has in the section: past it the
+// fraction is not read at a glance, and its line is written in decimals after «≈».
+inline constexpr std::size_t kLongestFractionPart = 12;
+
+// Significant digits of every rounded number the window shows.
+inline constexpr int kSignificantDigits = 15;
+// The largest double's first kSignificantDigits digits, rounded down: rounded to nearest it
+// would be a text too large to read back as a double.
+inline constexpr const char* kLargestDoubleDigits = "179769313486231";
+
+// Plain digits from 10^kPlainFrom to below 10^kPlainTo, E-notation outside: whole numbers below
+// 10^15 as their digits, «0,0001» plain but «1E-5».
+inline constexpr long kPlainFrom = -4;
+inline constexpr long kPlainTo = kSignificantDigits;
+// The graph's labels and ticks go to E-notation from 10^7 up: a label must fit beside its mark,
+// and 13 digits do not.
+inline constexpr long kLabelPlainTo = 7;
 
 // The largest finite double, exactly: the window's numbers stay within it.
 const mpq_class& LargestDouble();

@@ -1,9 +1,9 @@
 #include "solver/numbers/surd.h"
 
 #include <cassert>
+#include <stdexcept>
 
 #include "solver/numbers/mpfr_value.h"
-#include "solver/working/solve_failure.h"
 
 namespace torvilek {
 
@@ -36,7 +36,8 @@ mpq_class Common(const Surd& x, const Surd& y) {
     if (y.IsRational() || x.radicand == y.radicand) {
         return x.radicand;
     }
-    throw SolveFailure("numbers of two different quadratic fields");
+    // No root of one equation lives in two fields: a caller mixed numbers of two equations.
+    throw std::logic_error("numbers of two different quadratic fields");
 }
 
 Surd Made(mpq_class rational, mpq_class coefficient, mpq_class radicand) {

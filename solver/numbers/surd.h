@@ -7,7 +7,7 @@
 //   Surd(0, 1, 2).Compare(1.4142)                   -> +1        (√2 > 1.4142)
 //   Surd(-1/2, 1/2, 5) + Surd(-1/2, -1/2, 5)        -> Surd(-1)  ((-1 + √5)/2 + (-1 - √5)/2)
 //   Surd(-1, 2, -1) · Surd(-1, -2, -1)              -> Surd(5)   ((-1 + 2i)(-1 - 2i) = 5)
-//   numbers with two different radicands fail to add or multiply (SolveFailure)
+//   numbers with two different radicands are a caller's fault (std::logic_error)
 // The radicand is a square-free whole number for the roots the section writes; one with square
 // factors (√12) or a fraction (√(5/3)) is still the same number, only not in its simplest form.
 #pragma once

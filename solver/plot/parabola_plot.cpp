@@ -7,16 +7,13 @@
 #include "solver/notation/school_form.h"
 #include "solver/numbers/mpfr_value.h"
 #include "solver/numbers/rounded_decimal.h"
+#include "solver/numbers/solution_limits.h"
 #include "solver/section/section_writer.h"
 
 namespace torvilek {
 
 namespace {
 
-// Plain digits from 10^-4, where the section's numbers go plain too, to below 10^7, and
-// E-notation beyond: a graph's label must fit beside its mark, and 13 digits do not.
-constexpr long kPlainFrom = -4;
-constexpr long kPlainTo = 7;
 constexpr int kDecimals = 3;
 constexpr int kLeastDigits = 3;
 constexpr int kLargeDigits = 4;
@@ -55,12 +52,12 @@ std::string ShortNumber(const Surd& value, DecimalSeparator separator) {
     int significant = kLargeDigits;
     if (exponent < kPlainFrom) {
         significant = kLeastDigits;
-    } else if (exponent < kPlainTo) {
+    } else if (exponent < kLabelPlainTo) {
         significant = std::max(kLeastDigits, static_cast<int>(exponent) + 1 + kDecimals);
     }
     const RoundedDecimal rounded = RoundSignificant(value, significant);
     return LayoutDigits(rounded.negative, rounded.digits, rounded.exponent, separator, kPlainFrom,
-                        kPlainTo);
+                        kLabelPlainTo);
 }
 
 std::optional<ParabolaPlot> ParabolaPlot::Of(const QuadraticSolution& solution,

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "solver/notation/number_text.h"
+#include "solver/numbers/solution_limits.h"
 
 namespace torvilek {
 
@@ -30,9 +31,6 @@ constexpr double kLevelRoom = 1.5;
 constexpr double kMostHeights = 2;
 // Without (0; c), at most this many times, however wide the margins make the sides.
 constexpr double kMostSideHeights = 4;
-// Tick labels in plain digits from 10^-4 to below 10^7, as the marks' labels.
-constexpr long kTickPlainFrom = -4;
-constexpr long kTickPlainTo = 7;
 // An axis shows at least this many ticks where its steps allow.
 constexpr std::size_t kLeastTicks = 3;
 
@@ -133,7 +131,8 @@ std::string TickLabel(long long n, int power, DecimalSeparator separator) {
     while (digits.size() > 1 && digits.back() == '0') {
         digits.pop_back();
     }
-    return LayoutDigits(n < 0, digits, exponent, separator, kTickPlainFrom, kTickPlainTo);
+    // Plain as the marks' labels are.
+    return LayoutDigits(n < 0, digits, exponent, separator, kPlainFrom, kLabelPlainTo);
 }
 
 // A step of 1, 2 or 5 × 10^power.

@@ -313,7 +313,7 @@ class Working {
     bool InFractions() const {
         const ReductionStep& last = steps_.back();
         return CommonDenominator(last.left, CommonDenominator(last.right)) != 1 &&
-               !LineStyle(last, "x", DecimalSeparator::Point).decimals;
+               StepNotation(last) == Notation::Fractions;
     }
 
     std::vector<ReductionStep> Steps() && { return std::move(steps_); }

@@ -28,6 +28,7 @@
 #include <variant>
 #include <vector>
 
+#include "solver/notation/school_form.h"
 #include "solver/numbers/surd.h"
 #include "solver/reading/equation_reading.h"
 #include "solver/reading/reduction_step.h"
@@ -58,8 +59,10 @@ struct SectionLine {
         mpq_class a, b, c;
         Surd x1, x2;
         bool twice = false;
-        // a / (v1·v2) for rational roots u/v of whole coefficients when the factors can be
-        // written with whole numbers, (3x - 4)(x - 1); none otherwise.
+        // a / (v1·v2) for rational roots u/v of whole coefficients when the polynomial and
+        // every number of k(v1·x − u1)(v2·x − u2) have exact forms short enough: (3x - 4)(x - 1),
+        // and beside rounded roots (x - 3)(76565076831x + 9232574999989); none otherwise, and
+        // none for whole roots in a line that writes them exactly (it would say the same twice).
         std::optional<mpq_class> wholeMultiplier;
     };
     struct Check {
@@ -104,6 +107,10 @@ struct SectionLine {
 
     Kind kind = Kind::Sentence;
     std::variant<Roots, Factors, Check, Point, Equation, Phrase, Typed, Step> parts;
+    // The one notation of the line's numbers, chosen from every value it shows (OneNotation);
+    // the writer writes in it and chooses none of its own. ExactRoots are never Rounded,
+    // ApproximateRoots always. A Sentence and the TypedEquation show no chosen numbers.
+    Notation notation = Notation::Decimals;
 };
 
 struct Section {
@@ -115,5 +122,12 @@ struct Section {
 // With `typed`, the equation the coefficients were read from, its lines come first; a reading
 // of other coefficients than the solution's, or one that was refused, adds none.
 Section SectionOf(const QuadraticSolution& solution, const EquationReading* typed = nullptr);
+
+// The notation the section writes the solution's own a·x² + b·x + c in, so that another caption
+// of the same polynomial (the graph's) agrees with it: the factorisation line's or the linear
+// equation's, which the roots share; a, b and c's own where that line is rounded or there is none
+// (complex roots, b = c = 0, a verdict that shows no section).
+//   (3/2, -5, -1/2) -> Fractions, «(3/2)x² - 5x - 1/2», as beside the roots (5 ± 2√7)/3
+Notation PolynomialNotation(const QuadraticSolution& solution);
 
 }  // namespace torvilek

@@ -1,14 +1,19 @@
 // The section «Подробнее» written in Russian: the one place where its words and forms are
-// chosen. Each line writes its numbers in one notation (OneNotation in school_form.h): decimals
-// when all of them terminate, else fractions, else — a fraction past 12 digits, a form past
-// kExactTextLimit characters — decimals with the rest rounded to 15 digits after «≈».
-// «Точный ответ» heads exact roots only, «Ответ приближённо» the rest; the two roots are written
-// alike.
+// chosen. Each line writes its numbers in the notation the line states (SectionLine::notation,
+// chosen in section.cpp): decimals when all of them terminate, else fractions, else — a fraction
+// past kLongestFractionPart digits, a form past kExactTextLimit characters — decimals with the
+// rest rounded to 15 digits after «≈». «Точный ответ» heads ExactRoots, «Ответ приближённо»
+// ApproximateRoots; the two roots are written alike. Whole factors, where the line has them,
+// stand beside exact factors of the roots or alone where those would be rounded.
 //   ExactRoots {4/3, 1}     -> «Точный ответ: X1 = 4/3;  X2 = 1»
 //   ExactRoots {1/3, 1/4}   -> «Точный ответ: X1 = 1/3;  X2 = 1/4», not «X2 = 0,25»
 //   ApproximateRoots        -> «Ответ приближённо: X1 ≈ -1E-12;  X2 ≈ -1000000000000»
 //   Factorisation {3, -7, 4; 4/3, 1; whole 1}
 //                           -> «Разложение: 3x² - 7x + 4 = 3(x - 4/3)(x - 1) = (3x - 4)(x - 1)»
+//   Factorisation {76565076831, 9002879769496, -27697724999967; 3, -9232574999989/76565076831;
+//                  whole 1}
+//                           -> «Разложение: 76565076831x² + 9002879769496x - 27697724999967 =
+//                               (x - 3)(76565076831x + 9232574999989)»
 //   Factorisation {1, 1, -1; (-1 ± √5)/2}
 //                           -> «Разложение: x² + x - 1 = (x + (1 - √5)/2)(x + (1 + √5)/2)»
 //   Vieta {7/3, 4/3; 7/3, 4/3}
@@ -48,10 +53,8 @@ std::string WrittenLine(const SectionLine& line, DecimalSeparator separator);
 // Every line of the section in order, as the window shows, copies and prints them.
 std::vector<std::string> WrittenLines(const Section& section, DecimalSeparator separator);
 
-// The notation the section writes the solution's own a·x² + b·x + c in, so that another caption
-// of the same polynomial (the graph's) agrees with it: the factorisation's or the linear
-// equation's, which the roots share; a, b and c's own where that line is rounded or there is none
-// (complex roots, b = c = 0, a verdict that shows no section).
+// The style of PolynomialNotation (section.h): the graph's caption writes a·x² + b·x + c as the
+// section does.
 //   (3/2, -5, -1/2) -> fractions, «(3/2)x² - 5x - 1/2», as beside the roots (5 ± 2√7)/3
 SchoolStyle PolynomialStyle(const QuadraticSolution& solution, DecimalSeparator separator);
 

@@ -14,6 +14,12 @@ namespace torvilek {
 namespace {
 
 constexpr std::array<const char*, 3> kCoefficientNames = {"a", "b", "c"};
+// Why the answer line shows no roots.
+constexpr const char* kNotANumber = ": не число";
+constexpr const char* kTooLarge = "числа слишком велики";
+constexpr const char* kTooSmall = "числа слишком малы";
+constexpr const char* kNotQuadratic = "a = 0: не квадратное";
+constexpr const char* kNoRoots = "корней нет";
 constexpr WorkingRows::Registers kRegister = WorkingRows::kRegisters;
 constexpr const WorkingRows::Root& kFirst = WorkingRows::kRoots[0];
 constexpr const WorkingRows::Root& kSecond = WorkingRows::kRoots[1];
@@ -24,6 +30,13 @@ WorkValue Coefficient(const CoefficientReading& reading) {
         throw SolveFailure("coefficient not read");
     }
     return WorkValue(reading.value);
+}
+
+// A factor of the discriminant line as shown: in brackets where bare it would read as other
+// arithmetic, a negative number, a fraction or a mixed number: «4 * (1 1/2) * (-1)», not
+// «4 * 1 1/2 * (-1)»; (-7)² and (1/2)², not -7² and 1/2².
+std::string AsFactor(const std::string& spelled, bool negative, const CoefficientReading& reading) {
+    return negative || reading.fraction ? "(" + spelled + ")" : spelled;
 }
 
 }  // namespace
@@ -132,11 +145,12 @@ void SolveCommand::WriteDiscriminantLine() {
         return;
     }
     steps_.Run([&] { scratch_ = Caption(kRegister.bSign); });
-    // Brackets make the square read right: (-7)² and (1/2)², not -7² and 1/2².
-    bracketed_ = steps_.Test([&] { return IsMinusSign(scratch_); }) || readings_[1].fraction;
-    const std::string throughB = "D  =  " + (bracketed_ ? "(" + b + ")" : b);
+    // b's sign is the register's, as the working tests it; a's is its spelling's.
+    const std::string shownB =
+        AsFactor(b, steps_.Test([&] { return IsMinusSign(scratch_); }), readings_[1]);
+    const std::string throughB = "D  =  " + shownB;
     const std::string a = Spelled(0);
-    const std::string shownA = a.starts_with('-') ? "(" + a + ")" : a;
+    const std::string shownA = AsFactor(a, a.starts_with('-'), readings_[0]);
     steps_.Run([&] {
         model_.SetCaption(WorkingRows::kDiscriminant,
                           throughB + " - 4" + " * " + shownA + " * (" + Spelled(2) + ")" + " = " +
@@ -242,27 +256,22 @@ std::optional<std::string> SolveCommand::NoRootsReason() const {
                 boxes += (boxes.empty() ? "" : ", ") + std::string(kCoefficientNames[i]);
             }
         }
-        return boxes + ": не число";
+        return boxes + kNotANumber;
     }
-    if (AnyReadAs(Kind::TooLarge)) {
-        return "числа слишком велики";
+    // A box too large, or the solution's verdict: D or a real root beyond the largest double.
+    if (AnyReadAs(Kind::TooLarge) || (AllRead() && solution_->verdict == Verdict::TooLarge)) {
+        return kTooLarge;
     }
     if (AnyReadAs(Kind::TooSmall)) {
-        return "числа слишком малы";
+        return kTooSmall;
     }
     // Every box held a number: the one verdict of the solution speaks.
     const QuadraticSolution& solution = *solution_;
-    if (!solution.discriminantFits) {
-        return "числа слишком велики";
-    }
     if (!solution.IsQuadratic()) {
-        return "a = 0: не квадратное";
+        return kNotQuadratic;
     }
     if (sgn(solution.discriminant) < 0) {
-        return "корней нет";
-    }
-    if (solution.verdict == Verdict::TooLarge) {
-        return "числа слишком велики";
+        return kNoRoots;
     }
     return std::nullopt;
 }

@@ -91,7 +91,6 @@ class SolveCommand {
     // after its minus is stripped), while captions built with std::string's + only ever join.
     WorkValue b_, d_, y_, x1_, x2_;
     std::array<CoefficientReading, 3> readings_;
-    bool bracketed_ = false;  // b shown in parentheses in the discriminant line
     std::optional<QuadraticSolution> solution_;
     Section section_;
     std::optional<ParabolaPlot> plot_;

@@ -16,6 +16,7 @@
 
 #include "solver/notation/school_form.h"
 #include "solver/numbers/rounded_decimal.h"
+#include "solver/numbers/solution_limits.h"
 #include "solver/numbers/surd.h"
 #include "solver/section/section.h"
 
@@ -275,8 +276,10 @@ inline void CheckRootsText(const std::string& line, const SectionLine& data, cha
     }
     ExpectValue(x[0], roots.x1, line);
     ExpectValue(x[1], roots.x2, line);
-    // «Точный ответ» heads exact values only; conjugates are written alike.
+    // «Точный ответ» heads exact values only, as the line's notation says; conjugates are
+    // written alike.
     EXPECT_EQ(exactHeading, x[0].exact && x[1].exact) << line;
+    EXPECT_EQ(exactHeading, data.notation != Notation::Rounded) << line;
     if (!roots.x1.IsRational()) {
         EXPECT_EQ(x[0].exact, x[1].exact) << line;
     }
@@ -287,7 +290,23 @@ inline void CheckRootsText(const std::string& line, const SectionLine& data, cha
     checked.approximations += x[0].exact && x[1].exact ? 0 : 1;
 }
 
-// Every side of an exact factorisation is the polynomial itself.
+// Every number of the polynomial and of its whole factors has an exact form short enough to
+// write: the whole numbers a, b, c and each root's numerator and denominator.
+inline bool WholeFactorsFit(const SectionLine::Factors& factors) {
+    if (factors.a.get_den() != 1 || factors.b.get_den() != 1 || factors.c.get_den() != 1 ||
+        !factors.x1.IsRational() || !factors.x2.IsRational()) {
+        return false;
+    }
+    const auto fits = [](const mpz_class& n) {
+        return mpz_class(abs(n)).get_str().size() <= kExactTextLimit;
+    };
+    return fits(factors.a.get_num()) && fits(factors.b.get_num()) && fits(factors.c.get_num()) &&
+           fits(factors.x1.rational.get_num()) && fits(factors.x1.rational.get_den()) &&
+           fits(factors.x2.rational.get_num()) && fits(factors.x2.rational.get_den());
+}
+
+// Every side of an exact factorisation is the polynomial itself; whole coefficients with
+// rational roots are factorised exactly wherever the whole factors fit.
 inline void CheckFactorisationText(const std::string& line, const SectionLine& data, char separator,
                                    Checked& checked) {
     const std::string head = "Разложение: ";
@@ -301,6 +320,7 @@ inline void CheckFactorisationText(const std::string& line, const SectionLine& d
     if (factors.find("≈") != std::string::npos) {
         // An approximate product has no exact continuation.
         EXPECT_EQ(factors.find(" = "), std::string::npos) << line;
+        EXPECT_FALSE(WholeFactorsFit(equation)) << line;
         return;
     }
     for (const std::string& side : Split(factors, " = ")) {

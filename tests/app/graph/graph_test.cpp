@@ -18,8 +18,12 @@
 #include <vector>
 
 #include "app/graph/parabola_graph.h"
+#include "app/ink/text_ink.h"
+#include "tests/app/graph/graph_geometry.h"
 #include "tests/app/window_under_test.h"
 
+using graph_geometry::Described;
+using graph_geometry::IsCurve;
 using torvilek::GraphLabel;
 using torvilek::GraphLayout;
 using torvilek::ParabolaGraph;
@@ -27,11 +31,6 @@ using torvilek::ParabolaPlot;
 using torvilek::PlotMark;
 
 namespace {
-
-// The working's blue, and the antialiased edges of a line drawn in it.
-bool IsCurve(QRgb pixel) {
-    return qBlue(pixel) - std::max(qRed(pixel), qGreen(pixel)) > 80;
-}
 
 // The marks and the axes: the scheme's text colour, black here.
 bool IsMark(QRgb pixel) {
@@ -87,62 +86,137 @@ double QuadraticAt(const std::vector<QPointF>& points, double y) {
     return solution[0];
 }
 
-QString Described(const GraphLabel& label) {
-    return QString("«%1» at %2,%3 %4×%5")
-        .arg(label.text)
-        .arg(label.box.x())
-        .arg(label.box.y())
-        .arg(label.box.width())
-        .arg(label.box.height());
+QPointF Centre(const torvilek::PlotView& view, const PlotMark& mark) {
+    return {view.PixelX(mark.x), view.PixelY(mark.y)};
 }
 
-// Whether the curve, drawn with its pen, passes through a box: sampled a tenth of a pixel apart.
-bool CurveCrosses(const ParabolaPlot& plot, const GraphLayout& layout, const QRectF& box) {
-    const double pen = layout.metrics.curveWidth / 2;
-    for (double x = box.left() - pen; x <= box.right() + pen; x += 0.1) {
-        const double y = layout.view.PixelY(plot.Y(layout.view.X(x)));
-        if (y > box.top() - pen && y < box.bottom() + pen) {
-            return true;
+// A mark filled in the text colour, so drawn where it belongs to within a pixel, and clear of
+// the graph's edge.
+QString MarkFault(const QImage& image, const torvilek::PlotView& view, const PlotMark& mark,
+                  double radius) {
+    const QPointF at = Centre(view, mark);
+    const QString where = QString("the mark of %1 at %2,%3")
+                              .arg(QString::fromStdString(mark.label))
+                              .arg(at.x())
+                              .arg(at.y());
+    for (int y = static_cast<int>(at.y() - radius); y <= at.y() + radius; ++y) {
+        for (int x = static_cast<int>(at.x() - radius); x <= at.x() + radius; ++x) {
+            if (std::hypot(x + 0.5 - at.x(), y + 0.5 - at.y()) <= radius - 1 &&
+                !IsMark(image.pixel(x, y))) {
+                return where + QString(" leaves %1,%2 blank").arg(x).arg(y);
+            }
         }
     }
-    return false;
+    if (!(at.x() - radius >= 4 && at.x() + radius <= image.width() - 5 && at.y() - radius >= 4 &&
+          at.y() + radius <= image.height() - 5)) {
+        return where + " is within 4 px of the edge";
+    }
+    return {};
+}
+
+// Just outside a root's mark, in the rows above and below it, the curve lies either side of the
+// root as it crosses the axis, and a parabola through those points crosses the axis's row at the
+// root; as it touches the axis, its branches lie either side of the root. Pixel centres lie half
+// a pixel right of and below their numbers.
+QString RootFault(const QImage& image, const torvilek::PlotView& view, const ParabolaPlot& plot,
+                  std::size_t i, double radius) {
+    const int off = static_cast<int>(std::ceil(radius)) + 1;
+    const int axis = static_cast<int>(std::floor(view.PixelY(0)));
+    const QPointF at = Centre(view, plot.roots[i]);
+    double half = image.width();
+    if (plot.roots.size() == 2) {
+        half = std::fabs(view.PixelX(plot.roots[1 - i].x) - at.x()) / 2;
+    }
+    const int from = static_cast<int>(at.x() - half);
+    const int to = static_cast<int>(at.x() + half);
+    std::vector<QPointF> above, below;
+    for (int d = off; d < off + 3; ++d) {
+        if (const auto column = CurveColumn(image, axis - d, from, to)) {
+            above.push_back({*column + 0.5, axis - d + 0.5});
+        }
+        if (const auto column = CurveColumn(image, axis + d, from, to)) {
+            below.push_back({*column + 0.5, axis + d + 0.5});
+        }
+    }
+    if (above.empty() && below.empty()) {
+        return QString("no curve near the root %1").arg(i);
+    }
+    std::vector<QPointF> points = above;
+    points.insert(points.end(), below.begin(), below.end());
+    const double crossing =
+        above.empty() || below.empty() ? points.front().x() : QuadraticAt(points, axis + 0.5);
+    if (std::fabs(crossing - at.x()) > 1) {
+        return QString("the curve crosses at %1, the root's mark is at %2")
+            .arg(crossing)
+            .arg(at.x());
+    }
+    return {};
+}
+
+// No curve beyond the vertex's row, and the two branches just past the mark symmetric about
+// it, in the first row clear of the other marks.
+QString VertexFault(const QImage& image, const torvilek::PlotView& view, const ParabolaPlot& plot,
+                    const std::vector<PlotMark>& others, double radius) {
+    const QPointF at = Centre(view, *plot.vertex);
+    const bool up = plot.a > 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const bool beyond = up ? y > at.y() + 1.5 : y < at.y() - 1.5;
+        if (beyond && CurveColumn(image, y, 0, image.width() - 1)) {
+            return QString("curve at row %1 beyond the vertex at %2").arg(y).arg(at.y());
+        }
+    }
+    const int off = static_cast<int>(std::ceil(radius)) + 1;
+    int row = static_cast<int>(std::floor(at.y())) + (up ? -off : off);
+    const auto masked = [&](int y) {
+        return std::any_of(others.begin(), others.end(), [&](const PlotMark& mark) {
+            return std::fabs(Centre(view, mark).y() - (y + 0.5)) <= radius + 2;
+        });
+    };
+    while (masked(row)) {
+        row += up ? -1 : 1;
+    }
+    const auto column = CurveColumn(image, row, 0, image.width() - 1);
+    if (!column) {
+        return "no curve beside the vertex";
+    }
+    if (std::fabs(*column + 0.5 - at.x()) > 1) {
+        return QString("the branches meet at %1, the vertex's mark is at %2")
+            .arg(*column + 0.5)
+            .arg(at.x());
+    }
+    return {};
+}
+
+// The ticks drawn: increasing, one nice step apart.
+QString TickFault(const std::vector<torvilek::Tick>& ticks) {
+    if (ticks.size() < 2) {
+        return "fewer than two ticks";
+    }
+    const double step = ticks[1].value - ticks[0].value;
+    const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    if (std::fabs(mantissa - 1) >= 1e-9 && std::fabs(mantissa - 2) >= 1e-9 &&
+        std::fabs(mantissa - 5) >= 1e-9) {
+        return "a step of " + QString::number(step);
+    }
+    for (std::size_t i = 1; i < ticks.size(); ++i) {
+        if (std::fabs(ticks[i].value - ticks[i - 1].value - step) > 1e-9 * step) {
+            return QString("an uneven step after %1").arg(ticks[i - 1].value);
+        }
+    }
+    return {};
 }
 
 // The first rule of a teacher's graph that the layout breaks; empty when it keeps them all.
-QString LayoutFault(const ParabolaPlot& plot, const GraphLayout& layout) {
-    const QRectF area(0, 0, layout.view.width, layout.view.height);
-    const auto axes = layout.AxisBoxes();
+QString LayoutFault(const ParabolaPlot& plot, const GraphLayout& layout, double across) {
+    QString fault = graph_geometry::LayoutFault(plot, layout, across);
+    if (!fault.isEmpty()) {
+        return fault;
+    }
+    const auto axes = layout.Axes();
     const auto& m = layout.metrics;
-    std::vector<std::pair<QRectF, QString>> solid;
-    for (const QRectF& box : axes) {
-        solid.emplace_back(box, "an axis");
-    }
-    for (const QRectF& box : layout.MarkBoxes()) {
-        solid.emplace_back(box, "a mark");
-    }
-    for (const QRectF& box : layout.TickBoxes()) {
-        solid.emplace_back(box, "a tick");
-    }
-    for (std::size_t i = 0; i < layout.labels.size(); ++i) {
-        const GraphLabel& label = layout.labels[i];
-        if (!area.contains(label.box)) {
-            return Described(label) + " leaves the graph";
-        }
-        for (const auto& [box, what] : solid) {
-            if (box.intersects(label.box)) {
-                return Described(label) + " lies on " + what;
-            }
-        }
-        for (std::size_t j = i + 1; j < layout.labels.size(); ++j) {
-            // A gap as wide as the metrics ask for, and never less than a pixel.
-            const double apart = std::max(1.0, m.apart) - 1e-9;
-            if (label.box.adjusted(-apart, -apart, apart, apart).intersects(layout.labels[j].box)) {
-                return Described(label) + " touches " + Described(layout.labels[j]);
-            }
-        }
-    }
-    const QRectF& xAxis = axes[0];
-    const QRectF& yAxis = axes[1];
+    const QRectF xAxis =
+        axes.x ? axes.x->line : QRectF(0, layout.view.height, layout.view.width, 0);
+    const QRectF yAxis = axes.y ? axes.y->line : QRectF();
     for (const GraphLabel& label : layout.Labels(GraphLabel::Kind::kTick)) {
         if (label.text == "0") {
             return "a 0 at the origin";
@@ -158,16 +232,13 @@ QString LayoutFault(const ParabolaPlot& plot, const GraphLayout& layout) {
         if (gap < m.tickLabelGap - 1e-9) {
             return Described(label) + QString(" is %1 px from its axis").arg(gap);
         }
-        if (CurveCrosses(plot, layout, label.box)) {
-            return "the curve crosses " + Described(label);
-        }
     }
     return {};
 }
 
 // How many texts tell the point (0; c): its own label, a vertex or a root there, a y tick.
 int SayingTheIntercept(const ParabolaPlot& plot, const GraphLayout& layout) {
-    int count = static_cast<int>(layout.Labels(GraphLabel::Kind::kIntercept).size());
+    int count = static_cast<int>(graph_geometry::Named(layout, GraphLabel::Kind::kIntercept));
     const QString c = QString::fromStdString(plot.intercept.label);
     for (const GraphLabel& label : layout.Labels(GraphLabel::Kind::kVertex)) {
         count += plot.vertex->x == 0 ? 1 : 0;
@@ -204,8 +275,39 @@ class GraphTest : public QObject, public WindowUnderTest {
     void namedAndDescribedForAScreenReader();
     void noGraphWhenACoefficientIsNotANumber();
     void dimsWithTheWorking();
+    void letterXOverItsAxisWhereThatIsFree();
+    void labelledOnTheirSides_data();
+    void labelledOnTheirSides();
+    void yTicksLeaveOutOnlyWhatTheYAxisSays();
+    void marksGrowWithTheZoom();
+    void levelLineClearOfTheTopEdge();
+    void layoutFollowsThePlotTheZoomAndTheFont();
 
   private:
+    // A table of equations: each row's name, then a, b and c as typed.
+    template <std::size_t N>
+    static void Rows(const char* const (&rows)[N][4]) {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("c");
+        for (const auto& row : rows) {
+            QTest::newRow(row[0]) << row[1] << row[2] << row[3];
+        }
+    }
+    // The row's equation solved.
+    void SolveRow() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, c);
+        Solve(a, b, c);
+    }
+    // Zoomed in with «Крупнее» to the step.
+    void ZoomTo(int percent) {
+        while (window_->GetZoom().Percent() < percent && Find<QAction>("Larger")->isEnabled()) {
+            Find<QAction>("Larger")->trigger();
+        }
+        QCOMPARE(window_->GetZoom().Percent(), percent);
+    }
     ParabolaGraph* Graph() const { return Find<ParabolaGraph>("ParabolaGraph"); }
 };
 
@@ -246,10 +348,7 @@ void GraphTest::curvePassesThroughItsMarks_data() {
 }
 
 void GraphTest::curvePassesThroughItsMarks() {
-    QFETCH(QString, a);
-    QFETCH(QString, b);
-    QFETCH(QString, c);
-    Solve(a, b, c);
+    SolveRow();
     ParabolaGraph* graph = Graph();
     QVERIFY(graph->isVisible());
     const QImage image = graph->grab().toImage();
@@ -259,10 +358,6 @@ void GraphTest::curvePassesThroughItsMarks() {
     const auto& view = scene->view;
     const auto& plot = *graph->Plot();
     const double radius = graph->Metrics().markRadius;
-    const auto centre = [&view](const PlotMark& mark) {
-        return QPointF(view.PixelX(mark.x), view.PixelY(mark.y));
-    };
-
     std::vector<PlotMark> marks = plot.roots;
     if (view.Shows(0, plot.intercept.y)) {
         marks.push_back(plot.intercept);
@@ -271,109 +366,25 @@ void GraphTest::curvePassesThroughItsMarks() {
         marks.push_back(*plot.vertex);
     }
     for (const PlotMark& mark : marks) {
-        const QPointF at = centre(mark);
-        const QString where = QString("the mark of %1 at %2,%3")
-                                  .arg(QString::fromStdString(mark.label))
-                                  .arg(at.x())
-                                  .arg(at.y());
-        // Filled in the text colour, so drawn where it belongs to within a pixel.
-        for (int y = static_cast<int>(at.y() - radius); y <= at.y() + radius; ++y) {
-            for (int x = static_cast<int>(at.x() - radius); x <= at.x() + radius; ++x) {
-                if (std::hypot(x + 0.5 - at.x(), y + 0.5 - at.y()) <= radius - 1) {
-                    QVERIFY2(IsMark(image.pixel(x, y)),
-                             qPrintable(where + QString(" leaves %1,%2 blank").arg(x).arg(y)));
-                }
-            }
-        }
-        QVERIFY2(at.x() - radius >= 4 && at.x() + radius <= image.width() - 5 &&
-                     at.y() - radius >= 4 && at.y() + radius <= image.height() - 5,
-                 qPrintable(where + " is within 4 px of the edge"));
+        const QString fault = MarkFault(image, view, mark, radius);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
-
-    // Just outside a root's mark, in the rows above and below it, the curve lies either side
-    // of the root as it crosses the axis, and a parabola through those points crosses the
-    // axis's row at the root; as it touches the axis, its branches lie either side of the root.
-    // Pixel centres lie half a pixel right of and below their numbers.
-    const int off = static_cast<int>(std::ceil(radius)) + 1;
-    const int axis = static_cast<int>(std::floor(view.PixelY(0)));
     for (std::size_t i = 0; i < plot.roots.size(); ++i) {
-        const QPointF at = centre(plot.roots[i]);
-        double half = image.width();
-        if (plot.roots.size() == 2) {
-            half = std::fabs(view.PixelX(plot.roots[1 - i].x) - at.x()) / 2;
-        }
-        const int from = static_cast<int>(at.x() - half);
-        const int to = static_cast<int>(at.x() + half);
-        std::vector<QPointF> above, below;
-        for (int d = off; d < off + 3; ++d) {
-            if (const auto column = CurveColumn(image, axis - d, from, to)) {
-                above.push_back({*column + 0.5, axis - d + 0.5});
-            }
-            if (const auto column = CurveColumn(image, axis + d, from, to)) {
-                below.push_back({*column + 0.5, axis + d + 0.5});
-            }
-        }
-        QVERIFY2(!above.empty() || !below.empty(),
-                 qPrintable(QString("no curve near the root %1").arg(i)));
-        std::vector<QPointF> points = above;
-        points.insert(points.end(), below.begin(), below.end());
-        const double crossing =
-            above.empty() || below.empty() ? points.front().x() : QuadraticAt(points, axis + 0.5);
-        QVERIFY2(std::fabs(crossing - at.x()) <= 1,
-                 qPrintable(QString("the curve crosses at %1, the root's mark is at %2")
-                                .arg(crossing)
-                                .arg(at.x())));
+        const QString fault = RootFault(image, view, plot, i, radius);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
-
     if (plot.vertex) {
-        const QPointF at = centre(*plot.vertex);
-        const bool up = plot.a > 0;
-        // No curve beyond the vertex's row, and the two branches just past the mark symmetric
-        // about it, in the first row clear of the other marks.
-        for (int y = 0; y < image.height(); ++y) {
-            const bool beyond = up ? y > at.y() + 1.5 : y < at.y() - 1.5;
-            if (beyond) {
-                QVERIFY2(
-                    !CurveColumn(image, y, 0, image.width() - 1),
-                    qPrintable(
-                        QString("curve at row %1 beyond the vertex at %2").arg(y).arg(at.y())));
-            }
-        }
-        int row = static_cast<int>(std::floor(at.y())) + (up ? -off : off);
-        const auto masked = [&](int y) {
-            return std::any_of(marks.begin(), marks.end() - 1, [&](const PlotMark& mark) {
-                return std::fabs(centre(mark).y() - (y + 0.5)) <= radius + 2;
-            });
-        };
-        while (masked(row)) {
-            row += up ? -1 : 1;
-        }
-        const auto column = CurveColumn(image, row, 0, image.width() - 1);
-        QVERIFY2(column.has_value(), "no curve beside the vertex");
-        QVERIFY2(std::fabs(*column + 0.5 - at.x()) <= 1,
-                 qPrintable(QString("the branches meet at %1, the vertex's mark is at %2")
-                                .arg(*column + 0.5)
-                                .arg(at.x())));
+        const std::vector<PlotMark> others(marks.begin(), marks.end() - 1);
+        const QString fault = VertexFault(image, view, plot, others, radius);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
-
-    // The ticks drawn: increasing, one nice step apart.
     for (const auto* ticks : {&scene->xTicks, &scene->yTicks}) {
-        QVERIFY(ticks->size() >= 2);
-        const double step = (*ticks)[1].value - (*ticks)[0].value;
-        const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
-        QVERIFY2(std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 ||
-                     std::fabs(mantissa - 5) < 1e-9,
-                 qPrintable(QString::number(step)));
-        for (std::size_t i = 1; i < ticks->size(); ++i) {
-            QVERIFY(std::fabs((*ticks)[i].value - (*ticks)[i - 1].value - step) <= 1e-9 * step);
-        }
+        const QString fault = TickFault(*ticks);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 }
 
 void GraphTest::labelsKeepClearOfEachOtherAndOfTheDrawing_data() {
-    QTest::addColumn<QString>("a");
-    QTest::addColumn<QString>("b");
-    QTest::addColumn<QString>("c");
     const char* const rows[][4] = {
         {"roots and the y-intercept apart", "1", "-5", "6"},
         {"vertex high on the y axis", "1", "0", "9"},
@@ -402,52 +413,50 @@ void GraphTest::labelsKeepClearOfEachOtherAndOfTheDrawing_data() {
         {"the vertex far from the y axis", "1", "-2000", "999999"},
         {"flat and wide", "0.01", "1", "-2"},
     };
-    for (const auto& row : rows) {
-        QTest::newRow(row[0]) << row[1] << row[2] << row[3];
-    }
+    Rows(rows);
 }
 
 // At 100 % and at 200 %: no text on another or on the drawing, ticks' numbers a gap from their
 // axis and off the curve, (0; c) told once, the vertex's label outside the curve, every root
 // and a level line labelled, and a parabola centred on its axis.
 void GraphTest::labelsKeepClearOfEachOtherAndOfTheDrawing() {
-    QFETCH(QString, a);
-    QFETCH(QString, b);
-    QFETCH(QString, c);
-    Solve(a, b, c);
+    SolveRow();
     for (const int percent : {100, 200}) {
-        while (window_->GetZoom().Percent() < percent && Find<QAction>("Larger")->isEnabled()) {
-            Find<QAction>("Larger")->trigger();
-        }
-        QCOMPARE(window_->GetZoom().Percent(), percent);
+        ZoomTo(percent);
         const ParabolaGraph* graph = Graph();
         const auto layout = graph->SceneIn(graph->size());
         QVERIFY(layout.has_value());
         const ParabolaPlot& plot = *graph->Plot();
         const QString at = QString("at %1 %: ").arg(percent);
-        const QString fault = LayoutFault(plot, *layout);
+        const double across =
+            2 * QFontMetricsF(torvilek::PixelFont(graph->font())).averageCharWidth();
+        const QString fault = LayoutFault(plot, *layout, across);
         QVERIFY2(fault.isEmpty(), qPrintable(at + fault));
         QVERIFY2(SayingTheIntercept(plot, *layout) == 1,
                  qPrintable(
                      at + QString("(0; c) told %1 times").arg(SayingTheIntercept(plot, *layout))));
         const auto& view = layout->view;
         if (plot.vertex) {
-            const auto vertex = layout->Labels(GraphLabel::Kind::kVertex);
-            QVERIFY2(vertex.size() == 1, qPrintable(at + "no label at the vertex"));
+            QVERIFY2(graph_geometry::Named(*layout, GraphLabel::Kind::kVertex) == 1,
+                     qPrintable(at + "no label at the vertex"));
+            auto vertex = layout->Labels(GraphLabel::Kind::kVertex);
             const double mark = view.PixelY(plot.vertex->y);
             const double radius = layout->metrics.markRadius;
-            if (plot.a > 0) {
-                QVERIFY2(vertex[0].box.top() >= mark + radius,
-                         qPrintable(at + Described(vertex[0]) + " is not under its mark"));
-            } else {
-                QVERIFY2(vertex[0].box.bottom() <= mark - radius,
-                         qPrintable(at + Described(vertex[0]) + " is not over its mark"));
+            // Its own label, not one it shares with a mark too close to it.
+            vertex.erase(
+                std::remove_if(vertex.begin(), vertex.end(),
+                               [](const GraphLabel& label) { return !label.with.empty(); }),
+                vertex.end());
+            for (const GraphLabel& own : vertex) {
+                QVERIFY2(
+                    plot.a > 0 ? own.box.top() >= mark + radius : own.box.bottom() <= mark - radius,
+                    qPrintable(at + Described(own) + " is not outside the curve"));
             }
             QVERIFY2(std::fabs(view.PixelX(plot.vertex->x) - view.width / 2) < 1e-6 * view.width,
                      qPrintable(at + "the vertex is off the middle"));
         }
         if (plot.roots.size() == 2 || (plot.IsLine() && plot.roots.size() == 1)) {
-            QVERIFY2(layout->Labels(GraphLabel::Kind::kRoot).size() == plot.roots.size(),
+            QVERIFY2(graph_geometry::Named(*layout, GraphLabel::Kind::kRoot) == plot.roots.size(),
                      qPrintable(at + "a root has no label"));
         }
         // Drawn with a green grid and a blue curve: no grid inside any text's box, no curve inside
@@ -473,7 +482,8 @@ void GraphTest::labelsKeepClearOfEachOtherAndOfTheDrawing() {
         }
         if (plot.IsLine() && plot.b == 0) {
             const auto told = layout->Labels(GraphLabel::Kind::kIntercept);
-            QVERIFY2(told.size() == 1 && told[0].text == "y = " + c,
+            QVERIFY2(told.size() == 1 &&
+                         told[0].text == "y = " + QString::fromStdString(plot.intercept.label),
                      qPrintable(at + "the level line is not named"));
         }
     }
@@ -522,7 +532,9 @@ void GraphTest::framedAsATeacherDrawsIt() {
     QCOMPARE(told.size(), std::size_t{1});
     QCOMPARE(told[0].text, QString("← (0; 99)"));
     QVERIFY(told[0].box.top() < 1.5 * told[0].box.height());  // at the top
-    QVERIFY2(!CurveCrosses(far, edge, told[0].box), qPrintable(Described(told[0])));
+    QVERIFY2(!graph_geometry::CurveCrosses(graph_geometry::CurvePoints(far, edge),
+                                           edge.metrics.curveWidth, told[0].box),
+             qPrintable(Described(told[0])));
 }
 
 // Its size a fixed 4:3 at every step, 150 % as well.
@@ -578,6 +590,161 @@ void GraphTest::dimsWithTheWorking() {
     QVERIFY(!blue());
     Find<QLineEdit>("Text3")->setText("-1");
     QVERIFY(blue());
+}
+
+// Over the axis's arrow where the curve leaves that free: a parabola opening downwards is far
+// below the axis at the right edge.
+void GraphTest::letterXOverItsAxisWhereThatIsFree() {
+    for (const int percent : {100, 200}) {
+        Solve("-1", "2", "3");
+        ZoomTo(percent);
+        const auto layout = Graph()->Layout();
+        QVERIFY(layout && layout->Axes().x);
+        const auto letters = layout->Labels(GraphLabel::Kind::kLetter);
+        const auto x = std::find_if(letters.begin(), letters.end(),
+                                    [](const GraphLabel& label) { return label.text == "x"; });
+        QVERIFY(x != letters.end());
+        QVERIFY2(x->box.bottom() <= layout->Axes().x->line.top(), qPrintable(Described(*x)));
+    }
+}
+
+// Textbook equations with two roots, branches up and down.
+void GraphTest::labelledOnTheirSides_data() {
+    const char* const rows[][4] = {{"x² - 5x + 6", "1", "-5", "6"},
+                                   {"x² + x - 1", "1", "1", "-1"},
+                                   {"x² - 4", "1", "0", "-4"},
+                                   {"branches down", "-2", "3", "8"}};
+    Rows(rows);
+}
+
+// At 100 % and 200 %: no root's label inwards, the smaller's left of its mark or over it, the
+// larger's right of its or over it, and numbers by the y axis's ticks, at their heights.
+void GraphTest::labelledOnTheirSides() {
+    SolveRow();
+    for (const int percent : {100, 200}) {
+        ZoomTo(percent);
+        const auto layout = Graph()->Layout();
+        QVERIFY(layout);
+        const auto& roots = Graph()->Plot()->roots;
+        QCOMPARE(roots.size(), std::size_t{2});
+        const auto labels = layout->Labels(GraphLabel::Kind::kRoot);
+        QCOMPARE(labels.size(), std::size_t{2});
+        for (const PlotMark& root : roots) {
+            const auto label = std::find_if(labels.begin(), labels.end(), [&](const auto& each) {
+                return each.text == QString::fromStdString(root.label);
+            });
+            QVERIFY(label != labels.end());
+            const double mark = layout->view.PixelX(root.x);
+            const bool larger = root.x == std::max(roots[0].x, roots[1].x);
+            const double middle = label->box.center().x();
+            QVERIFY2(larger ? middle >= mark - 1e-9 : middle <= mark + 1e-9,
+                     qPrintable(Described(*label) + QString(" for the mark at %1").arg(mark)));
+        }
+        int numbered = 0;
+        for (const GraphLabel& label : layout->Labels(GraphLabel::Kind::kTick)) {
+            numbered += std::any_of(layout->yTicks.begin(), layout->yTicks.end(),
+                                    [&](const auto& tick) {
+                                        return QString::fromStdString(tick.label) == label.text &&
+                                               std::fabs(layout->view.PixelY(tick.value) -
+                                                         label.box.center().y()) < 1;
+                                    })
+                            ? 1
+                            : 0;
+        }
+        QVERIFY2(numbered >= 1,
+                 qPrintable(QString("%1 y numbers at %2 %").arg(numbered).arg(percent)));
+    }
+}
+
+// In a view that holds (0; 6) for x² - 5x + 6, the y axis says 6 once, by the point's label,
+// and keeps the number 2, though a root's label says 2 along the x axis.
+void GraphTest::yTicksLeaveOutOnlyWhatTheYAxisSays() {
+    Solve("1", "-5", "6");
+    const ParabolaGraph* graph = Graph();
+    torvilek::PlotView view;
+    view.xMin = -1.5;
+    view.xMax = 6.5;
+    view.yMin = -1.5;
+    view.yMax = 8.5;
+    view.width = graph->width();
+    view.height = graph->height();
+    const ParabolaPlot& plot = *graph->Plot();
+    const auto layout = GraphLayout::InView(plot, view, torvilek::PixelFont(graph->font()), 1);
+    QCOMPARE(SayingTheIntercept(plot, layout), 1);
+    QStringList numbers;
+    for (const GraphLabel& label : layout.Labels(GraphLabel::Kind::kTick)) {
+        if (std::fabs(label.box.center().y() - view.PixelY(2)) < 1) {
+            numbers.append(label.text);
+        }
+    }
+    QCOMPARE(numbers, QStringList{"2"});
+}
+
+// The dots of the marks measured in the picture: 6 px across at 100 %, 12 px at 200 %.
+void GraphTest::marksGrowWithTheZoom() {
+    Solve("1", "2", "5");
+    for (const int percent : {100, 200}) {
+        ZoomTo(percent);
+        const QImage image = Graph()->grab().toImage();
+        const auto& plot = *Graph()->Plot();
+        const auto layout = Graph()->Layout();
+        const QPointF at(layout->view.PixelX(plot.vertex->x), layout->view.PixelY(plot.vertex->y));
+        const int row = static_cast<int>(at.y());
+        int across = 0;
+        for (int x = static_cast<int>(at.x()) - 20; x <= at.x() + 20; ++x) {
+            across += IsMark(image.pixel(x, row)) ? 1 : 0;
+        }
+        const int expected = 6 * percent / 100;
+        QVERIFY2(std::abs(across - expected) <= 1,
+                 qPrintable(QString("%1 px across at %2 %").arg(across).arg(percent)));
+    }
+}
+
+// y = 3 runs at least a quarter of the graph's height under its top edge, its label inside.
+void GraphTest::levelLineClearOfTheTopEdge() {
+    Solve("0", "0", "3");
+    for (const int percent : {100, 200}) {
+        ZoomTo(percent);
+        const QImage image = Graph()->grab().toImage();
+        const int column = image.width() / 8;
+        int top = -1;
+        for (int y = 0; y < image.height() && top < 0; ++y) {
+            top = IsCurve(image.pixel(column, y)) ? y : -1;
+        }
+        QVERIFY2(top >= image.height() / 4,
+                 qPrintable(QString("the line %1 px from the top at %2 %").arg(top).arg(percent)));
+        QCOMPARE(Graph()->Layout()->Labels(GraphLabel::Kind::kIntercept).size(), std::size_t{1});
+    }
+}
+
+// The layout kept is the one the graph's plot, zoom and font give at its size, after each.
+void GraphTest::layoutFollowsThePlotTheZoomAndTheFont() {
+    const auto same = [this] {
+        const ParabolaGraph* graph = Graph();
+        const auto fresh =
+            GraphLayout::Of(*graph->Plot(), graph->size(), torvilek::PixelFont(graph->font()),
+                            window_->GetZoom().Percent() / 100.0);
+        const auto& kept = graph->Layout();
+        if (!fresh || !kept || fresh->labels.size() != kept->labels.size() ||
+            fresh->view.width != kept->view.width) {
+            return false;
+        }
+        for (std::size_t i = 0; i < fresh->labels.size(); ++i) {
+            if (fresh->labels[i].box != kept->labels[i].box ||
+                fresh->labels[i].text != kept->labels[i].text) {
+                return false;
+            }
+        }
+        return true;
+    };
+    Solve("1", "-5", "6");
+    QVERIFY(same());
+    Solve("2", "3", "5");
+    QVERIFY(same());
+    ZoomTo(150);
+    QVERIFY(same());
+    Graph()->setFont(QFont(Graph()->font().family(), 20));
+    QVERIFY(same());
 }
 
 QTEST_MAIN(GraphTest)

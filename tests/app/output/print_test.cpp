@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,41 +14,15 @@
 
 #include "app/graph/parabola_graph.h"
 #include "app/output/solution_printer.h"
+#include "tests/app/output/pdf_words.h"
 #include "tests/app/window_under_test.h"
 
+using pdf_words::Run;
+using pdf_words::Word;
+using pdf_words::Words;
 using torvilek::SolutionPrinter;
 
 namespace {
-
-QString Run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        qWarning("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// A word of a PDF page and its place, in points.
-struct Word {
-    QString text;
-    QRectF place;
-};
-
-QList<Word> Words(const QString& pdf) {
-    static const QRegularExpression kWord(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    QList<Word> words;
-    auto match = kWord.globalMatch(Run("pdftotext", {"-bbox", pdf, "-"}));
-    while (match.hasNext()) {
-        const QRegularExpressionMatch word = match.next();
-        words.append({word.captured(5),
-                      QRectF(QPointF(word.captured(1).toDouble(), word.captured(2).toDouble()),
-                             QPointF(word.captured(3).toDouble(), word.captured(4).toDouble()))});
-    }
-    return words;
-}
 
 // The page's lines of text that hold anything, each with its blanks made single.
 QStringList Lines(const QString& pdf) {

@@ -369,6 +369,49 @@ const AnswerCase kAnswers[] = {
      "-7",
      "0",
      {"Разложение: 2x² - 7x = 2x(x - 3#5) = x(2x - 7)"}},
+    // Exact whole factors beat «≈»: written alone where the product of the roots would be
+    // rounded, with the multiplier in front where the coefficients share a factor.
+    {"WholeFactorsBesideARoundedRoot",
+     "76565076831",
+     "9002879769496",
+     "-27697724999967",
+     {"Ответ приближённо: X1 = 3;  X2 ≈ -120#584676227359",
+      "Разложение: 76565076831x² + 9002879769496x - 27697724999967 = "
+      "(x - 3)(76565076831x + 9232574999989)"}},
+    {"WholeFactorsWithAMultiplier",
+     "-0,94e14",
+     "-90",
+     "0",
+     {"Разложение: -94000000000000x² - 90x = -10x(9400000000000x + 9)"}},
+    // -6920933150042078400013150042072888652007 is 41 characters, so the roots line rounds it;
+    // after the factor's own minus it fits.
+    {"WholeFactorsOfWholeRootsBesideARoundedOne",
+     "1",
+     "6920933150042078400013150042072888652007",
+     "0",
+     {"Ответ приближённо: X1 = 0;  X2 ≈ -6#92093315004208E+39",
+      "Разложение: x² + 6920933150042078400013150042072888652007x = "
+      "x(x + 6920933150042078400013150042072888652007)"}},
+    {"WholeFactorsOfTwoFractionalRoots",
+     "197399081090302",
+     "690896783816055",
+     "-7",
+     {"Разложение: 197399081090302x² + 690896783816055x - 7 = (98699540545151x - 1)(2x + 7)"}},
+
+    // A root of 40 characters: its opposite's minus merges into the factor's, so the factors stay
+    // exact beside the fraction a, not rounded decimals beside it.
+    {"FactorOfAFortyCharacterRadicalStaysExact",
+     "1/1101101112",
+     "-1112",
+     "-1",
+     {"Разложение: (1/1101101112)x² - 1112x - 1 = (1/1101101112)(x - 612212218272 - "
+      "6√10411216672264557549086)(x - 612212218272 + 6√10411216672264557549086)"}},
+    {"FactorOfAFortyDigitRootStaysExact",
+     "-1/30",
+     "98184217370024899079636843407217344202",
+     "0",
+     {"Разложение: -(1/30)x² + 98184217370024899079636843407217344202x = "
+      "-(1/30)x(x - 2945526521100746972389105302216520326060)"}},
     {"DoubleRootVietaIsOfRealRoots",
      "1",
      "-2",
