@@ -49,7 +49,8 @@ struct EquationReading {
     // The standard form's coefficients after the last step: whole numbers with no common
     // denominator left and the highest power's coefficient positive; all 0 for an identity.
     mpq_class a, b, c;
-    // The letter of the unknown as the working writes it: the Cyrillic «х» as the Latin "x".
+    // The letter of the unknown as the working writes it: as the pupil first wrote it, so the
+    // Cyrillic «х» stays Cyrillic and «х² − 5x» is written in «х»; "x" when there is no letter.
     std::string unknown = "x";
     // The equation as typed, in clean spelling, with «= 0» added when the text had no «=».
     std::vector<TypedPiece> typed;
