@@ -292,9 +292,14 @@ class Lexer {
                           token.position};
         }
         token.value = reading.value;
-        // A vulgar fraction or a mixed number as a quotient in brackets, which reads back as the
-        // same number.
-        token.spelling = reading.fraction ? "(" + reading.value.get_str() + ")" : reading.spelling;
+        token.spelling = reading.spelling;
+        // A vulgar fraction as typed, after its whole part: «1½», which reads back as the same
+        // number wherever it stands, where «1/2» after «:» would not.
+        const char32_t last = characters_[end - 1].code;
+        if (Vulgar(last)) {
+            const mpz_class whole = reading.value.get_num() / reading.value.get_den();
+            token.spelling = (whole == 0 ? "" : whole.get_str()) + Encoded(last);
+        }
         return token;
     }
 
