@@ -85,7 +85,7 @@ std::optional<ParabolaPlot> ParabolaPlot::Of(const QuadraticSolution& solution,
     plot.a = solution.a.get_d();
     plot.b = solution.b.get_d();
     plot.c = solution.c.get_d();
-    const auto label = [separator](const Surd& value) { return ShortNumber(value, separator); };
+    const auto label = [separator](const Surd& number) { return ShortNumber(number, separator); };
     const Surd c(solution.c);
     plot.intercept = {0, plot.c, label(c)};
     std::string shape;
