@@ -80,7 +80,7 @@ GraphLayout GraphLayout::InView(const ParabolaPlot& plot, const PlotView& view, 
     MarkLabels marks(plot, layout, placer);
     marks.Place();
     AxisLabels axes(layout, placer);
-    axes.PlaceLetters(QString::fromStdString(plot.unknown));
+    axes.PlaceLetters(QString::fromStdString(plot.unknown), QString::fromStdString(plot.value));
     marks.PlaceBeyond();
     axes.PlaceTickNumbers(marks.Values());
     return layout;

@@ -35,7 +35,8 @@ struct PlotMark {
 };
 
 struct ParabolaPlot {
-    // `unknown` is the pupil's letter, that the horizontal axis is named with.
+    // `unknown` is the pupil's letter, that the horizontal axis, the name and the description are
+    // written with: «y² − 3y = 0» is "График z = y² - 3y", "… пересекает ось y в точках …".
     static std::optional<ParabolaPlot> Of(const QuadraticSolution& solution,
                                           DecimalSeparator separator, std::string unknown = "x");
 
@@ -56,6 +57,8 @@ struct ParabolaPlot {
     std::string description;
     DecimalSeparator separator = DecimalSeparator::Comma;  // of the labels, for the ticks too
     std::string unknown = "x";                             // the horizontal axis's letter
+    // The vertical axis's letter, the left side's value: "y", or "z" when the unknown is y.
+    std::string value = "y";
 };
 
 // A number as a graph labels it: "0,618", "-1,618", "0,0001", "1000000", "2,5E+11", "1,23E-6".

@@ -276,6 +276,8 @@ class GraphTest : public QObject, public WindowUnderTest {
     void noGraphWhenACoefficientIsNotANumber();
     void dimsWithTheWorking();
     void letterXOverItsAxisWhereThatIsFree();
+    void lettersAreThePupilsAndTellTheAxesApart_data();
+    void lettersAreThePupilsAndTellTheAxesApart();
     void labelledOnTheirSides_data();
     void labelledOnTheirSides();
     void mirrorPointLabelledAsTheYAxisPointIs_data();
@@ -609,6 +611,42 @@ void GraphTest::letterXOverItsAxisWhereThatIsFree() {
         QVERIFY(x != letters.end());
         QVERIFY2(x->box.bottom() <= layout->Axes().x->line.top(), qPrintable(Described(*x)));
     }
+}
+
+void GraphTest::lettersAreThePupilsAndTellTheAxesApart_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("horizontal");
+    QTest::addColumn<QString>("vertical");
+    QTest::newRow("Cyrillic x") << "\u0445² − 5\u0445 + 6 = 0"
+                                << "\u0445"
+                                << "y";
+    QTest::newRow("Cyrillic x, then Latin") << "\u0445² − 5x + 6 = 0"
+                                            << "\u0445"
+                                            << "y";
+    QTest::newRow("y") << "y² − 3y = 0"
+                       << "y"
+                       << "z";
+    QTest::newRow("t") << "2t² − 7t + 3 = 0"
+                       << "t"
+                       << "y";
+}
+
+// Typed into a box, the equation's letter names the horizontal axis as the pupil wrote it; the
+// vertical axis takes another name where the unknown is y.
+void GraphTest::lettersAreThePupilsAndTellTheAxesApart() {
+    QFETCH(QString, typed);
+    QFETCH(QString, horizontal);
+    QFETCH(QString, vertical);
+    // Set, not typed: the key events of a test carry Latin-1 only.
+    Find<QLineEdit>("Text1")->setText(typed);
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    const auto layout = Graph()->Layout();
+    QVERIFY(layout && layout->Axes().x && layout->Axes().y);
+    QStringList letters;
+    for (const GraphLabel& label : layout->Labels(GraphLabel::Kind::kLetter)) {
+        letters << label.text;
+    }
+    QCOMPARE(letters, (QStringList{horizontal, vertical}));
 }
 
 // Textbook equations with two roots, branches up and down.

@@ -263,6 +263,38 @@ TEST(ParabolaPlot, MirrorsThePointOnTheYAxis) {
     }
 }
 
+// The pupil's letter names the horizontal axis, the caption and the description; the vertical
+// axis is y, or z where y is the unknown, so that the two axes never share a name.
+TEST(ParabolaPlot, WritesThePupilsLetterAndNamesTheValueApart) {
+    struct Row {
+        const char *a, *b, *c, *unknown, *value, *name, *description;
+    };
+    const Row rows[] = {
+        {"1", "-5", "6", "\u0445", "y", "График y = \u0445² - 5\u0445 + 6",
+         "парабола, ветви вверх, вершина (2,5; -0,25), пересекает ось \u0445 в точках 3 и 2"},
+        {"1", "-3", "0", "y", "z", "График z = y² - 3y",
+         "парабола, ветви вверх, вершина (1,5; -2,25), пересекает ось y в точках 3 и 0"},
+        {"1", "4", "4", "Y", "z", "График z = Y² + 4Y + 4",
+         "парабола, ветви вверх, вершина (-2; 0), касается оси Y в точке -2"},
+        {"1", "0", "1", "\u0443", "z", "График z = \u0443² + 1",
+         "парабола, ветви вверх, вершина (0; 1), не пересекает ось \u0443"},
+        {"0", "2", "-6", "t", "y", "График y = 2t - 6", "прямая, пересекает ось t в точке 3"},
+        {"0", "0", "5", "z", "y", "График y = 5", "прямая, параллельная оси z"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto plot = ParabolaPlot::Of(
+            QuadraticSolution::Of(ReadCoefficient(row.a).value, ReadCoefficient(row.b).value,
+                                  ReadCoefficient(row.c).value),
+            DecimalSeparator::Comma, row.unknown);
+        ASSERT_TRUE(plot.has_value());
+        EXPECT_EQ(plot->unknown, row.unknown);
+        EXPECT_EQ(plot->value, row.value);
+        EXPECT_EQ(plot->name, row.name);
+        EXPECT_EQ(plot->description, row.description);
+    }
+}
+
 TEST(NiceTicks, LabelsTheStepsExactlyInEitherNotation) {
     const auto labels = [](double from, double to, int most) {
         std::vector<std::string> texts;
