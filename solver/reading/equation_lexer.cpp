@@ -67,13 +67,16 @@ class Lexer {
         std::vector<Token> tokens;
         tokens.reserve(end_ - i_ + 1);
         try {
+            bool spaced = false;
             while (i_ < end_) {
                 const char32_t c = Code(i_);
                 if (IsBlank(c)) {
                     ++i_;
+                    spaced = true;
                     continue;
                 }
                 tokens.push_back(Next(c));
+                tokens.back().spaced = std::exchange(spaced, false);
                 if (tokens.back().kind == TokenKind::Letter && unknown_ == 0) {
                     unknown_ = c;
                 }
@@ -222,17 +225,21 @@ class Lexer {
         return c == kStrayByte ? "непонятный знак" : "невидимый знак";
     }
 
+    // After an «=» read, whether another follows from the j-th character on.
+    bool SecondEqualsFrom(std::size_t j) const {
+        for (; equals_ && j < end_; ++j) {
+            if (Code(j) == U'=') {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // «x² = 4; x = 2»: a mark between two sides with «=» begins a second equation.
     void RefuseSecondEquation() const {
         const std::size_t next = SkipBlanks(i_ + 1);
-        bool equals = false;
-        for (std::size_t j = next; j < end_ && !equals; ++j) {
-            equals = Code(j) == U'=';
-        }
-        if (equals_ && equals) {
-            throw Refusal{Fault::TwoEquations,
-                          "второе уравнение " + Place(PlaceOf(next)) + ": читается одно уравнение",
-                          PlaceOf(next)};
+        if (SecondEqualsFrom(next)) {
+            throw SecondEquationAt(PlaceOf(next));
         }
     }
 
@@ -271,7 +278,10 @@ class Lexer {
         token.kind = TokenKind::Number;
         token.position = PlaceOf(start);
         const std::size_t run = RunEnd(end);
-        if (number.reading.kind == CoefficientReading::Kind::NotANumber || run > end) {
+        // «x² − 5x + 6 = 0 2x = 4»: digits after a blank may begin a second equation, which the
+        // parser names; «0 2» is then no one number but two.
+        const bool second = IsBlank(Code(end)) && SecondEqualsFrom(run);
+        if (number.reading.kind == CoefficientReading::Kind::NotANumber || (run > end && !second)) {
             token.typed = Typed(start, std::max(run, end));
             throw Refusal{Fault::NotANumber,
                           "не число " + Quoted(token.typed) + " " + Place(token.position),

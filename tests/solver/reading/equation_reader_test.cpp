@@ -198,6 +198,32 @@ const RefusalRow kRefusalRows[] = {
      "второе уравнение на 9-м месте: читается одно уравнение"},
     {"two equations after a comma", "x² − 4 = 0, x² = 9.", Fault::TwoEquations, 13,
      "второе уравнение на 13-м месте: читается одно уравнение"},
+    {"two equations after a blank", "x² = 4 x = 2", Fault::TwoEquations, 8,
+     "второе уравнение на 8-м месте: читается одно уравнение"},
+    {"two equations, the second after a number", "x² − 5x + 6 = 0 2x = 4", Fault::TwoEquations, 17,
+     "второе уравнение на 17-м месте: читается одно уравнение"},
+    {"two equations, the first ending on a grouped number", "x² = 1 000 x = 2", Fault::TwoEquations,
+     12, "второе уравнение на 12-м месте: читается одно уравнение"},
+    {"two equations, a comma after a whole number", "x = 1, x = 2", Fault::TwoEquations, 8,
+     "второе уравнение на 8-м месте: читается одно уравнение"},
+    {"two equations, the second at the last blank", "2x² = 3 x + 1 x = 5", Fault::TwoEquations, 15,
+     "второе уравнение на 15-м месте: читается одно уравнение"},
+    {"two equations in other letters", "x² = 4 y = 2", Fault::TwoEquations, 8,
+     "второе уравнение на 8-м месте: читается одно уравнение"},
+    {"two equations in a numbered line", "1) x² = 4 (x + 1) = 2.", Fault::TwoEquations, 11,
+     "второе уравнение на 11-м месте: читается одно уравнение"},
+    {"a fault before the second equation named first", "x² + * 1 = 4 x = 2", Fault::Misplaced, 6,
+     "знак «*» на 6-м месте стоит не на своём месте"},
+    {"no side before the second equals", "x² = 4 x + = 2", Fault::Misplaced, 10,
+     "после «+» на 10-м месте нет числа, буквы или скобки"},
+    {"a chain through a sign", "x = 1 − x = 2", Fault::TwoEquals, 11,
+     "второй знак «=» на 11-м месте"},
+    {"a chain through a product", "x² = 4x = 2", Fault::TwoEquals, 9,
+     "второй знак «=» на 9-м месте"},
+    {"equals typed twice", "x = = 2", Fault::TwoEquals, 5,
+     "второй знак «=» на 5-м месте сразу за первым"},
+    {"a double equals", "x == 2", Fault::TwoEquals, 4,
+     "второй знак «=» на 4-м месте сразу за первым"},
     {"the first fault named, not the lexer's later one", "x + * 2 = 5%", Fault::Misplaced, 5,
      "знак «*» на 5-м месте стоит не на своём месте"},
     {"a label's place counted", "а) x² + 5% = 0.", Fault::UnknownCharacter, 10,
@@ -565,7 +591,11 @@ TEST(ReadEquation, ReadsTheWorstTextsWithinAMillisecond) {
     while (factors.size() + 20 < kLongestEquation) {
         factors += "99999999999999999999·";
     }
+    // Every place where a second equation might begin reads the heavy left side again.
+    const std::string square = "(1e20x-1e-20)²(1e20x+1e-20)/1e-20";  // 33 characters
+    const std::string heavy = square + "+" + square + "+" + square + "/0=1";
     const std::string worst[] = {
+        heavy + Repeated(" (1)", (static_cast<int>(kLongestEquation) - 3 * 33 - 6 - 2) / 4) + "=2",
         products.substr(1) + "=x²",
         nested + "=0",
         constants + "x²=1",
