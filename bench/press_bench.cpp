@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "solver/section/section_writer.h"
 #include "solver/working/heron_root.h"
 #include "solver/working/solve_command.h"
 #include "window/window_model.h"
@@ -53,12 +54,16 @@ void BM_PressAlternatingEquations(benchmark::State& state) {
 }
 BENCHMARK(BM_PressAlternatingEquations);
 
-// Presses on what pupils type beyond whole numbers: decimal roots, irrational roots, fractions.
-void BM_PressTyped(benchmark::State& state, const char* a, const char* b, const char* c) {
-    torvilek::WindowModel model;
+void Type(torvilek::WindowModel& model, const char* a, const char* b, const char* c) {
     model.SetText("Text1", a);
     model.SetText("Text2", b);
     model.SetText("Text3", c);
+}
+
+// Presses on what pupils type beyond whole numbers: decimal roots, irrational roots, fractions.
+void BM_PressTyped(benchmark::State& state, const char* a, const char* b, const char* c) {
+    torvilek::WindowModel model;
+    Type(model, a, b, c);
     for (auto _ : state) {
         torvilek::SolveCommand(model, DecimalSeparator::Comma).Run();
         benchmark::DoNotOptimize(model.TakeChanges());
@@ -75,6 +80,26 @@ BENCHMARK_CAPTURE(BM_PressTyped, ComplexRoots, "1", "1", "1");
 BENCHMARK_CAPTURE(BM_PressTyped, Linear, "0", "7", "12");
 BENCHMARK_CAPTURE(BM_PressTyped, PrimeUnderTheRoot, "1", "0", "-999999999999999989")
     ->Unit(benchmark::kMicrosecond);
+
+// A press as the window makes it: the section kept for the chooser and written with the lesson's
+// method; each other method is written only when it is chosen.
+void BM_PressWithMethods(benchmark::State& state, const char* a, const char* b, const char* c) {
+    torvilek::WindowModel model;
+    Type(model, a, b, c);
+    for (auto _ : state) {
+        torvilek::SolveCommand command(model, DecimalSeparator::Comma);
+        command.Run();
+        benchmark::DoNotOptimize(model.TakeChanges());
+        const torvilek::Section kept = command.Details();
+        benchmark::DoNotOptimize(torvilek::WrittenSection(kept, DecimalSeparator::Comma));
+    }
+}
+BENCHMARK_CAPTURE(BM_PressWithMethods, VietaConverse, "1", "-7", "12");
+BENCHMARK_CAPTURE(BM_PressWithMethods, FourMethods, "2", "4", "-6");
+BENCHMARK_CAPTURE(BM_PressWithMethods, Incomplete, "2", "-7", "0");
+BENCHMARK_CAPTURE(BM_PressWithMethods, IrrationalRoots, "1", "1", "-1");
+BENCHMARK_CAPTURE(BM_PressWithMethods, ComplexRoots, "1", "2", "5");
+BENCHMARK_CAPTURE(BM_PressWithMethods, Fractions, "1/3", "-1", "2/3");
 
 // Heron's iteration at its worst among normal magnitudes: the largest double, 517 passes.
 void BM_HeronLargestDouble(benchmark::State& state) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "solver/reading/coefficient_reader.h"
+#include "solver/section/methods/method_writer.h"
 #include "solver/section/section_writer.h"
 #include "solver/solution/quadratic_solution.h"
 #include "solver/working/solve_command.h"
@@ -62,6 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         torvilek::answer_check::CheckAnswer(answer, read[0].value, read[1].value, read[2].value);
         torvilek::answer_check::CheckText(answer, torvilek::WrittenLines(answer, separator),
                                           torvilek::SeparatorChar(separator), checked);
+    }
+    // Every method's block written: a check by substitution that does not hold throws.
+    if (answer.methods) {
+        for (const torvilek::Method method : answer.methods->methods) {
+            std::vector<std::string> lines;
+            torvilek::WriteMethod(*answer.methods, method, separator, lines);
+        }
     }
     if (failures.size() > 0) {
         for (int i = 0; i < failures.size(); ++i) {

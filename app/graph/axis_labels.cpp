@@ -25,7 +25,7 @@ double Crisp(double at) {
 
 }  // namespace
 
-void AxisLabels::PlaceLetters() {
+void AxisLabels::PlaceLetters(const QString& unknown) {
     const GraphMetrics& m = layout_.metrics;
     const AxisBoxes axes = layout_.Axes();
     const double gap = m.labelGap;
@@ -40,7 +40,7 @@ void AxisLabels::PlaceLetters() {
                 {{x, middle - m.arrowHalf - gap}, Qt::AlignRight | Qt::AlignBottom, {}});
             spots.push_back({{x, middle + m.arrowHalf + gap}, Qt::AlignRight | Qt::AlignTop, {}});
         }
-        placer_.Put("x", spots, Kind::kLetter);
+        placer_.Put(unknown, spots, Kind::kLetter);
     }
     if (axes.y) {
         const double middle = axes.y->line.center().x();

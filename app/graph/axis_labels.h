@@ -16,8 +16,9 @@ class AxisLabels {
   public:
     AxisLabels(GraphLayout& layout, LabelPlacer& placer) : layout_(layout), placer_(placer) {}
 
-    // Each letter beside its arrow on the side the curve leaves free, else moved along its axis.
-    void PlaceLetters();
+    // Each letter beside its arrow on the side the curve leaves free, else moved along its axis;
+    // the horizontal axis's is the unknown's.
+    void PlaceLetters(const QString& unknown);
     // Each tick's number where it breaks no rule, unless 0 or said on its own axis by a mark.
     void PlaceTickNumbers(const MarkLabels::Said& said);
 

@@ -77,7 +77,7 @@ GraphLayout GraphLayout::InView(const ParabolaPlot& plot, const PlotView& view, 
     MarkLabels marks(plot, layout, placer);
     marks.Place();
     AxisLabels axes(layout, placer);
-    axes.PlaceLetters();
+    axes.PlaceLetters(QString::fromStdString(plot.unknown));
     marks.PlaceBeyond();
     axes.PlaceTickNumbers(marks.Values());
     return layout;

@@ -1,6 +1,7 @@
 #include "app/output/solution_printer.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -214,7 +215,24 @@ QPicture SolutionPrinter::Recorded(const Layout& layout) const {
         painter.drawText(layout.equation, Qt::AlignLeft | Qt::TextWordWrap, solved_.equation);
     }
     for (const auto& [part, place] : layout.parts) {
+        // A chooser on the page is the choice it shows, in the page's ink where it stands: its
+        // frame and arrow belong to the window, not to the solution.
+        QList<QComboBox*> choosers;
+        for (QComboBox* chooser : part->findChildren<QComboBox*>()) {
+            if (chooser->isVisibleTo(part)) {
+                choosers.append(chooser);
+                chooser->setVisible(false);
+            }
+        }
         part->render(&painter, place.topLeft(), QRegion(), QWidget::DrawChildren);
+        for (QComboBox* chooser : choosers) {
+            chooser->setVisible(true);
+            painter.setFont(chooser->font());
+            painter.setPen(Qt::black);
+            painter.drawText(
+                QRect(place.topLeft() + chooser->mapTo(part, QPoint(0, 0)), chooser->size()),
+                Qt::AlignLeft | Qt::AlignVCenter, chooser->currentText());
+        }
     }
     for (qsizetype i = 0; i < layout.boxes.size(); ++i) {
         solved_.boxes[i].PaintWhole(painter, layout.boxes[i]);

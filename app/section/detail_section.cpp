@@ -1,12 +1,16 @@
 #include "app/section/detail_section.h"
 
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/ink/solution_ink.h"
 #include "app/ink/text_ink.h"
 #include "app/window/model_text.h"
+#include "solver/section/section_writer.h"
 
 namespace torvilek {
 
@@ -29,11 +33,31 @@ QRect TextIn(const QWidget& window, const QLabel& label) {
 }  // namespace
 
 DetailSection::DetailSection(SolutionInk& ink, const QColor& colour, QWidget* window)
-    : QWidget(window), ink_(ink), colour_(colour), layout_(new QVBoxLayout(this)) {
+    : QWidget(window),
+      ink_(ink),
+      colour_(colour),
+      layout_(new QVBoxLayout(this)),
+      chooserRow_(new QWidget(this)),
+      chooserCaption_(new QLabel(QStringLiteral("Способ решения:"), chooserRow_)),
+      chooser_(new QComboBox(chooserRow_)) {
     setObjectName(QStringLiteral("DetailSection"));
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
     layout_->setSizeConstraint(QLayout::SetFixedSize);
+    chooserRow_->setObjectName(QStringLiteral("MethodRow"));
+    chooserCaption_->setObjectName(QStringLiteral("MethodCaption"));
+    chooserCaption_->setBuddy(chooser_);
+    chooser_->setObjectName(QStringLiteral("MethodChooser"));
+    chooser_->setAccessibleName(QStringLiteral("Способ решения"));
+    chooser_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto* row = new QHBoxLayout(chooserRow_);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(chooserCaption_);
+    row->addWidget(chooser_);
+    row->addStretch();
+    chooserRow_->hide();
+    ink_.Add(chooserCaption_, colour_);
+    connect(chooser_, &QComboBox::activated, this, &DetailSection::Choose);
     hide();
 }
 
@@ -51,11 +75,57 @@ QLabel* DetailSection::MakeLabel(const QString& name, const QFont& font) {
 }
 
 bool DetailSection::SetAnswer(const std::vector<std::string>& lines) {
+    methods_.clear();
+    section_ = Section();
+    chooser_->clear();
+    chooserRow_->hide();
+    return SetLines(lines);
+}
+
+bool DetailSection::SetAnswer(const Section& section, DecimalSeparator separator) {
+    if (!section.methods) {
+        return SetAnswer(WrittenSection(section, separator));
+    }
+    section_ = section;
+    separator_ = separator;
+    methods_ = section.methods->methods;
+    const QSignalBlocker quiet(chooser_);
+    chooser_->clear();
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < methods_.size(); ++i) {
+        chooser_->addItem(Q(std::string(MethodName(methods_[i]))));
+        if (chosen_ == methods_[i]) {
+            shown = i;
+        }
+    }
+    chooserRow_->setVisible(methods_.size() > 1);
+    return ShowMethod(shown);
+}
+
+bool DetailSection::ShowMethod(std::size_t index) {
+    const QSignalBlocker quiet(chooser_);
+    chooser_->setCurrentIndex(static_cast<int>(index));
+    return SetLines(WrittenSection(section_, separator_, methods_[index]));
+}
+
+void DetailSection::Choose(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= methods_.size()) {
+        return;
+    }
+    chosen_ = methods_[static_cast<std::size_t>(index)];
+    ShowMethod(static_cast<std::size_t>(index));
+    emit MethodChosen();
+}
+
+bool DetailSection::SetLines(const std::vector<std::string>& lines) {
     bool made = false;
     if (heading_ == nullptr && !lines.empty()) {
         heading_ = MakeLabel(QStringLiteral("DetailHeading"), headingFont_);
         heading_->setText(QStringLiteral("Подробнее:"));
         heading_->setAccessibleName(heading_->text());
+        // The chooser under the heading, above the lines.
+        layout_->insertWidget(layout_->count() - static_cast<int>(below_.size()), chooserRow_, 0,
+                              Qt::AlignLeft);
         made = true;
     }
     while (lines_.size() < lines.size()) {
@@ -83,6 +153,8 @@ void DetailSection::Place(const QFont& heading, const QFont& lines, QPoint at) {
     for (QLabel* label : lines_) {
         label->setFont(lines);
     }
+    chooserCaption_->setFont(lines);
+    chooser_->setFont(lines);
     move(at);
     Layout();
 }
@@ -96,6 +168,8 @@ void DetailSection::Layout() {
     if (heading_ != nullptr) {
         FitText(*heading_);
     }
+    // A quarter of a line under the chooser, as under each row.
+    chooserRow_->layout()->setContentsMargins(0, 0, 0, QFontMetrics(linesFont_).lineSpacing() / 4);
     for (std::size_t i = 0; i < answer_.size(); ++i) {
         FitText(*lines_[i]);
     }
@@ -114,6 +188,9 @@ QRect DetailSection::Geometry() const {
     }
     const QWidget& window = *parentWidget();
     QRect covered = TextIn(window, *heading_);
+    if (chooserRow_->isVisibleTo(this)) {
+        covered |= QRect(chooserRow_->mapTo(&window, QPoint(0, 0)), chooserRow_->size());
+    }
     for (std::size_t i = 0; i < answer_.size(); ++i) {
         covered |= TextIn(window, *lines_[i]);
     }

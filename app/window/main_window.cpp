@@ -158,6 +158,10 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
     connect(menu_->NormalSize(), &QAction::triggered, this, [this] { SetZoom(Zoom()); });
     connect(menu_->About(), &QAction::triggered, this, &MainWindow::ShowAbout);
     connect(menu_->Details(), &QAction::toggled, this, &MainWindow::ShowDetails);
+    connect(details_, &DetailSection::MethodChosen, this, [this] {
+        ApplyInk();
+        FitToSolution();
+    });
     EnableActions();
 }
 
@@ -189,7 +193,7 @@ void MainWindow::Solve() {
     typesetter_->SetAnswerBreak(command.AnswerBreak());
     TypesetWorking();
     graph_->SetPlot(command.Plot());
-    if (details_->SetAnswer(WrittenLines(command.Details(), separator_))) {
+    if (details_->SetAnswer(command.Details(), separator_)) {
         ApplyInk();
     }
     ShowDetails();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "solver/notation/number_text.h"
 #include "solver/notation/school_form.h"
@@ -61,12 +62,13 @@ std::string ShortNumber(const Surd& value, DecimalSeparator separator) {
 }
 
 std::optional<ParabolaPlot> ParabolaPlot::Of(const QuadraticSolution& solution,
-                                             DecimalSeparator separator) {
+                                             DecimalSeparator separator, std::string unknown) {
     if (!solution.drawable) {
         return std::nullopt;
     }
     ParabolaPlot plot;
     plot.separator = separator;
+    plot.unknown = std::move(unknown);
     plot.a = solution.a.get_d();
     plot.b = solution.b.get_d();
     plot.c = solution.c.get_d();

@@ -32,8 +32,9 @@ struct PlotMark {
 };
 
 struct ParabolaPlot {
+    // `unknown` is the pupil's letter, that the horizontal axis is named with.
     static std::optional<ParabolaPlot> Of(const QuadraticSolution& solution,
-                                          DecimalSeparator separator);
+                                          DecimalSeparator separator, std::string unknown = "x");
 
     // The curve at x, in the vertex form a(x − h)² + k that keeps its values near the axis
     // free of cancellation; a line is b·x + c.
@@ -49,6 +50,7 @@ struct ParabolaPlot {
     std::string name;
     std::string description;
     DecimalSeparator separator = DecimalSeparator::Comma;  // of the labels, for the ticks too
+    std::string unknown = "x";                             // the horizontal axis's letter
 };
 
 // A number as a graph labels it: "0,618", "-1,618", "0,0001", "1000000", "2,5E+11", "1,23E-6".

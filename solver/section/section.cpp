@@ -118,11 +118,17 @@ SectionLine::Step::Move MoveOf(const EquationReading& reading, ReductionStep::Ki
     Unreachable();
 }
 
+// A reading of the solution's own coefficients.
+bool ReadsThese(const EquationReading& reading, const QuadraticSolution& s) {
+    return reading.Read() && reading.a == s.a && reading.b == s.b && reading.c == s.c;
+}
+
 // The typed equation and its steps, for a reading of the solution's own coefficients.
 void AddReduction(Section& section, const QuadraticSolution& s, const EquationReading& reading) {
-    if (!reading.Read() || reading.a != s.a || reading.b != s.b || reading.c != s.c) {
+    if (!ReadsThese(reading, s)) {
         return;
     }
+    section.unknown = reading.unknown;
     section.lines.push_back({SectionLine::Kind::TypedEquation, SectionLine::Typed{reading.typed}});
     for (const ReductionStep& step : reading.steps) {
         // A rounded line would show arithmetic that is not true; the next step goes on exactly.
@@ -149,9 +155,13 @@ Section SectionOf(const QuadraticSolution& s, const EquationReading* typed) {
     if (!s.IsQuadratic()) {
         section.lines.push_back(
             {SectionLine::Kind::Linear, SectionLine::Equation{s.b, s.c}, LinearNotation(s)});
+        section.lines.push_back(
+            {SectionLine::Kind::LinearAnswer, SectionLine::Equation{s.b, s.c}, LinearNotation(s)});
         return section;
     }
     assert(s.kind != RootKind::Linear && s.kind != RootKind::None);
+    section.methods = MethodsOf(s, section.unknown);
+    section.methodsAt = section.lines.size();
     const OneNotation roots = RootsNotation(s);
     section.lines.push_back(RootsLine(s, roots.Chosen()));
     // a·x² = a·x·x says nothing the roots line does not.

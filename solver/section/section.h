@@ -3,13 +3,16 @@
 // order: when the coefficients came from a typed equation, that equation and each step of its
 // reduction that can be written exactly; then the roots, the factorisation (none for a·x², which
 // is its own product), Vieta's check (for D < 0 of the complex roots the first line names) and
-// the vertex; or for a = 0 the linear equation alone. No lines of the solution unless the verdict
-// is Verdict::Shown.
-//   (3, -7, 4) -> ExactRoots {4/3, 1}, Factorisation {3, -7, 4; 4/3, 1; whole 1},
+// the vertex; or for a = 0 the linear equation and its answer. The block of the methods
+// (methods/method_block.h) stands between the reduction and the roots. No lines of the solution
+// unless the verdict is Verdict::Shown.
+//   (3, -7, 4) -> methods {General}, ExactRoots {4/3, 1},
+//                 Factorisation {3, -7, 4; 4/3, 1; whole 1},
 //                 Vieta {7/3 = 7/3, 4/3 = 4/3}, Vertex {7/6, -1/12}
-//   (1, 2, 5)  -> ComplexRoots {-1 + 2i, -1 - 2i}, Sentence NoRealFactors, Vieta (complex), Vertex
-//   (5, 0, 0)  -> ExactRoots {0, 0 twice}, Vieta, Vertex
-//   (0, 7, 12) -> Linear {7, 12}
+//   (1, 2, 5)  -> methods, ComplexRoots {-1 + 2i, -1 - 2i}, Sentence NoRealFactors,
+//                 Vieta (complex), Vertex
+//   (5, 0, 0)  -> methods, ExactRoots {0, 0 twice}, Vieta, Vertex
+//   (0, 7, 12) -> Linear {7, 12}, LinearAnswer {7, 12}
 //   (1e-300, 1e10, 1) -> no lines (too large)
 //   «(x + 4)² = 3x + 40» read, (1, 5, -24)
 //              -> TypedEquation, Reduction {OpenBrackets}, Reduction {MoveLeft},
@@ -18,6 +21,7 @@
 
 #include <gmpxx.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <variant>
@@ -28,6 +32,7 @@
 #include "solver/reading/equation_reading.h"
 #include "solver/reading/reduction_step.h"
 #include "solver/reading/typed_piece.h"
+#include "solver/section/methods/method_block.h"
 #include "solver/solution/quadratic_solution.h"
 
 namespace torvilek {
@@ -44,6 +49,7 @@ struct SectionLine {
         Sentence,          // a fixed statement
         TypedEquation,     // the equation as the pupil typed it
         Reduction,         // one step that brings it to a·x² + b·x + c = 0, with what it did
+        LinearAnswer,      // a = 0: the answer as a key writes it
     };
 
     struct Roots {
@@ -101,6 +107,12 @@ struct SectionLine {
 
 struct Section {
     std::vector<SectionLine> lines;
+    // The methods that solve a quadratic, their block written before lines[methodsAt]: after
+    // the reduction, above the roots.
+    std::optional<MethodBlock> methods;
+    std::size_t methodsAt = 0;
+    // The pupil's letter, that every line is written with.
+    std::string unknown = "x";
 
     bool Empty() const { return lines.empty(); }
 };

@@ -1,12 +1,16 @@
 #include "solver/section/section_writer.h"
 
 #include <cassert>
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <utility>
 
 #include "solver/notation/equation_text.h"
 #include "solver/notation/school_form.h"
 #include "solver/numbers/unreachable.h"
+#include "solver/section/methods/method_text.h"
+#include "solver/section/methods/method_writer.h"
 
 namespace torvilek {
 
@@ -177,6 +181,26 @@ std::string Sentence(SectionLine::Phrase phrase) {
     Unreachable();
 }
 
+// The lines of the solution itself write the unknown as the Latin x, the only Latin letter their
+// Russian words and numbers leave: the pupil's letter in its place. The typed line and the
+// reduction are written in it already.
+std::string InLetter(std::string line, SectionLine::Kind kind, const std::string& unknown) {
+    using Kind = SectionLine::Kind;
+    if (unknown == "x" || kind == Kind::TypedEquation || kind == Kind::Reduction) {
+        return line;
+    }
+    std::string written;
+    written.reserve(line.size());
+    for (const char c : line) {
+        if (c == 'x') {
+            written += unknown;
+        } else {
+            written += c;
+        }
+    }
+    return written;
+}
+
 }  // namespace
 
 std::string WrittenLine(const SectionLine& line, DecimalSeparator separator) {
@@ -201,6 +225,10 @@ std::string WrittenLine(const SectionLine& line, DecimalSeparator separator) {
             return WriteTypedEquation(std::get<SectionLine::Typed>(line.parts).pieces, separator);
         case Kind::Reduction:
             return ReductionLine(std::get<SectionLine::Step>(line.parts), style);
+        case Kind::LinearAnswer: {
+            const auto& equation = std::get<SectionLine::Equation>(line.parts);
+            return LinearAnswerLine(equation.b, equation.c, style);
+        }
     }
     Unreachable();
 }
@@ -213,8 +241,22 @@ std::vector<std::string> WrittenLines(const Section& section, DecimalSeparator s
     std::vector<std::string> lines;
     lines.reserve(section.lines.size());
     for (const SectionLine& line : section.lines) {
-        lines.push_back(WrittenLine(line, separator));
+        lines.push_back(InLetter(WrittenLine(line, separator), line.kind, section.unknown));
     }
+    return lines;
+}
+
+std::vector<std::string> WrittenSection(const Section& section, DecimalSeparator separator,
+                                        std::optional<Method> chosen) {
+    std::vector<std::string> lines = WrittenLines(section, separator);
+    if (!section.methods) {
+        return lines;
+    }
+    const MethodBlock& block = *section.methods;
+    std::vector<std::string> written;
+    WriteMethod(block, chosen ? block.Shown(*chosen) : block.methods.front(), separator, written);
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(section.methodsAt),
+                 std::make_move_iterator(written.begin()), std::make_move_iterator(written.end()));
     return lines;
 }
 

@@ -23,6 +23,7 @@
 //   ComplexRoots {-1 ± 2i}  -> «Точный ответ: действительных корней нет; комплексные:
 //                               X1 = -1 + 2i;  X2 = -1 - 2i»;  rounded «X1 ≈ -5E-13 + i»
 //   Linear {7, 12}          -> «Уравнение линейное: 7x + 12 = 0, x = -12/7»
+//   LinearAnswer {7, 12}    -> «Ответ: -12/7.»
 //   TypedEquation           -> «(x + 4)² = 3x + 40», its numbers as typed
 //   Reduction {OpenBrackets}-> «Раскроем скобки: x² + 8x + 16 = 3x + 40»
 //   Reduction {MultiplyOut, (1/3)x², 0,5x = 1}
@@ -32,19 +33,25 @@
 // kExactTextLimit is built in full.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "solver/notation/decimal_separator.h"
 #include "solver/notation/school_form.h"
+#include "solver/section/methods/method.h"
 #include "solver/section/section.h"
 #include "solver/solution/quadratic_solution.h"
 
 namespace torvilek {
 
 std::string WrittenLine(const SectionLine& line, DecimalSeparator separator);
-// Every line of the section in order, as the window shows, copies and prints them.
+// Each line of the section in order, in the pupil's letter: one text for each of its lines.
 std::vector<std::string> WrittenLines(const Section& section, DecimalSeparator separator);
+// The section as the window shows, copies and prints it: its lines with the block of a method
+// among them, that of `chosen` where it applies, else the lesson's (methods/method_writer.h).
+std::vector<std::string> WrittenSection(const Section& section, DecimalSeparator separator,
+                                        std::optional<Method> chosen = std::nullopt);
 
 // The style of PolynomialNotation (section.h): the graph's caption writes a·x² + b·x + c as the
 // section does.

@@ -307,7 +307,8 @@ void SolveCommand::StateSection() {
 void SolveCommand::StatePlot() {
     plot_.reset();
     if (solution_) {
-        plot_ = ParabolaPlot::Of(*solution_, separator_);
+        // In the letter the section found in the typed equation.
+        plot_ = ParabolaPlot::Of(*solution_, separator_, section_.unknown);
     }
 }
 

@@ -469,6 +469,7 @@ inline void CheckText(const Section& section, const std::vector<std::string>& li
                 break;
             case Kind::TypedEquation:
             case Kind::Reduction:
+            case Kind::LinearAnswer:
                 break;
         }
     }
@@ -486,8 +487,9 @@ inline void CheckAnswer(const Section& section, const mpq_class& a, const mpq_cl
     using Kind = SectionLine::Kind;
     const mpq_class d = b * b - 4 * a * c;
     if (sgn(a) == 0) {
-        ASSERT_EQ(section.lines.size(), 1u);
+        ASSERT_EQ(section.lines.size(), 2u);
         EXPECT_EQ(section.lines[0].kind, Kind::Linear);
+        EXPECT_EQ(section.lines[1].kind, Kind::LinearAnswer);
         const auto& equation = std::get<SectionLine::Equation>(section.lines[0].parts);
         EXPECT_TRUE(equation.b == b && equation.c == c);
         return;

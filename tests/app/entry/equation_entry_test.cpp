@@ -9,18 +9,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 
-#include "app/output/solution_printer.h"
 #include "app/program/qt_russian.h"
 #include "app/window/coefficient_box.h"
 #include "tests/app/box_input.h"
 #include "tests/app/pixels.h"
+#include "tests/app/printed_page.h"
 #include "tests/app/window_under_test.h"
 
 namespace {
@@ -179,21 +176,14 @@ void EquationEntryTest::typedIntoABoxItIsSolvedWithItsReduction() {
     QCOMPARE(Find<QLabel>("Label22")->text(), QString("X1  =  3,    X2  =  -8"));
     const QStringList section = Section();
     QCOMPARE(section.mid(0, kReduction.size()), kReduction);
-    QCOMPARE(section.value(kReduction.size()), QString("Точный ответ: X1 = 3;  X2 = -8"));
+    // The lesson's method follows the reduction.
+    QCOMPARE(section.value(kReduction.size()),
+             QString("Решим по теореме, обратной теореме Виета:"));
     // Copied as text, the reduction comes in the section's place; printed, it is on the page.
     Find<QAction>("CopyText")->trigger();
     QVERIFY(QApplication::clipboard()->text().contains("Подробнее:\n" + kReduction.join('\n')));
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QPrinter printer(QPrinter::HighResolution);
-    torvilek::SolutionPrinter::SetUp(printer);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(folder.filePath("page.pdf"));
-    window_->PrintTo(printer);
-    QProcess text;
-    text.start("pdftotext", {printer.outputFileName(), "-"});
-    QVERIFY(text.waitForFinished(30000) && text.exitCode() == 0);
-    const QString page = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    const QString page = PrintedText(*window_);
+    QVERIFY(!page.isEmpty());
     for (const QString& line : kReduction) {
         QVERIFY2(page.contains(line), qPrintable(line + " not in:\n" + page));
     }
@@ -208,7 +198,7 @@ void EquationEntryTest::sectionBeginsWithTheReduction_data() {
         << QStringList{"x²/3 - x = 6", "Выполним умножение и деление: (1/3)x² - x = 6",
                        "Перенесём все слагаемые в левую часть: (1/3)x² - x - 6 = 0",
                        "Умножим обе части на 3: x² - 3x - 18 = 0",
-                       "Точный ответ: X1 = 6;  X2 = -3"};
+                       "Решим по теореме, обратной теореме Виета:"};
     QTest::newRow("a negative a made positive")
         << "5 − x² = 4x" << QStringList{"1", "4", "-5"}
         << QStringList{"5 - x² = 4x", "Перенесём все слагаемые в левую часть: 5 - x² - 4x = 0",
@@ -216,19 +206,20 @@ void EquationEntryTest::sectionBeginsWithTheReduction_data() {
                        "Умножим обе части на -1: x² + 4x - 5 = 0"};
     QTest::newRow("typed in standard form")
         << "x² - 5x + 6 = 0" << QStringList{"1", "-5", "6"}
-        << QStringList{"x² - 5x + 6 = 0", "Точный ответ: X1 = 3;  X2 = 2"};
+        << QStringList{"x² - 5x + 6 = 0", "Решим по теореме, обратной теореме Виета:"};
     // Steps too long to write exactly are left out, not shown rounded; the boxes are exact.
     QTest::newRow("steps beyond exact writing")
         << "(1e20x + 1e20)² = 1"
         << QStringList{"1" + QString(40, '0'), "2" + QString(40, '0'), QString(40, '9')}
-        << QStringList{"(1E20x + 1E20)² = 1",
-                       "Точный ответ: X1 = -0.99999999999999999999;  X2 = -1.00000000000000000001"};
+        << QStringList{"(1E20x + 1E20)² = 1", "Решим по формуле для чётного второго коэффициента:"};
     QTest::newRow("degree 1 goes on to the linear case")
         << "2(x - 1) = x + 1" << QStringList{"0", "1", "-3"}
-        << QStringList{"2(x - 1) = x + 1", "Раскроем скобки: 2x - 2 = x + 1",
+        << QStringList{"2(x - 1) = x + 1",
+                       "Раскроем скобки: 2x - 2 = x + 1",
                        "Перенесём все слагаемые в левую часть: 2x - 2 - x - 1 = 0",
                        "Приведём подобные слагаемые: x - 3 = 0",
-                       "Уравнение линейное: x - 3 = 0, x = 3"};
+                       "Уравнение линейное: x - 3 = 0, x = 3",
+                       "Ответ: 3."};
 }
 
 void EquationEntryTest::sectionBeginsWithTheReduction() {
@@ -302,7 +293,7 @@ void EquationEntryTest::editingABoxForgetsTheEquation() {
     QTest::keyClicks(Find<QLineEdit>("Text3"), "5");
     QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
     QCOMPARE(Boxes(), (QStringList{"1", "5", "-25"}));
-    QVERIFY2(Section().value(0).startsWith("Точный ответ"), qPrintable(Section().join('\n')));
+    QVERIFY2(Section().value(0).startsWith("Решим"), qPrintable(Section().join('\n')));
 }
 
 void EquationEntryTest::pasteIsOneStepUndoneFromAnyBox() {

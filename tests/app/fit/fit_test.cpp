@@ -4,6 +4,7 @@
 // else helps the zoom steps down and «Крупнее» is greyed; a maximised window shows the largest
 // step that fits.
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,6 +36,8 @@ class FitTest : public QObject, public WindowUnderTest {
     void aBrokenAnswerStaysAboveTheCredit();
     void theSectionKeepsItsGapToTheRightEdge();
     void draggingSmallerCutsNothing();
+    void theLongestMethodBlockFits_data();
+    void theLongestMethodBlockFits();
     void largerIsOfferedOnlyWherePressingItEnlarges();
 
   private:
@@ -288,6 +291,57 @@ void FitTest::draggingSmallerCutsNothing() {
     // A shorter solution lets it be smaller again.
     Find<QAction>("Details")->setChecked(false);
     QVERIFY(window_->minimumSize().height() < fitted.height());
+}
+
+void FitTest::theLongestMethodBlockFits_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("c");
+    QTest::newRow("four methods") << "2"
+                                  << "4"
+                                  << "-6";
+    QTest::newRow("fractions") << "3"
+                               << "-7"
+                               << "4";
+    QTest::newRow("decimals") << "1"
+                              << "-1,4"
+                              << "0,45";
+}
+
+// Each method the chooser offers, the longest block among them, shows whole at every step the
+// user can reach, from 100 % up.
+void FitTest::theLongestMethodBlockFits() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, c);
+    Solve(a, b, c);
+    auto* chooser = Find<QComboBox>("MethodChooser");
+    const int methods = std::max(1, chooser->count());
+    for (int m = 0; m < methods; ++m) {
+        window_->SetZoom(Zoom());
+        if (chooser->count() > 1) {
+            chooser->setCurrentIndex(m);
+            emit chooser->activated(m);
+        }
+        QCOMPARE(window_->GetZoom().Percent(), 100);
+        QAction* larger = Find<QAction>("Larger");
+        for (;;) {
+            const int percent = window_->GetZoom().Percent();
+            const QString fault = Fault();
+            QVERIFY2(
+                fault.isEmpty(),
+                qPrintable(
+                    QString("%1 at %2 %: %3").arg(chooser->currentText()).arg(percent).arg(fault)));
+            if (!larger->isEnabled()) {
+                // Beside the working the longest block, D₁'s, holds up to 125 % on 1024 × 768.
+                QVERIFY2(
+                    percent >= (OnTheSmallScreen() ? 125 : 150),
+                    qPrintable(QString("%1 up to %2 %").arg(chooser->currentText()).arg(percent)));
+                break;
+            }
+            larger->trigger();
+        }
+    }
 }
 
 // Solutions a digit wider each, so that for some of them the next step only just does not

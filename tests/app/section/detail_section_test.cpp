@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -13,8 +14,10 @@
 #include <QScreen>
 #include <QTest>
 
+#include "app/graph/graph_layout.h"
 #include "app/ink/ink.h"
 #include "tests/app/pixels.h"
+#include "tests/app/printed_page.h"
 #include "tests/app/window_under_test.h"
 
 namespace {
@@ -38,6 +41,12 @@ class DetailSectionTest : public QObject, public WindowUnderTest {
     void copiedTextHasItsLinesAfterTheAnswer();
     void pictureShowsIt();
     void followsTheZoom();
+    void opensWithTheLessonsMethod();
+    void chooserWorksFromTheKeyboard();
+    void chooserIsNamedForAssistiveTechnology();
+    void chosenMethodHoldsForTheRun();
+    void pageAndCopyHoldTheChosenMethod();
+    void graphAxisTakesThePupilsLetter();
     void rowsStandAQuarterLineApart_data();
     void rowsStandAQuarterLineApart();
     void aShorterSectionLeavesNoGapAboveTheGraph();
@@ -46,6 +55,7 @@ class DetailSectionTest : public QObject, public WindowUnderTest {
     // The section's labels that are shown, heading first.
     QList<QLabel*> Shown() const;
     QAction* Item() const { return window_->findChild<QAction*>("Details"); }
+    QComboBox* Chooser() const { return Find<QComboBox>("MethodChooser"); }
 };
 
 QList<QLabel*> DetailSectionTest::Shown() const {
@@ -70,26 +80,23 @@ void DetailSectionTest::appearsUnderTheWorking_data() {
     QTest::newRow("rational roots") << "3"
                                     << "-7"
                                     << "4"
-                                    << "Точный ответ: X1 = 4/3;  X2 = 1" << 4;
+                                    << "Решим по формуле корней квадратного уравнения:" << 13;
     QTest::newRow("radicals") << "1"
                               << "1"
                               << "-1"
-                              << "Точный ответ: X1 = (-1 + √5)/2;  X2 = (-1 - √5)/2" << 4;
-    QTest::newRow("complex roots")
-        << "1"
-        << "1"
-        << "1"
-        << "Точный ответ: действительных корней нет; комплексные: X1 = (-1 + i√3)/2;  X2 = (-1 - "
-           "i√3)/2"
-        << 4;
+                              << "Решим по формуле корней квадратного уравнения:" << 11;
+    QTest::newRow("complex roots") << "1"
+                                   << "1"
+                                   << "1"
+                                   << "Решим по формуле корней квадратного уравнения:" << 10;
     QTest::newRow("decimals") << "0.2"
                               << "-1"
                               << "1.2"
-                              << "Точный ответ: X1 = 3;  X2 = 2" << 4;
+                              << "Решим по теореме, обратной теореме Виета:" << 11;
     QTest::newRow("linear") << "0"
                             << "7"
                             << "12"
-                            << "Уравнение линейное: 7x + 12 = 0, x = -12/7" << 1;
+                            << "Уравнение линейное: 7x + 12 = 0, x = -12/7" << 2;
 }
 
 void DetailSectionTest::appearsUnderTheWorking() {
@@ -154,7 +161,7 @@ void DetailSectionTest::goesWithAnAnswerThatHasNone() {
     QVERIFY(Shown().isEmpty());
     QCOMPARE(window_->size(), QSize(227, 209));
     Solve("1", "2", "5");
-    QCOMPARE(Shown().size(), 5);
+    QCOMPARE(Shown().size(), 11);
 }
 
 void DetailSectionTest::menuSwitchesItForTheRestOfTheRun() {
@@ -173,8 +180,8 @@ void DetailSectionTest::menuSwitchesItForTheRestOfTheRun() {
     QVERIFY(!QApplication::clipboard()->text().contains("Подробнее"));
     Item()->trigger();
     const QList<QLabel*> shown = Shown();
-    QCOMPARE(shown.size(), 5);
-    QCOMPARE(shown[1]->text(), QString("Точный ответ: X1 = (-1 + √5)/2;  X2 = (-1 - √5)/2"));
+    QCOMPARE(shown.size(), 12);
+    QCOMPARE(shown[8]->text(), QString("Точный ответ: X1 = (-1 + √5)/2;  X2 = (-1 - √5)/2"));
     Solve("3", "-7", "4");
     QCOMPARE(window_->size(), withSection);
 }
@@ -190,6 +197,15 @@ void DetailSectionTest::copiedTextHasItsLinesAfterTheAnswer() {
                      "X2 = (7 - 1) / 6 = 1\n"
                      "Ответ: X1 = 1.33333333333333, X2 = 1\n"
                      "Подробнее:\n"
+                     "Решим по формуле корней квадратного уравнения:\n"
+                     "3x² - 7x + 4 = 0\n"
+                     "D = b² - 4ac = (-7)² - 4 · 3 · 4 = 1\n"
+                     "D > 0, значит, уравнение имеет два корня\n"
+                     "x = (-b ± √D)/(2a) = (7 ± 1)/6\n"
+                     "x₁ = 4/3, x₂ = 1\n"
+                     "Проверка: 3 · 1² - 7 · 1 + 4 = 3 - 7 + 4 = 0 — верно\n"
+                     "Проверка: 3 · (4/3)² - 7 · (4/3) + 4 = 16/3 - 28/3 + 4 = 0 — верно\n"
+                     "Ответ: 1; 4/3.\n"
                      "Точный ответ: X1 = 4/3; X2 = 1\n"
                      "Разложение: 3x² - 7x + 4 = 3(x - 4/3)(x - 1) = (3x - 4)(x - 1)\n"
                      "Проверка по теореме Виета: X1 + X2 = 7/3 = -b/a; X1 · X2 = 4/3 = c/a\n"
@@ -215,7 +231,8 @@ void DetailSectionTest::pictureShowsIt() {
 }
 
 void DetailSectionTest::followsTheZoom() {
-    Solve("1", "1", "-1");
+    // Short enough to stay under the working at 200 %.
+    Solve("0", "7", "12");
     QMap<QString, std::pair<QRect, qreal>> normal;
     for (const QLabel* label : Shown()) {
         normal[label->objectName()] = {InWindow(*label), label->font().pointSizeF()};
@@ -243,6 +260,122 @@ void DetailSectionTest::followsTheZoom() {
     for (const QLabel* label : Shown()) {
         QCOMPARE(InWindow(*label), normal[label->objectName()].first);
     }
+}
+
+// The graph's horizontal axis is named with the letter its plot states.
+void DetailSectionTest::graphAxisTakesThePupilsLetter() {
+    std::optional<torvilek::ParabolaPlot> plot = torvilek::ParabolaPlot::Of(
+        torvilek::QuadraticSolution::Of(1, -3, 0), torvilek::DecimalSeparator::Comma, "t");
+    QVERIFY(plot.has_value());
+    const auto layout = torvilek::GraphLayout::Of(*plot, QSizeF(300, 200), window_->font(), 1);
+    QVERIFY(layout.has_value());
+    QStringList letters;
+    for (const torvilek::GraphLabel& label : layout->labels) {
+        if (label.kind == torvilek::GraphLabel::Kind::kLetter) {
+            letters.append(label.text);
+        }
+    }
+    QCOMPARE(letters, (QStringList{"t", "y"}));
+}
+
+const QString kVieta = "Решим по теореме, обратной теореме Виета:";
+const QString kFormula = "Решим по формуле корней квадратного уравнения:";
+
+// The lesson's method first, the others in the chooser; one method alone needs no chooser.
+void DetailSectionTest::opensWithTheLessonsMethod() {
+    Solve("1", "-7", "12");
+    QVERIFY(Chooser()->isVisible());
+    QCOMPARE(Chooser()->count(), 2);
+    QCOMPARE(Chooser()->currentText(), QString("По теореме, обратной теореме Виета"));
+    QCOMPARE(Chooser()->itemText(1), QString("По формуле корней"));
+    QCOMPARE(Shown().value(1)->text(), kVieta);
+    // Under the heading, above the lines, and as large as the lines' font.
+    QVERIFY(InWindow(*Chooser()).top() > InWindow(*Shown()[0]).bottom());
+    QVERIFY(InWindow(*Chooser()).bottom() < InWindow(*Shown()[1]).top());
+    QCOMPARE(Chooser()->font(), Find("Label22")->font());
+    Solve("3", "-7", "4");
+    QVERIFY(!Chooser()->isVisible());
+    QCOMPARE(Shown().value(1)->text(), kFormula);
+    QCOMPARE(pixels::TextFault(*window_), QString());
+}
+
+void DetailSectionTest::chooserWorksFromTheKeyboard() {
+    Solve("1", "-7", "12");
+    Find("Command1")->setFocus();
+    // Tab reaches it from the button.
+    for (int i = 0; i < 8 && QApplication::focusWidget() != Chooser(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), Chooser());
+    const QSize before = window_->size();
+    QTest::keyClick(Chooser(), Qt::Key_Down);
+    QCOMPARE(Chooser()->currentIndex(), 1);
+    QCOMPARE(Shown().value(1)->text(), kFormula);
+    // The longer block grows the window, whole on the screen.
+    QVERIFY(window_->height() > before.height());
+    QCOMPARE(pixels::TextFault(*window_), QString());
+    QVERIFY(window_->screen()->availableGeometry().contains(window_->frameGeometry()));
+    QTest::keyClick(Chooser(), Qt::Key_Up);
+    QCOMPARE(Shown().value(1)->text(), kVieta);
+}
+
+void DetailSectionTest::chooserIsNamedForAssistiveTechnology() {
+    Solve("1", "-7", "12");
+    QAccessibleInterface* chooser = QAccessible::queryAccessibleInterface(Chooser());
+    QVERIFY(chooser != nullptr);
+    QCOMPARE(chooser->role(), QAccessible::ComboBox);
+    QCOMPARE(chooser->text(QAccessible::Value), QString("По теореме, обратной теореме Виета"));
+    // Named by its caption, which a reader finds through the label's relation.
+    QCOMPARE(Find<QLabel>("MethodCaption")->buddy(), Chooser());
+    bool labelled = false;
+    for (const auto& [other, relation] : chooser->relations(QAccessible::Label)) {
+        labelled = labelled || other->text(QAccessible::Name) == "Способ решения:";
+    }
+    QVERIFY(labelled);
+    // Its actions open the list, and the value it reports follows the choice.
+    QAccessibleActionInterface* actions = chooser->actionInterface();
+    QVERIFY(actions != nullptr &&
+            actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    Chooser()->setFocus();
+    QTest::keyClick(Chooser(), Qt::Key_Down);
+    QCOMPARE(chooser->text(QAccessible::Value), QString("По формуле корней"));
+    QCOMPARE(Shown().value(1)->text(), kFormula);
+}
+
+// Chosen once, a method is shown for every equation it solves until the program ends; where it
+// does not apply the lesson's is shown, and it comes back with the next equation it solves.
+void DetailSectionTest::chosenMethodHoldsForTheRun() {
+    Solve("2", "4", "-6");
+    Chooser()->setCurrentIndex(Chooser()->findText("Выделением квадрата двучлена"));
+    emit Chooser()->activated(Chooser()->currentIndex());
+    QCOMPARE(Shown().value(1)->text(), QString("Решим выделением квадрата двучлена:"));
+    Solve("1", "6", "-7");
+    QCOMPARE(Chooser()->currentText(), QString("Выделением квадрата двучлена"));
+    QCOMPARE(Shown().value(2)->text(), QString("x² + 6x - 7 = 0"));
+    QCOMPARE(Shown().value(3)->text(), QString("x² + 6x + 9 - 16 = 0"));
+    Solve("3", "-7", "4");
+    QCOMPARE(Shown().value(1)->text(), kFormula);
+    Solve("1", "-6", "9");
+    QCOMPARE(Shown().value(1)->text(), QString("Решим выделением квадрата двучлена:"));
+}
+
+void DetailSectionTest::pageAndCopyHoldTheChosenMethod() {
+    Solve("1", "-7", "12");
+    window_->CopySolution();
+    QVERIFY(QApplication::clipboard()->text().contains(kVieta + "\nx² - 7x + 12 = 0\n"));
+    Chooser()->setCurrentIndex(1);
+    emit Chooser()->activated(1);
+    window_->CopySolution();
+    const QString copied = QApplication::clipboard()->text();
+    QVERIFY2(
+        copied.contains(kFormula + "\nx² - 7x + 12 = 0\nD = b² - 4ac = (-7)² - 4 · 1 · 12 = 1\n"),
+        qPrintable(copied));
+    QVERIFY(!copied.contains(kVieta));
+    const QString page = PrintedText(*window_);
+    QVERIFY2(page.contains(kFormula) && page.contains("Ответ: 3; 4."), qPrintable(page));
+    // The chooser prints as the choice it shows.
+    QVERIFY2(page.contains("Способ решения: По формуле корней"), qPrintable(page));
+    QVERIFY2(!page.contains(kVieta), qPrintable(page));
 }
 
 // A quarter of a line between the rows, beyond the blank the font leaves between lines set
@@ -307,20 +440,20 @@ void DetailSectionTest::rowsStandAQuarterLineApart() {
     }
 }
 
-// A section of nine lines, then one of four: the graph follows the fourth line as it does in a
-// window that never showed the longer one, with no blank rows left between.
+// A section of fifteen lines, then one of eleven: the graph follows the last line as it does in
+// a window that never showed the longer one, with no blank rows left between.
 void DetailSectionTest::aShorterSectionLeavesNoGapAboveTheGraph() {
     Solve("1", "0", "-4");
     const QRect graph = InWindow(*Find("ParabolaGraph"));
     const QSize size = window_->size();
     Solve("(x + 4)² = 3x + 40", "", "");
-    QCOMPARE(Shown().size(), 9);
+    QCOMPARE(Shown().size(), 16);
     QVERIFY(InWindow(*Find("ParabolaGraph")).y() > graph.y());
     Solve("1", "0", "-4");
     QCOMPARE(InWindow(*Find("ParabolaGraph")), graph);
     QCOMPARE(window_->size(), size);
     const QList<QLabel*> shown = Shown();
-    QCOMPARE(shown.size(), 5);
+    QCOMPARE(shown.size(), 12);
     QVERIFY(graph.y() - InWindow(*shown.last()).bottom() <= shown.last()->height());
 }
 

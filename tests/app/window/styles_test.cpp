@@ -79,6 +79,8 @@ class StylesTest : public QObject, public WindowUnderTest {
 
     void everyTextReadsWell_data();
     void everyTextReadsWell();
+    void methodChooserReadsWell_data() { StyleRows(true); }
+    void methodChooserReadsWell();
     void inkFollowsASchemeChange();
     void dimmedSolutionStillReads_data();
     void dimmedSolutionStillReads();
@@ -319,6 +321,21 @@ void StylesTest::boxShowsTheBeginningWhenLeft() {
             bottom - top + 1 <= dash,
             qPrintable(QString("%1 begins with ink %2 rows high").arg(name).arg(bottom - top + 1)));
     }
+}
+
+// The section's chooser is drawn by the style in the scheme's colours, its text as clear as the
+// solution's.
+void StylesTest::methodChooserReadsWell() {
+    OpenInScheme();
+    Find<QLineEdit>("Text2")->setText("-7");
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    const QWidget* chooser = Find("MethodChooser");
+    QVERIFY(chooser->isVisible());
+    const qreal ratio = window_->devicePixelRatioF();
+    const QRect box = InWindow(*chooser);
+    const pixels::Reading reading =
+        pixels::Read(window_->grab().toImage(), QRect(box.topLeft() * ratio, box.size() * ratio));
+    QVERIFY2(reading.contrast >= Ink::kLeastContrast, qPrintable(Where("MethodChooser", reading)));
 }
 
 QTEST_MAIN(StylesTest)

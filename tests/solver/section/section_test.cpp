@@ -453,8 +453,8 @@ TEST(Section, EachLineHasTheKindOfWhatItShows) {
         {"5", "0", "0", {Kind::ExactRoots, Kind::Vieta, Kind::Vertex}},
         {"-1", "0", "0", {Kind::ExactRoots, Kind::Vieta, Kind::Vertex}},
         {"5", "0", "-5", {Kind::ExactRoots, Kind::Factorisation, Kind::Vieta, Kind::Vertex}},
-        {"0", "7", "12", {Kind::Linear}},
-        {"0", "0", "5", {Kind::Linear}},
+        {"0", "7", "12", {Kind::Linear, Kind::LinearAnswer}},
+        {"0", "0", "5", {Kind::Linear, Kind::LinearAnswer}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.a) + " | " + row.b + " | " + row.c);
