@@ -56,8 +56,13 @@ std::string UnknownLetter(char32_t c) {
 
 class Lexer {
   public:
-    Lexer(std::string_view text, const std::vector<TypedCharacter>& characters)
-        : text_(text), characters_(characters), largest_(PowerOfTen(kNumberOrders)) {
+    // `unknown`, when known beforehand, is no exponent mark from the first character on.
+    Lexer(std::string_view text, const std::vector<TypedCharacter>& characters,
+          char32_t unknown = U'\0')
+        : text_(text),
+          characters_(characters),
+          largest_(PowerOfTen(kNumberOrders)),
+          unknown_(unknown) {
         end_ = characters_.size();
         DropListMarks();
     }
@@ -94,6 +99,9 @@ class Lexer {
         tokens.push_back(std::move(end));
         return tokens;
     }
+
+    // The first letter read.
+    char32_t Unknown() const { return unknown_; }
 
   private:
     char32_t Code(std::size_t i) const { return i < end_ ? characters_[i].code : U'\0'; }
@@ -403,7 +411,19 @@ class Lexer {
 
 std::vector<Token> EquationTokens(std::string_view text,
                                   const std::vector<TypedCharacter>& characters) {
-    return Lexer(text, characters).Tokens();
+    Lexer lexer(text, characters);
+    std::vector<Token> tokens = lexer.Tokens();
+    // «2e-1 + e = 0»: the unknown e, met after a number took it for an exponent mark, is the
+    // unknown throughout, as the working writes it, so the number is read again as 2e - 1.
+    const char32_t unknown = lexer.Unknown();
+    const std::string letter = Encoded(unknown);
+    const bool exponent = std::any_of(tokens.begin(), tokens.end(), [&](const Token& token) {
+        return token.kind == Token::Kind::Number && token.typed.find(letter) != std::string::npos;
+    });
+    if (IsExponentMark(unknown) && exponent) {
+        return Lexer(text, characters, unknown).Tokens();
+    }
+    return tokens;
 }
 
 }  // namespace torvilek

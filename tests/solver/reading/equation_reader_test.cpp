@@ -93,6 +93,8 @@ const ReadRow kReadRows[] = {
     {"e the unknown, then no exponent", "e² − 5e+6 = 0", "1", "-5", "6", "e"},
     {"e the unknown after a number", "2e² = 3e−1", "2", "-3", "1", "e"},
     {"an exponent before any letter", "5e+6x = 1", "0", "5000000", "-1"},
+    {"e the unknown throughout, also before it is met", "2e-1 + e = 0", "0", "3", "-1", "e"},
+    {"E the unknown throughout", "263E-20 -426363E- 0", "0", "426100", "20", "E"},
     {"the smallest number allowed", "1e-20x² = 1", "1", "0", "-100000000000000000000"},
     {"a direction mark", "x\u200E² = 4", "1", "0", "-4"},
     {"invisible characters beyond the length", Repeated("\u200B", 300) + "x = 1", "0", "1", "-1"},
