@@ -241,11 +241,11 @@ void CheckAnyText(const std::string& text) {
         }
         return;
     }
-    const mpq_class& leading = sgn(reading.a) != 0   ? reading.a
-                               : sgn(reading.b) != 0 ? reading.b
-                                                     : reading.c;
-    if (sgn(leading) < 0 || reading.a.get_den() != 1 || reading.b.get_den() != 1 ||
-        reading.c.get_den() != 1) {
+    // An equality without the unknown is taken as it stands: nothing multiplies it.
+    const bool equality = sgn(reading.a) == 0 && sgn(reading.b) == 0;
+    const mpq_class& leading = sgn(reading.a) != 0 ? reading.a : reading.b;
+    if (!equality && (sgn(leading) < 0 || reading.a.get_den() != 1 || reading.b.get_den() != 1 ||
+                      reading.c.get_den() != 1)) {
         Fail("not the standard form", text, reading);
     }
     for (const auto separator :

@@ -3,54 +3,12 @@
 #include <algorithm>
 #include <cassert>
 
+#include "solver/notation/typed_text.h"
+
 namespace torvilek {
 
 std::string WriteTypedEquation(const std::vector<TypedPiece>& typed, DecimalSeparator separator) {
-    using Kind = TypedPiece::Kind;
-    std::string text;
-    // A sign is unary at the start, after a bracket opens, after «=» and after «·», «/», «:».
-    bool operand = false;
-    for (const TypedPiece& piece : typed) {
-        switch (piece.kind) {
-            case Kind::Number: {
-                std::string number = piece.text;
-                std::replace(number.begin(), number.end(), '.', SeparatorChar(separator));
-                text += number;
-                break;
-            }
-            case Kind::Unknown:
-                text += piece.text;
-                break;
-            case Kind::Plus:
-                text += operand ? " + " : "";
-                break;
-            case Kind::Minus:
-                text += operand ? " - " : "-";
-                break;
-            case Kind::Times:
-                text += "·";
-                break;
-            case Kind::Divide:
-                text += "/";
-                break;
-            case Kind::Ratio:
-                text += ":";
-                break;
-            case Kind::Power:
-                text += Superscript(piece.power);
-                break;
-            case Kind::Open:
-            case Kind::Close:
-                text += piece.text;
-                break;
-            case Kind::Equals:
-                text += " = ";
-                break;
-        }
-        operand = piece.kind == Kind::Number || piece.kind == Kind::Unknown ||
-                  piece.kind == Kind::Power || piece.kind == Kind::Close;
-    }
-    return text;
+    return WriteTypedPieces(typed, separator);
 }
 
 OneNotation NotationOf(const ReductionStep& step) {
@@ -60,10 +18,23 @@ OneNotation NotationOf(const ReductionStep& step) {
             notation.With(term.coefficient);
         }
     }
-    if (step.kind == ReductionStep::Kind::Multiplied) {
+    if (step.kind == ReductionStep::Kind::Multiplied || step.kind == ReductionStep::Kind::Divided) {
         notation.With(step.factor);
     }
     return notation;
+}
+
+Notation StepNotation(const ReductionStep& step) {
+    const OneNotation notation = NotationOf(step);
+    return step.fractions ? notation.Preferring(Notation::Fractions) : notation.Chosen();
+}
+
+SchoolStyle ForUnknown(SchoolStyle style, std::string_view unknown) {
+    // The exponent marks the readers take, Latin and Cyrillic.
+    for (const std::string_view mark : {"e", "E", "е", "Е"}) {
+        style.exponents = style.exponents && unknown != mark;
+    }
+    return style;
 }
 
 SchoolText WriteReductionStep(const ReductionStep& step, std::string_view unknown,
@@ -77,7 +48,8 @@ SchoolText WriteReductionStep(const ReductionStep& step, std::string_view unknow
 
 SchoolText WriteReductionStep(const ReductionStep& step, std::string_view unknown,
                               DecimalSeparator separator) {
-    return WriteReductionStep(step, unknown, NotationOf(step).Style(separator));
+    return WriteReductionStep(step, unknown,
+                              ForUnknown(LineStyle(StepNotation(step), separator), unknown));
 }
 
 std::string WriteReadingLine(const EquationReading& reading, DecimalSeparator separator) {

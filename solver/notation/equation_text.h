@@ -26,12 +26,20 @@ namespace torvilek {
 std::string WriteTypedEquation(const std::vector<TypedPiece>& typed, DecimalSeparator separator);
 
 // The one notation of a reduction line, chosen from every coefficient on both sides and the
-// number both sides are multiplied by, as each line of the section is (OneNotation).
+// number both sides are multiplied or divided by, as each line of the section is (OneNotation).
 OneNotation NotationOf(const ReductionStep& step);
+// The notation the line is written in: fractions where the pupil typed only fractions
+// (ReductionStep::fractions) and they fit, else the one notation chosen.
+//   «2/5·t² = 1» -> «2t² - 5 = 0» after «Умножим обе части на 5», never «0,4t²»
+Notation StepNotation(const ReductionStep& step);
+// A line's style beside the unknown: no E-notation when the unknown is named «e», where «9E-5»
+// would read as 9E - 5.
+SchoolStyle ForUnknown(SchoolStyle style, std::string_view unknown);
 
-// One line of the reduction: both sides and «=» between them, in the line's one notation; exact
-// unless NotationOf(step) is Rounded().
+// One line of the reduction: both sides and «=» between them, in StepNotation(step); exact
+// unless that is Rounded. A term's typed brackets follow its number and power as typed.
 //   {(1/3)x², 0,5x} = {1} -> «(1/3)x² + (1/2)x = 1»    {0,00001x², -1} -> «1E-5x² - 1 = 0»
+//   {3 «(x - 1)», 2x²} = {6} -> «3(x - 1) + 2x² = 6»
 SchoolText WriteReductionStep(const ReductionStep& step, std::string_view unknown,
                               DecimalSeparator separator);
 // The same line with each number in the given style, whatever the others are: the typed line's

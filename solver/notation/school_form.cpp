@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "solver/notation/number_text.h"
+#include "solver/notation/typed_text.h"
 #include "solver/numbers/surd.h"
 #include "solver/numbers/unreachable.h"
 #include "solver/reading/typed_characters.h"
@@ -233,9 +234,11 @@ SchoolText SurdText(const Surd& value, const SchoolStyle& style, Sign sign) {
     return {std::move(text), true};
 }
 
-// One term of a polynomial after those already written, its sign merged: «-x²», « + 4».
+// One term of a polynomial after those already written, its sign merged: «-x²», « + 4»; the
+// brackets a line of the working keeps as typed after it, «3(x - 1)».
 void AppendTerm(SchoolText& written, const mpq_class& coefficient, int power,
-                std::string_view unknown, const SchoolStyle& style) {
+                std::string_view unknown, const SchoolStyle& style,
+                const std::vector<TypedPiece>& factors = {}) {
     const bool negative = sgn(coefficient) < 0;
     if (written.text.empty()) {
         written.text = negative ? "-" : "";
@@ -244,15 +247,18 @@ void AppendTerm(SchoolText& written, const mpq_class& coefficient, int power,
     }
     const SchoolText magnitude = NumberText(abs(coefficient), style, Sign::Counted);
     written.exact = written.exact && magnitude.exact;
-    if (power == 0) {
+    if (power == 0 && factors.empty()) {
         written.text += magnitude.text;
         return;
     }
     written.text += TermCoefficient(magnitude);
-    written.text += unknown;
+    if (power > 0) {
+        written.text += unknown;
+    }
     if (power > 1) {
         written.text += Superscript(power);
     }
+    written.text += WriteTypedPieces(factors, style.separator);
 }
 
 }  // namespace
@@ -305,6 +311,11 @@ SchoolStyle OneNotation::Applied(SchoolStyle asked) const {
         asked.rounded = true;
     }
     return asked;
+}
+
+Notation OneNotation::Preferring(Notation preferred) const {
+    const bool fits = preferred == Notation::Decimals ? decimals_ : fractions_;
+    return preferred != Notation::Rounded && fits ? preferred : Chosen();
 }
 
 Notation OneNotation::Chosen() const {
@@ -388,7 +399,7 @@ SchoolText WriteTerms(const std::vector<EquationTerm>& terms, std::string_view u
     }
     SchoolText written;
     for (const EquationTerm& term : terms) {
-        AppendTerm(written, term.coefficient, term.power, unknown, style);
+        AppendTerm(written, term.coefficient, term.power, unknown, style, term.factors);
     }
     return written;
 }

@@ -78,6 +78,9 @@ class OneNotation {
     Notation Chosen() const;
     // LineStyle of the chosen notation.
     SchoolStyle Style(DecimalSeparator separator) const;
+    // The preferred notation where it writes every value, as a line typed in fractions keeps
+    // them; else Chosen().   {2/5}, Fractions -> Fractions, «2/5», not «0,4»
+    Notation Preferring(Notation preferred) const;
     // The asked style kept if it writes every value in one notation: one asking for decimals
     // becomes fractions, or rounded, where some value has no exact decimal.
     SchoolStyle Applied(SchoolStyle asked) const;
@@ -111,8 +114,10 @@ SchoolText WriteDifference(std::string_view unknown, const Surd& root, const Sch
 
 // The one writer of polynomials: terms joined by their signs, each number in the given style, a
 // coefficient 1 left out, -1 a bare minus, fractions in parentheses in front of the unknown; no
-// terms is «0». `exact` is false when a coefficient had to be rounded.
+// terms is «0». A term's brackets kept as typed follow its number and power. `exact` is false
+// when a coefficient had to be rounded.
 //   {{-1, 2}, {4, 0}} -> «-x² + 4»    {{1/3, 2}, {-1/2, 1}} -> «(1/3)x² - (1/2)x»
+//   {{3, 0, «(x - 1)»}, {2, 2}} -> «3(x - 1) + 2x²»
 SchoolText WriteTerms(const std::vector<EquationTerm>& terms, std::string_view unknown,
                       const SchoolStyle& style);
 // a·x² + b·x + c through WriteTerms, zero terms left out. A style with decimals becomes fractions

@@ -308,9 +308,18 @@ class Lexer {
                           token.position};
         }
         token.value = reading.value;
-        // A vulgar fraction or a mixed number as a quotient in brackets, which reads back as the
-        // same number.
-        token.spelling = reading.fraction ? "(" + reading.value.get_str() + ")" : reading.spelling;
+        token.spelling = reading.spelling;
+        // With E the unknown, «2.7E-5» would read back as 2.7E - 5: the exact quotient instead.
+        if (unknown_ != U'\0' && reading.spelling.find(Encoded(unknown_)) != std::string::npos) {
+            token.spelling = "(" + reading.value.get_str() + ")";
+        }
+        // A vulgar fraction as typed, after its whole part: «1½», which reads back as the same
+        // number wherever it stands, where «1/2» after «:» would not.
+        const char32_t last = characters_[end - 1].code;
+        if (Vulgar(last)) {
+            const mpz_class whole = reading.value.get_num() / reading.value.get_den();
+            token.spelling = (whole == 0 ? "" : whole.get_str()) + Encoded(last);
+        }
         return token;
     }
 
@@ -414,11 +423,14 @@ std::vector<Token> EquationTokens(std::string_view text,
     Lexer lexer(text, characters);
     std::vector<Token> tokens = lexer.Tokens();
     // «2e-1 + e = 0»: the unknown e, met after a number took it for an exponent mark, is the
-    // unknown throughout, as the working writes it, so the number is read again as 2e - 1.
+    // unknown throughout, as the working writes it, so the number is read again as 2e - 1; and
+    // «2e-5 + E = 0» again, so that 2e-5 is not spelled «2E-5».
     const char32_t unknown = lexer.Unknown();
     const std::string letter = Encoded(unknown);
     const bool exponent = std::any_of(tokens.begin(), tokens.end(), [&](const Token& token) {
-        return token.kind == Token::Kind::Number && token.typed.find(letter) != std::string::npos;
+        return token.kind == Token::Kind::Number &&
+               (token.typed.find(letter) != std::string::npos ||
+                token.spelling.find(letter) != std::string::npos);
     });
     if (IsExponentMark(unknown) && exponent) {
         return Lexer(text, characters, unknown).Tokens();

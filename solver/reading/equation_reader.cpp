@@ -11,6 +11,7 @@
 #include "solver/reading/equation_reduction.h"
 #include "solver/reading/polynomial.h"
 #include "solver/reading/typed_characters.h"
+#include "solver/reading/typed_term.h"
 
 namespace torvilek {
 
@@ -33,13 +34,13 @@ class Parser {
 
     // equation = side ( "=" side )?
     // Each side as the list of its top-level terms, each multiplied out.
-    std::pair<std::vector<Polynomial>, std::vector<Polynomial>> Equation() {
+    std::pair<std::vector<TypedTerm>, std::vector<TypedTerm>> Equation() {
         if (Peek().kind == TokenKind::Equals) {
             throw Refusal{Fault::EmptySide, "до «=» " + Place(Peek().position) + " ничего нет",
                           Peek().position};
         }
-        std::vector<Polynomial> left = Side();
-        std::vector<Polynomial> right;
+        std::vector<TypedTerm> left = Side();
+        std::vector<TypedTerm> right;
         if (Peek().kind == TokenKind::Equals) {
             const Token& equals = Take();
             if (Peek().kind == TokenKind::End) {
@@ -116,12 +117,16 @@ class Parser {
     }
 
     // side = sign? term ( sign term )*
-    std::vector<Polynomial> Side() {
-        std::vector<Polynomial> terms;
+    std::vector<TypedTerm> Side() {
+        std::vector<TypedTerm> terms;
         bool negative = PeekSign() && Take().kind == TokenKind::Minus;
         for (;;) {
-            Polynomial term = Term();
-            terms.push_back(negative ? Negated(std::move(term)) : std::move(term));
+            TypedTerm term = Term();
+            if (negative) {
+                term.negative = true;
+                term.value = Negated(std::move(term.value));
+            }
+            terms.push_back(std::move(term));
             if (!PeekSign()) {
                 return terms;
             }
@@ -132,8 +137,8 @@ class Parser {
     // The sum of a side, as inside brackets.
     Polynomial Bracketed() {
         Polynomial sum;
-        for (Polynomial& term : Side()) {
-            sum = Sum(std::move(sum), term);
+        for (const TypedTerm& term : Side()) {
+            sum = Sum(std::move(sum), term.value);
         }
         return sum;
     }
@@ -160,19 +165,28 @@ class Parser {
 
     // term = factor ( times signed-factor | ( divide | ratio ) signed-factor | factor )*
     // A factor after another without a sign begins with a letter or a bracket: «2x», «x(x + 1)».
-    Polynomial Term() {
-        Polynomial product = Factor();
+    // Each factor is kept with the pieces it spans, so that the working can write it as typed.
+    TypedTerm Term() {
+        TypedTerm term;
+        Polynomial& product = term.value;
+        std::size_t begin = next_;
+        product = Factor();
+        term.factors.push_back({begin, next_, false, product});
         for (;;) {
             const Token& at = Peek();
+            begin = next_ + 1;
             switch (at.kind) {
-                case TokenKind::Times:
+                case TokenKind::Times: {
                     Take();
-                    product = Product(product, SignedFactor(), at);
+                    Polynomial factor = SignedFactor();
+                    product = Product(product, factor, at);
+                    term.factors.push_back({begin, next_, false, std::move(factor)});
                     break;
+                }
                 case TokenKind::Divide:
                 case TokenKind::Ratio: {
                     Take();
-                    const Polynomial divisor = SignedFactor();
+                    Polynomial divisor = SignedFactor();
                     if (Degree(divisor) > 0) {
                         throw Refusal{
                             Fault::DivisionByUnknown,
@@ -184,17 +198,22 @@ class Parser {
                                       "деление на нуль " + Place(at.position), at.position};
                     }
                     product = Scaled(std::move(product), 1 / divisor[0]);
+                    term.factors.push_back({begin, next_, true, std::move(divisor)});
                     break;
                 }
                 case TokenKind::Letter:
-                case TokenKind::Open:
-                    product = Product(product, Factor(), at);
+                case TokenKind::Open: {
+                    begin = next_;
+                    Polynomial factor = Factor();
+                    product = Product(product, factor, at);
+                    term.factors.push_back({begin, next_, false, std::move(factor)});
                     break;
+                }
                 case TokenKind::Number:
                 case TokenKind::Power:
                     Unexpected();
                 default:
-                    return product;
+                    return term;
             }
         }
     }

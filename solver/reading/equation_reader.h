@@ -20,19 +20,18 @@
 //   «х(х − 3) = 10»         -> 1, -3, -10      «x²/3 − x = 6»        -> 1, -3, -18
 //   «5 − x² = 4x»           -> 1, 4, -5        «2t² = 3t»            -> 2, -3, 0, unknown "t"
 //   «(x + 1)² = x² + 2x + 1» -> 0, 0, 0 (an identity)    «3x = 6» -> 0, 3, -6
-//   «2 ½x² = 8» -> 5, 0, -16    «а) 3x² − 7x + 4 = 0.» -> 3, -7, 4
-//   «x³ + x² = x³ + 1» -> 1, 0, -1    «x^-1» -> Fault::Power
-//   «x³ = 1», «x·x·x = 1» -> Fault::Degree, «степень уравнения 3»
+//   «2x² = 8» -> 1, 0, -4    «x² = x² + 1» -> 0, 0, -1    «2 ½x² = 8» -> 5, 0, -16
+//   «а) 3x² − 7x + 4 = 0.» -> 3, -7, 4    «x³ + x² = x³ + 1» -> 1, 0, -1
+//   «x³ = 1», «x·x·x = 1» -> Fault::Degree, «степень уравнения 3»    «x^-1» -> Fault::Power
 //   «x² = 4; x = 2» -> Fault::TwoEquations, «второе уравнение на 9-м месте …»
 //   «x² = 4 x = 2» -> Fault::TwoEquations, «второе уравнение на 8-м месте …»: with no mark
 //   between them, the second begins after the last blank that leaves a whole equation before it
 //   and a side before the second «=»; «x = 1 = 2», «x = 1 − x = 2», «x = = 2» -> Fault::TwoEquals
 //
-// The standard form: when a coefficient is not whole, a last step multiplies both sides by the
-// common denominator of the coefficients; when the highest power's coefficient is negative, by -1
-// (both at once: by the negated denominator). Textbooks and answer keys write the reduced
-// equation so before the discriminant: whole numbers, a positive a, the same roots. A common
-// whole factor stays as typed: «2x² = 8» gives 2, 0, -8.
+// The standard form is the one textbooks and answer keys write before the discriminant: whole
+// numbers, a positive a, and for a quadratic no common factor; the same roots. The steps that
+// bring the typed equation to it, in a textbook's order, are equation_reduction.h's. An equality
+// without the unknown is left as it stands, c its left side less its right.
 //
 // Limits, so that no text takes more than a millisecond: kLongestEquation characters the pupil
 // sees (and kLongestEquationBytes in all), brackets at most kDeepestBrackets deep, each number 0 or

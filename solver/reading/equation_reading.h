@@ -46,15 +46,17 @@ struct EquationReading {
     // The 1-based character (code point) of the text the reason is about; 0 for the whole.
     std::size_t position = 0;
 
-    // The standard form's coefficients after the last step: whole numbers with no common
-    // denominator left and the highest power's coefficient positive; all 0 for an identity.
+    // The coefficients of the last line of the working, the boxes' equation: whole numbers with
+    // the highest power's coefficient positive, and for a quadratic no common factor. For an
+    // equality without the unknown a = b = 0 and c is its left side less its right, as it stood:
+    // all 0 for an identity, -5 for «0 = 5».
     mpq_class a, b, c;
     // The letter of the unknown as the working writes it: the Cyrillic «х» as the Latin "x".
     std::string unknown = "x";
     // The equation as typed, in clean spelling, with «= 0» added when the text had no «=».
     std::vector<TypedPiece> typed;
-    // The working after the typed line; a step whose text would repeat the line before it is left
-    // out, so an equation typed in standard form has none.
+    // The working after the typed line, each step one that changes the equation, so an equation
+    // typed in standard form has none; an equality's ends at its first line without the unknown.
     std::vector<ReductionStep> steps;
 
     bool Read() const { return fault == Fault::None; }

@@ -24,10 +24,13 @@ struct TypedPiece {
     };
 
     Kind kind = Kind::Number;
-    // Number: the clean spelling with "." ("1000", "1.5E3", "(3/2)" for «1½»); Unknown: the
-    // letter; Open and Close: "(", ")", "[" or "]".
+    // Number: the clean spelling with "." ("1000", "1.5E3", "1 1/2"), a vulgar fraction as
+    // typed after its whole part ("1½" for «1 ½»); Unknown: the letter; Open and Close: "(",
+    // ")", "[" or "]".
     std::string text;
     int power = 0;  // Power only: 0 .. kHighestPower (equation_reader.h)
+
+    friend bool operator==(const TypedPiece&, const TypedPiece&) = default;
 };
 
 }  // namespace torvilek

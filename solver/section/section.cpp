@@ -99,21 +99,21 @@ SectionLine VietaLine(const QuadraticSolution& s) {
     return {SectionLine::Kind::Vieta, std::move(check), notation};
 }
 
-SectionLine::Step::Move MoveOf(const EquationReading& reading, ReductionStep::Kind kind) {
+SectionLine::Step::Move MoveOf(ReductionStep::Kind kind) {
     using Move = SectionLine::Step::Move;
     switch (kind) {
-        case ReductionStep::Kind::Expanded: {
-            const bool brackets = std::any_of(
-                reading.typed.begin(), reading.typed.end(),
-                [](const TypedPiece& piece) { return piece.kind == TypedPiece::Kind::Open; });
-            return brackets ? Move::OpenBrackets : Move::MultiplyOut;
-        }
+        case ReductionStep::Kind::Multiplied:
+            return Move::MultiplyBoth;
+        case ReductionStep::Kind::Opened:
+            return Move::OpenBrackets;
+        case ReductionStep::Kind::Expanded:
+            return Move::MultiplyOut;
         case ReductionStep::Kind::MovedLeft:
             return Move::MoveLeft;
         case ReductionStep::Kind::Collected:
             return Move::Collect;
-        case ReductionStep::Kind::Multiplied:
-            return Move::MultiplyBoth;
+        case ReductionStep::Kind::Divided:
+            return Move::DivideBoth;
     }
     Unreachable();
 }
@@ -123,22 +123,68 @@ bool ReadsThese(const EquationReading& reading, const QuadraticSolution& s) {
     return reading.Read() && reading.a == s.a && reading.b == s.b && reading.c == s.c;
 }
 
-// The typed equation and its steps, for a reading of the solution's own coefficients.
-void AddReduction(Section& section, const QuadraticSolution& s, const EquationReading& reading) {
+// What an equality says, on its own line or on the last one written before it.
+SectionLine::Equality EqualityOf(bool holds, bool unknown) {
+    using Equality = SectionLine::Equality;
+    if (unknown) {
+        return holds ? Equality::TrueOnceCollected : Equality::FalseOnceCollected;
+    }
+    return holds ? Equality::True : Equality::False;
+}
+
+// The reduction stopped at its first line without the unknown, the last one shown unless it
+// could not be written exactly: that line says what the equality does.
+void CloseWithEquality(SectionLine& last, bool holds) {
+    if (last.kind == SectionLine::Kind::TypedEquation) {
+        auto& typed = std::get<SectionLine::Typed>(last.parts);
+        const bool unknown = std::any_of(
+            typed.pieces.begin(), typed.pieces.end(),
+            [](const TypedPiece& piece) { return piece.kind == TypedPiece::Kind::Unknown; });
+        typed.equality = EqualityOf(holds, unknown);
+    } else {
+        auto& step = std::get<SectionLine::Step>(last.parts);
+        step.equality = EqualityOf(holds, step.terms.HasUnknown());
+    }
+}
+
+// The typed equation and its steps, for a reading of the solution's own coefficients; true when
+// they end with an equality's verdict, which closes the section.
+bool AddReduction(Section& section, const QuadraticSolution& s, const EquationReading& reading) {
     if (!ReadsThese(reading, s)) {
-        return;
+        return false;
     }
     section.unknown = reading.unknown;
     section.lines.push_back({SectionLine::Kind::TypedEquation, SectionLine::Typed{reading.typed}});
     for (const ReductionStep& step : reading.steps) {
         // A rounded line would show arithmetic that is not true; the next step goes on exactly.
-        const Notation notation = NotationOf(step).Chosen();
+        const Notation notation = StepNotation(step);
         if (notation == Notation::Rounded) {
             continue;
         }
+        section.lines.push_back({SectionLine::Kind::Reduction,
+                                 SectionLine::Step{MoveOf(step.kind), step, reading.unknown},
+                                 notation});
+    }
+    if (sgn(reading.a) != 0 || sgn(reading.b) != 0) {
+        return false;
+    }
+    CloseWithEquality(section.lines.back(), sgn(reading.c) == 0);
+    return true;
+}
+
+// b·x + c = 0 solved as the book does: stated, the number moved over unless c = 0, both sides
+// divided by b unless it is 1 (x = -c is the root already); for b = 0 the line alone.
+void AddLinear(Section& section, const QuadraticSolution& s) {
+    using Stage = SectionLine::Equation::Stage;
+    const Notation notation = LinearNotation(s);
+    section.lines.push_back({SectionLine::Kind::Linear, SectionLine::Equation{s.b, s.c}, notation});
+    if (sgn(s.b) != 0 && sgn(s.c) != 0) {
+        section.lines.push_back({SectionLine::Kind::Linear,
+                                 SectionLine::Equation{s.b, s.c, Stage::NumberMoved}, notation});
+    }
+    if (sgn(s.b) != 0 && s.b != 1) {
         section.lines.push_back(
-            {SectionLine::Kind::Reduction,
-             SectionLine::Step{MoveOf(reading, step.kind), step, reading.unknown}, notation});
+            {SectionLine::Kind::Linear, SectionLine::Equation{s.b, s.c, Stage::Divided}, notation});
     }
 }
 
@@ -146,15 +192,14 @@ void AddReduction(Section& section, const QuadraticSolution& s, const EquationRe
 
 Section SectionOf(const QuadraticSolution& s, const EquationReading* typed) {
     Section section;
-    if (typed != nullptr) {
-        AddReduction(section, s, *typed);
+    if (typed != nullptr && AddReduction(section, s, *typed)) {
+        return section;
     }
     if (s.verdict != Verdict::Shown) {
         return section;
     }
     if (!s.IsQuadratic()) {
-        section.lines.push_back(
-            {SectionLine::Kind::Linear, SectionLine::Equation{s.b, s.c}, LinearNotation(s)});
+        AddLinear(section, s);
         section.lines.push_back(
             {SectionLine::Kind::LinearAnswer, SectionLine::Equation{s.b, s.c}, LinearNotation(s)});
         return section;

@@ -1,22 +1,27 @@
 // The section «Подробнее» as data: each line a value of one kind with its parts, found from the
 // solution the press computed; writing it in words is section_writer.h's one step. The lines, in
 // order: when the coefficients came from a typed equation, that equation and each step of its
-// reduction that can be written exactly; then the roots, the factorisation (none for a·x², which
-// is its own product), Vieta's check (for D < 0 of the complex roots the first line names) and
-// the vertex; or for a = 0 the linear equation and its answer. The block of the methods
-// (methods/method_block.h) stands between the reduction and the roots. No lines of the solution
-// unless the verdict is Verdict::Shown.
+// reduction that can be written exactly, the last with its verdict when it is an equality
+// without the unknown, which ends the section; then the roots, the factorisation (none for a·x²,
+// which is its own product), Vieta's check (for D < 0 of the complex roots the first line names)
+// and the vertex; or for a = 0 the linear equation, the lines that solve it and its answer. The
+// block of the methods (methods/method_block.h) stands between the reduction and the roots. No
+// lines of the solution unless the verdict is Verdict::Shown.
 //   (3, -7, 4) -> methods {General}, ExactRoots {4/3, 1},
 //                 Factorisation {3, -7, 4; 4/3, 1; whole 1},
 //                 Vieta {7/3 = 7/3, 4/3 = 4/3}, Vertex {7/6, -1/12}
 //   (1, 2, 5)  -> methods, ComplexRoots {-1 + 2i, -1 - 2i}, Sentence NoRealFactors,
 //                 Vieta (complex), Vertex
 //   (5, 0, 0)  -> methods, ExactRoots {0, 0 twice}, Vieta, Vertex
-//   (0, 7, 12) -> Linear {7, 12}, LinearAnswer {7, 12}
+//   (0, 7, 12) -> Linear {7, 12, Stated}, Linear {NumberMoved}, Linear {Divided}, LinearAnswer
+//   (0, 1, 0)  -> Linear {1, 0, Stated}, LinearAnswer: «x = 0» is its own root
+//   (0, 0, 5)  -> Linear {0, 5, Stated}, LinearAnswer: no root
 //   (1e-300, 1e10, 1) -> no lines (too large)
 //   «(x + 4)² = 3x + 40» read, (1, 5, -24)
 //              -> TypedEquation, Reduction {OpenBrackets}, Reduction {MoveLeft},
 //                 Reduction {Collect}, ExactRoots {3, -8}, …
+//   «x² + 1 = x² + 2» read, (0, 0, -1)
+//              -> TypedEquation, Reduction {MoveLeft}, Reduction {Collect, Equality::False}
 #pragma once
 
 #include <gmpxx.h>
@@ -45,7 +50,7 @@ struct SectionLine {
         Factorisation,     // a·x² + b·x + c = a(x − X1)(x − X2)
         Vieta,             // X1 + X2 against -b/a, X1 · X2 against c/a
         Vertex,            // the vertex and the axis of symmetry
-        Linear,            // a = 0: b·x + c = 0 solved
+        Linear,            // a = 0: b·x + c = 0 solved, a line for each step
         Sentence,          // a fixed statement
         TypedEquation,     // the equation as the pupil typed it
         Reduction,         // one step that brings it to a·x² + b·x + c = 0, with what it did
@@ -75,23 +80,32 @@ struct SectionLine {
         mpq_class x, y;
     };
     struct Equation {
+        // The line of b·x + c = 0 solved as the book does: «7x + 12 = 0», «7x = -12», «x = -12/7».
+        enum class Stage { Stated, NumberMoved, Divided };
         mpq_class b, c;
+        Stage stage = Stage::Stated;
     };
+    // The line is an equality without the unknown, and the working ends with what it says; or
+    // the line still has the unknown, the equality it comes to too long to be written exactly.
+    enum class Equality { None, True, False, TrueOnceCollected, FalseOnceCollected };
     struct Typed {
         std::vector<TypedPiece> pieces;
+        Equality equality = Equality::None;
     };
     struct Step {
         // What the step did, as its caption says.
         enum class Move {
-            OpenBrackets,  // expanded, where brackets were typed
-            MultiplyOut,   // expanded, with no brackets: products and quotients worked out
+            MultiplyBoth,  // both sides times the factor: a common denominator, or -1
+            OpenBrackets,  // the brackets opened
+            MultiplyOut,   // with no brackets: products and quotients worked out
             MoveLeft,      // every term moved to the left side
             Collect,       // like terms collected
-            MultiplyBoth,  // both sides times the factor: a common denominator, or -1
+            DivideBoth,    // both sides divided by the factor: the common factor of the terms
         };
         Move move = Move::Collect;
         ReductionStep terms;  // both sides after the step, and its factor
         std::string unknown;  // the letter the terms are written with
+        Equality equality = Equality::None;
     };
     enum class Phrase {
         NoRealFactors,  // complex roots: no factors with real coefficients

@@ -32,10 +32,25 @@ std::string LinearLine(const SectionLine::Equation& equation, const SchoolStyle&
         return kLinearHeading + std::string("0 · x") + Relation(right.exact) + right.text +
                (sgn(c) == 0 ? ", любое число — корень" : ", корней нет");
     }
-    const mpq_class root = -c / b;
-    const SchoolText left = WritePolynomial(0, b, c, style);
-    const SchoolText x = WriteNumber(root, style);
-    return kLinearHeading + left.text + Relation(left.exact) + "0, x" + Relation(x.exact) + x.text;
+    using Stage = SectionLine::Equation::Stage;
+    switch (equation.stage) {
+        case Stage::Stated: {
+            const SchoolText left = WritePolynomial(0, b, c, style);
+            return kLinearHeading + left.text + Relation(left.exact) + "0";
+        }
+        case Stage::NumberMoved: {
+            const SchoolText bx = WriteMultiplier(b, style);
+            const SchoolText right = WriteNumber(-c, style);
+            return "Перенесём число в правую часть: " + bx.text + "x" +
+                   Relation(bx.exact && right.exact) + right.text;
+        }
+        case Stage::Divided: {
+            const SchoolText divisor = WriteNumber(b, style);
+            const SchoolText x = WriteNumber(-c / b, style);
+            return "Разделим обе части на " + divisor.text + ": x" + Relation(x.exact) + x.text;
+        }
+    }
+    Unreachable();
 }
 
 // «Точный ответ» heads exact values only.
@@ -164,12 +179,34 @@ std::string Caption(const SectionLine::Step& step, const SchoolStyle& style) {
             return "Приведём подобные слагаемые";
         case Move::MultiplyBoth:
             return "Умножим обе части на " + WriteNumber(step.terms.factor, style).text;
+        case Move::DivideBoth:
+            return "Разделим обе части на " + WriteNumber(step.terms.factor, style).text;
     }
     Unreachable();
 }
 
-std::string ReductionLine(const SectionLine::Step& step, const SchoolStyle& style) {
-    return Caption(step, style) + ": " + WriteReductionStep(step.terms, step.unknown, style).text;
+// What an equality without the unknown says of the equation, after it.
+std::string EqualityVerdict(SectionLine::Equality equality) {
+    using Equality = SectionLine::Equality;
+    switch (equality) {
+        case Equality::None:
+            return "";
+        case Equality::True:
+            return " — верное равенство: корень — любое число";
+        case Equality::False:
+            return " — неверное равенство, значит, корней нет";
+        case Equality::TrueOnceCollected:
+            return " — после приведения подобных слагаемых верное равенство: корень — любое число";
+        case Equality::FalseOnceCollected:
+            return " — после приведения подобных слагаемых неверное равенство, значит, корней нет";
+    }
+    Unreachable();
+}
+
+std::string ReductionLine(const SectionLine::Step& step, const SchoolStyle& lineStyle) {
+    const SchoolStyle style = ForUnknown(lineStyle, step.unknown);
+    return Caption(step, style) + ": " + WriteReductionStep(step.terms, step.unknown, style).text +
+           EqualityVerdict(step.equality);
 }
 
 std::string Sentence(SectionLine::Phrase phrase) {
@@ -221,8 +258,10 @@ std::string WrittenLine(const SectionLine& line, DecimalSeparator separator) {
             return LinearLine(std::get<SectionLine::Equation>(line.parts), style);
         case Kind::Sentence:
             return Sentence(std::get<SectionLine::Phrase>(line.parts));
-        case Kind::TypedEquation:
-            return WriteTypedEquation(std::get<SectionLine::Typed>(line.parts).pieces, separator);
+        case Kind::TypedEquation: {
+            const auto& typed = std::get<SectionLine::Typed>(line.parts);
+            return WriteTypedEquation(typed.pieces, separator) + EqualityVerdict(typed.equality);
+        }
         case Kind::Reduction:
             return ReductionLine(std::get<SectionLine::Step>(line.parts), style);
         case Kind::LinearAnswer: {

@@ -22,13 +22,20 @@
 //   Vertex {7/6, -1/12}     -> «Вершина параболы: (7/6; -1/12), ось симметрии x = 7/6»
 //   ComplexRoots {-1 ± 2i}  -> «Точный ответ: действительных корней нет; комплексные:
 //                               X1 = -1 + 2i;  X2 = -1 - 2i»;  rounded «X1 ≈ -5E-13 + i»
-//   Linear {7, 12}          -> «Уравнение линейное: 7x + 12 = 0, x = -12/7»
+//   Linear {7, 12}          -> «Уравнение линейное: 7x + 12 = 0»,
+//                              «Перенесём число в правую часть: 7x = -12»,
+//                              «Разделим обе части на 7: x = -12/7»
 //   LinearAnswer {7, 12}    -> «Ответ: -12/7.»
 //   TypedEquation           -> «(x + 4)² = 3x + 40», its numbers as typed
+//   Reduction {MultiplyBoth 6, «3(x - 1)», 2x² = 6}
+//                           -> «Умножим обе части на 6: 3(x - 1) + 2x² = 6»
 //   Reduction {OpenBrackets}-> «Раскроем скобки: x² + 8x + 16 = 3x + 40»
-//   Reduction {MultiplyOut, (1/3)x², 0,5x = 1}
-//                           -> «Выполним умножение и деление: (1/3)x² + (1/2)x = 1»
-//   Reduction {MultiplyBoth 6} -> «Умножим обе части на 6: 2x² + 3x - 6 = 0»
+//   Reduction {MultiplyOut} -> «Выполним умножение и деление: x² = 3x» for «x·x = 3x»
+//   Reduction {DivideBoth 6} -> «Разделим обе части на 6: x² - 2x + 1 = 0»
+//   Reduction {Collect, -1 = 0, Equality::False}
+//                           -> «Приведём подобные слагаемые: -1 = 0 — неверное равенство, значит,
+//                               корней нет»; Equality::True: «0 = 0 — верное равенство: корень —
+//                               любое число»
 // Whatever the values, writing takes well under a millisecond: no text longer than
 // kExactTextLimit is built in full.
 #pragma once

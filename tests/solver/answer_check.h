@@ -379,6 +379,7 @@ inline void CheckVertexText(const std::string& line, const SectionLine& data, ch
 }
 
 inline void CheckLinearText(const std::string& line, const SectionLine& data, char separator) {
+    using Stage = SectionLine::Equation::Stage;
     const auto& equation = std::get<SectionLine::Equation>(data.parts);
     const mpq_class& b = equation.b;
     const mpq_class& c = equation.c;
@@ -396,11 +397,19 @@ inline void CheckLinearText(const std::string& line, const SectionLine& data, ch
         ExpectValue(Named("x" + right, "x", separator), Surd(mpq_class(-c)), line);
         return;
     }
-    const std::string head = "Уравнение линейное: ";
+    // Each line's value: the number moved over is -c, the root -c/b.
+    const char* head = equation.stage == Stage::Stated ? "Уравнение линейное: "
+                       : equation.stage == Stage::NumberMoved ? "Перенесём число в правую часть: "
+                                                              : "Разделим обе части на ";
     ASSERT_TRUE(line.starts_with(head)) << line;
-    const std::vector<std::string> parts = Split(line.substr(head.size()), ", x");
-    ASSERT_EQ(parts.size(), 2u) << line;
-    ExpectValue(Named("x" + parts[1], "x", separator), Surd(mpq_class(-c / b)), line);
+    if (equation.stage == Stage::Stated) {
+        EXPECT_TRUE(line.ends_with(" = 0") || line.ends_with(" ≈ 0")) << line;
+        return;
+    }
+    const std::size_t x = line.rfind('x');
+    ASSERT_NE(x, std::string::npos) << line;
+    const mpq_class value = equation.stage == Stage::NumberMoved ? mpq_class(-c) : -c / b;
+    ExpectValue(Named(line.substr(x), "x", separator), Surd(value), line);
 }
 
 inline bool IsDigit(char c) {
@@ -487,11 +496,17 @@ inline void CheckAnswer(const Section& section, const mpq_class& a, const mpq_cl
     using Kind = SectionLine::Kind;
     const mpq_class d = b * b - 4 * a * c;
     if (sgn(a) == 0) {
-        ASSERT_EQ(section.lines.size(), 2u);
-        EXPECT_EQ(section.lines[0].kind, Kind::Linear);
-        EXPECT_EQ(section.lines[1].kind, Kind::LinearAnswer);
-        const auto& equation = std::get<SectionLine::Equation>(section.lines[0].parts);
-        EXPECT_TRUE(equation.b == b && equation.c == c);
+        // Stated, then the number moved over unless c = 0, then divided by b unless b = 1; last
+        // the answer.
+        const std::size_t lines =
+            sgn(b) == 0 ? 1u : 1u + (sgn(c) != 0 ? 1u : 0u) + (b != 1 ? 1u : 0u);
+        ASSERT_EQ(section.lines.size(), lines + 1);
+        for (const SectionLine& line : section.lines) {
+            EXPECT_EQ(line.kind,
+                      &line == &section.lines.back() ? Kind::LinearAnswer : Kind::Linear);
+            const auto& equation = std::get<SectionLine::Equation>(line.parts);
+            EXPECT_TRUE(equation.b == b && equation.c == c);
+        }
         return;
     }
     // a·x² alone has no factorisation line: it would say a·x² = a·x².

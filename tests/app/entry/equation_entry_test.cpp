@@ -195,15 +195,24 @@ void EquationEntryTest::sectionBeginsWithTheReduction_data() {
     QTest::addColumn<QStringList>("section");  // its first lines
     QTest::newRow("a fraction cleared")
         << "x²/3 − x = 6" << QStringList{"1", "-3", "-18"}
-        << QStringList{"x²/3 - x = 6", "Выполним умножение и деление: (1/3)x² - x = 6",
-                       "Перенесём все слагаемые в левую часть: (1/3)x² - x - 6 = 0",
-                       "Умножим обе части на 3: x² - 3x - 18 = 0",
+        << QStringList{"x²/3 - x = 6", "Умножим обе части на 3: x² - 3x = 18",
+                       "Перенесём все слагаемые в левую часть: x² - 3x - 18 = 0",
                        "Решим по теореме, обратной теореме Виета:"};
     QTest::newRow("a negative a made positive")
         << "5 − x² = 4x" << QStringList{"1", "4", "-5"}
         << QStringList{"5 - x² = 4x", "Перенесём все слагаемые в левую часть: 5 - x² - 4x = 0",
-                       "Приведём подобные слагаемые: -x² - 4x + 5 = 0",
                        "Умножим обе части на -1: x² + 4x - 5 = 0"};
+    // The boxes take the equation the working ends with.
+    QTest::newRow("a common factor divided out")
+        << "6x² − 12x + 6 = 0" << QStringList{"1", "-2", "1"}
+        << QStringList{"6x² - 12x + 6 = 0", "Разделим обе части на 6: x² - 2x + 1 = 0",
+                       "Решим по теореме, обратной теореме Виета:"};
+    QTest::newRow("an equality ends the section")
+        << "x² + 1 = x² + 2" << QStringList{"0", "0", "-1"}
+        << QStringList{"x² + 1 = x² + 2",
+                       "Перенесём все слагаемые в левую часть: x² + 1 - x² - 2 = 0",
+                       "Приведём подобные слагаемые: -1 = 0 — неверное равенство, значит, корней "
+                       "нет"};
     QTest::newRow("typed in standard form")
         << "x² - 5x + 6 = 0" << QStringList{"1", "-5", "6"}
         << QStringList{"x² - 5x + 6 = 0", "Решим по теореме, обратной теореме Виета:"};
@@ -218,7 +227,8 @@ void EquationEntryTest::sectionBeginsWithTheReduction_data() {
                        "Раскроем скобки: 2x - 2 = x + 1",
                        "Перенесём все слагаемые в левую часть: 2x - 2 - x - 1 = 0",
                        "Приведём подобные слагаемые: x - 3 = 0",
-                       "Уравнение линейное: x - 3 = 0, x = 3",
+                       "Уравнение линейное: x - 3 = 0",
+                       "Перенесём число в правую часть: x = 3",
                        "Ответ: 3."};
 }
 

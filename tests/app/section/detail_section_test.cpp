@@ -96,7 +96,7 @@ void DetailSectionTest::appearsUnderTheWorking_data() {
     QTest::newRow("linear") << "0"
                             << "7"
                             << "12"
-                            << "Уравнение линейное: 7x + 12 = 0, x = -12/7" << 2;
+                            << "Уравнение линейное: 7x + 12 = 0" << 4;
 }
 
 void DetailSectionTest::appearsUnderTheWorking() {

@@ -44,11 +44,11 @@ const ReadRow kReadRows[] = {
     {"x times a bracket", "x(x − 3) = 10", "1", "-3", "-10"},
     {"product of two brackets", "(x − 2)(x + 5) = 0", "1", "3", "-10"},
     {"product of brackets with a dot", "(x + 1)·(x − 2) = 4", "1", "-1", "-6"},
-    {"times sign", "3 × x² = 12", "3", "0", "-12"},
+    {"times sign, a common factor", "3 × x² = 12", "1", "0", "-4"},
     {"star", "2*x*x = 3*x", "2", "-3", "0"},
     {"no constant", "2x² = 3x", "2", "-3", "0"},
     {"a third of the square", "x²/3 − x = 6", "1", "-3", "-18"},
-    {"squares on both sides", "(2x − 1)² = (x + 1)²", "3", "-6", "0"},
+    {"squares on both sides", "(2x − 1)² = (x + 1)²", "1", "-2", "0"},
     {"negative a multiplied by -1", "5 − x² = 4x", "1", "4", "-5"},
     {"textbook standard on the left", "5x² = 9x + 2", "5", "-9", "-2"},
     {"Cyrillic x", "\u0445(\u0445 − 3) = 10", "1", "-3", "-10"},
@@ -67,7 +67,7 @@ const ReadRow kReadRows[] = {
     {"digit groups", "x² = 1 000 000", "1", "0", "-1000000"},
     {"exponent", "x² = 1,5e3", "1", "0", "-1500"},
     {"vulgar fraction", "½x² = 2", "1", "0", "-4"},
-    {"whole and vulgar fraction", "1½x² = 6", "3", "0", "-12"},
+    {"whole and vulgar fraction", "1½x² = 6", "1", "0", "-4"},
     {"en dash and hyphen minus", "x² – 4x - 5 = 0", "1", "-4", "-5"},
     {"fraction of a bracket", "(x + 1)/2 = x²", "2", "-1", "-1"},
     {"division goes left to right", "1/2x = x²", "2", "-1", "0"},
@@ -76,7 +76,7 @@ const ReadRow kReadRows[] = {
     {"degree 1 typed", "2(x − 3) = x", "0", "1", "-6"},
     {"cubes that cancel", "(x + 1)²(x − 1) = x·x²", "1", "-1", "-1"},
     {"identity", "(x + 1)² = x² + 2x + 1", "0", "0", "0"},
-    {"no solution", "x² = x² + 1", "0", "0", "1"},
+    {"no solution", "x² = x² + 1", "0", "0", "-1"},
     {"no equals sign", "x² − 4x", "1", "-4", "0"},
     {"everything on the right", "0 = x² − 5x + 6", "1", "-5", "6"},
     {"blanks and invisible characters", " x\u200B²\u00A0=\t4 ", "1", "0", "-4"},
@@ -84,7 +84,7 @@ const ReadRow kReadRows[] = {
     {"no unknown at all", "2 = 2", "0", "0", "0"},
     // A number reads as the box reads it, and the characters as the pupil sees them.
     {"whole and a spaced vulgar fraction", "2 ½x² = 8", "5", "0", "-16"},
-    {"mixed number", "1 1/2x² = 6", "3", "0", "-12"},
+    {"mixed number", "1 1/2x² = 6", "1", "0", "-4"},
     {"mixed number after a sign", "x² − 2 3/4 = 0", "4", "0", "-11"},
     {"digit groups before a quotient", "x = 253 007/12", "0", "12", "-253007"},
     {"digit groups before the unknown", "x² = 12 345x", "1", "-12345", "0"},
@@ -95,6 +95,7 @@ const ReadRow kReadRows[] = {
     {"an exponent before any letter", "5e+6x = 1", "0", "5000000", "-1"},
     {"e the unknown throughout, also before it is met", "2e-1 + e = 0", "0", "3", "-1", "e"},
     {"E the unknown throughout", "263E-20 -426363E- 0", "0", "426100", "20", "E"},
+    {"a number spelled without the unknown E", "E + 2,7e-5E = 1", "0", "1000027", "-1000000", "E"},
     {"the smallest number allowed", "1e-20x² = 1", "1", "0", "-100000000000000000000"},
     {"a direction mark", "x\u200E² = 4", "1", "0", "-4"},
     {"invisible characters beyond the length", Repeated("\u200B", 300) + "x = 1", "0", "1", "-1"},
@@ -120,7 +121,7 @@ const ReadRow kReadRows[] = {
     {"numero label", "№ 5. 2x² + x − 1 = 0", "2", "1", "-1"},
     {"numero label closed up", "№5. x² = x", "1", "-1", "0"},
     {"numero label without a full stop", "№ 17 x² = 2x.", "1", "-2", "0"},
-    {"a decimal is no label", "1.5 x² = 6", "3", "0", "-12"},
+    {"a decimal is no label", "1.5 x² = 6", "1", "0", "-4"},
 };
 
 class ReadEquationRows : public ::testing::TestWithParam<ReadRow> {};
@@ -306,7 +307,7 @@ struct StepsRow {
     DecimalSeparator separator;
     std::vector<std::string> lines;  // the typed line, then one for each step
     std::vector<ReductionStep::Kind> kinds;
-    const char* factor = "1";  // of the Multiplied step, when there is one
+    std::vector<const char*> factors = {};  // of the steps that multiply or divide, in order
 };
 
 void PrintTo(const StepsRow& row, std::ostream* out) {
@@ -314,51 +315,162 @@ void PrintTo(const StepsRow& row, std::ostream* out) {
 }
 
 using StepKind = ReductionStep::Kind;
+constexpr DecimalSeparator kComma = DecimalSeparator::Comma;
 
+// The lines an answer key writes, in a textbook's order: the typed denominators first, then
+// the brackets, the right side over, like terms, and last the whole coefficients' common factor
+// and the sign.
 const StepsRow kStepsRows[] = {
     {"square of a bracket",
      "(x+4)^2=3x+40",
-     DecimalSeparator::Comma,
+     kComma,
      {"(x + 4)² = 3x + 40", "x² + 8x + 16 = 3x + 40", "x² + 8x + 16 - 3x - 40 = 0",
       "x² + 5x - 24 = 0"},
-     {StepKind::Expanded, StepKind::MovedLeft, StepKind::Collected}},
-    {"a fraction multiplied out",
+     {StepKind::Opened, StepKind::MovedLeft, StepKind::Collected}},
+    {"a denominator cleared first",
      "x²/3 − x = 6",
-     DecimalSeparator::Comma,
-     {"x²/3 - x = 6", "(1/3)x² - x = 6", "(1/3)x² - x - 6 = 0", "x² - 3x - 18 = 0"},
-     {StepKind::Expanded, StepKind::MovedLeft, StepKind::Multiplied},
-     "3"},
+     kComma,
+     {"x²/3 - x = 6", "x² - 3x = 18", "x² - 3x - 18 = 0"},
+     {StepKind::Multiplied, StepKind::MovedLeft},
+     {"3"}},
+    {"numerators kept in brackets",
+     "(x − 1)/2 + x²/3 = 1",
+     kComma,
+     {"(x - 1)/2 + x²/3 = 1", "3(x - 1) + 2x² = 6", "3x - 3 + 2x² = 6", "3x - 3 + 2x² - 6 = 0",
+      "2x² + 3x - 9 = 0"},
+     {StepKind::Multiplied, StepKind::Opened, StepKind::MovedLeft, StepKind::Collected},
+     {"6"}},
+    {"denominators on both sides",
+     "x²/4 − x/2 = 3/4",
+     kComma,
+     {"x²/4 - x/2 = 3/4", "x² - 2x = 3", "x² - 2x - 3 = 0"},
+     {StepKind::Multiplied, StepKind::MovedLeft},
+     {"4"}},
+    {"a bracket whose number came to 1",
+     "(x + 1)/2 = x²",
+     kComma,
+     {"(x + 1)/2 = x²", "x + 1 = 2x²", "x + 1 - 2x² = 0", "2x² - x - 1 = 0"},
+     {StepKind::Multiplied, StepKind::MovedLeft, StepKind::Multiplied},
+     {"2", "-1"}},
+    {"a bracket after a minus kept",
+     "x² − (x + 1)/2 = 0",
+     kComma,
+     {"x² - (x + 1)/2 = 0", "2x² - (x + 1) = 0", "2x² - x - 1 = 0"},
+     {StepKind::Multiplied, StepKind::Opened},
+     {"2"}},
+    {"fractions stay fractions",
+     "2/5·t² = 1",
+     kComma,
+     {"2/5·t² = 1", "2t² = 5", "2t² - 5 = 0"},
+     {StepKind::Multiplied, StepKind::MovedLeft},
+     {"5"}},
+    {"fractions from inside a bracket",
+     "(3x/8 + 6)² = 1",
+     kComma,
+     {"(3x/8 + 6)² = 1", "(9/64)x² + (9/2)x + 36 = 1", "9x² + 288x + 2304 = 64",
+      "9x² + 288x + 2304 - 64 = 0", "9x² + 288x + 2240 = 0"},
+     {StepKind::Opened, StepKind::Multiplied, StepKind::MovedLeft, StepKind::Collected},
+     {"64"}},
+    {"a ratio in a bracket",
+     "х · [х : 2 + 1] = 1 000",
+     kComma,
+     {"x·[x:2 + 1] = 1000", "(1/2)x² + x = 1000", "x² + 2x = 2000", "x² + 2x - 2000 = 0"},
+     {StepKind::Opened, StepKind::Multiplied, StepKind::MovedLeft},
+     {"2"}},
+    {"decimals stay decimals, cleared last",
+     "0.5x² = 2",
+     kComma,
+     {"0,5x² = 2", "0,5x² - 2 = 0", "x² - 4 = 0"},
+     {StepKind::MovedLeft, StepKind::Multiplied},
+     {"2"}},
+    // «1E-5e²» would read as 1e - 5e².
+    {"no E-notation beside the unknown e",
+     "0,00001e² = 1",
+     kComma,
+     {"0,00001e² = 1", "0,00001e² - 1 = 0", "e² - 100000 = 0"},
+     {StepKind::MovedLeft, StepKind::Multiplied},
+     {"100000"}},
+    {"a common factor divided out",
+     "6x² − 12x + 6 = 0",
+     kComma,
+     {"6x² - 12x + 6 = 0", "x² - 2x + 1 = 0"},
+     {StepKind::Divided},
+     {"6"}},
+    {"a common factor of a negative a",
+     "−6x² + 12x − 6 = 0",
+     kComma,
+     {"-6x² + 12x - 6 = 0", "x² - 2x + 1 = 0"},
+     {StepKind::Divided},
+     {"-6"}},
+    {"a vulgar fraction, then a common factor",
+     "1½x² = 6",
+     kComma,
+     {"1½x² = 6", "3x² = 12", "3x² - 12 = 0", "x² - 4 = 0"},
+     {StepKind::Multiplied, StepKind::MovedLeft, StepKind::Divided},
+     {"2", "3"}},
+    {"a division by a fraction worked out",
+     "x² : ½ = 1",
+     kComma,
+     {"x²:½ = 1", "2x² = 1", "2x² - 1 = 0"},
+     {StepKind::Expanded, StepKind::MovedLeft}},
     {"negative a",
      "5 − x² = 4x",
      DecimalSeparator::Point,
-     {"5 - x² = 4x", "5 - x² - 4x = 0", "-x² - 4x + 5 = 0", "x² + 4x - 5 = 0"},
-     {StepKind::MovedLeft, StepKind::Collected, StepKind::Multiplied},
-     "-1"},
-    {"decimals with a comma",
-     "0.5x² = 2",
-     DecimalSeparator::Comma,
-     {"0,5x² = 2", "0,5x² - 2 = 0", "x² - 4 = 0"},
+     {"5 - x² = 4x", "5 - x² - 4x = 0", "x² + 4x - 5 = 0"},
      {StepKind::MovedLeft, StepKind::Multiplied},
-     "2"},
-    {"Cyrillic x and a ratio",
-     "\u0445 · [\u0445 : 2 + 1] = 1 000",
-     DecimalSeparator::Comma,
-     {"x·[x:2 + 1] = 1000", "0,5x² + x = 1000", "0,5x² + x - 1000 = 0", "x² + 2x - 2000 = 0"},
-     {StepKind::Expanded, StepKind::MovedLeft, StepKind::Multiplied},
-     "2"},
+     {"-1"}},
+    {"negative a after collecting",
+     "x − x² = 3x − 2",
+     kComma,
+     {"x - x² = 3x - 2", "x - x² - 3x + 2 = 0", "-x² - 2x + 2 = 0", "x² + 2x - 2 = 0"},
+     {StepKind::MovedLeft, StepKind::Collected, StepKind::Multiplied},
+     {"-1"}},
+    // Nothing collected: the order comes with the next step.
     {"another letter, no equals sign",
      "t - t² + 2",
-     DecimalSeparator::Comma,
-     {"t - t² + 2 = 0", "-t² + t + 2 = 0", "t² - t - 2 = 0"},
-     {StepKind::Collected, StepKind::Multiplied},
-     "-1"},
+     kComma,
+     {"t - t² + 2 = 0", "t² - t - 2 = 0"},
+     {StepKind::Multiplied},
+     {"-1"}},
+    {"linear, nothing collected",
+     "5 − x = 0",
+     kComma,
+     {"5 - x = 0", "x - 5 = 0"},
+     {StepKind::Multiplied},
+     {"-1"}},
+    {"a linear equation keeps its common factor", "4x − 6 = 0", kComma, {"4x - 6 = 0"}, {}},
+    {"products worked out",
+     "x·x = 3x",
+     kComma,
+     {"x·x = 3x", "x² = 3x", "x² - 3x = 0"},
+     {StepKind::Expanded, StepKind::MovedLeft}},
+    // Notation only, no step.
+    {"a fraction's notation",
+     "7/3×y² = 1",
+     kComma,
+     {"7/3·y² = 1", "7y² = 3", "7y² - 3 = 0"},
+     {StepKind::Multiplied, StepKind::MovedLeft},
+     {"3"}},
+    {"a coefficient 1 typed", "1x² − 4 = 0", kComma, {"1x² - 4 = 0"}, {}},
+    {"standard form already", "x² − 5x + 6 = 0", kComma, {"x² - 5x + 6 = 0"}, {}},
+    // An equality ends at its first line without the unknown, and nothing multiplies it.
     {"an identity",
      "(x + 1)² = x² + 2x + 1",
-     DecimalSeparator::Comma,
+     kComma,
      {"(x + 1)² = x² + 2x + 1", "x² + 2x + 1 = x² + 2x + 1", "x² + 2x + 1 - x² - 2x - 1 = 0",
       "0 = 0"},
-     {StepKind::Expanded, StepKind::MovedLeft, StepKind::Collected}},
-    {"standard form already", "x² − 5x + 6 = 0", DecimalSeparator::Comma, {"x² - 5x + 6 = 0"}, {}},
+     {StepKind::Opened, StepKind::MovedLeft, StepKind::Collected}},
+    {"a false equality typed", "0 = 5", kComma, {"0 = 5"}, {}},
+    {"a false equality found",
+     "x² + 1 = x² + 2",
+     kComma,
+     {"x² + 1 = x² + 2", "x² + 1 - x² - 2 = 0", "-1 = 0"},
+     {StepKind::MovedLeft, StepKind::Collected}},
+    {"an equality with fractions",
+     "x/2 = x/2 + 1",
+     kComma,
+     {"x/2 = x/2 + 1", "(1/2)x - (1/2)x - 1 = 0", "-1 = 0"},
+     {StepKind::MovedLeft, StepKind::Collected}},
 };
 
 class ReductionSteps : public ::testing::TestWithParam<StepsRow> {};
@@ -371,17 +483,23 @@ TEST_P(ReductionSteps, WriteTheLinesATeacherWrites) {
     ASSERT_TRUE(reading.Read()) << reading.reason;
     std::vector<std::string> lines = {WriteTypedEquation(reading.typed, row.separator)};
     std::vector<StepKind> kinds;
+    std::vector<mpq_class> factors;
     for (const ReductionStep& step : reading.steps) {
         const SchoolText line = WriteReductionStep(step, reading.unknown, row.separator);
         EXPECT_TRUE(line.exact);
         lines.push_back(line.text);
         kinds.push_back(step.kind);
-        if (step.kind == StepKind::Multiplied) {
-            EXPECT_EQ(step.factor, mpq_class(row.factor));
+        if (step.kind == StepKind::Multiplied || step.kind == StepKind::Divided) {
+            factors.push_back(step.factor);
         }
     }
     EXPECT_EQ(lines, row.lines);
     EXPECT_EQ(kinds, row.kinds);
+    std::vector<mpq_class> expected;
+    for (const char* factor : row.factors) {
+        expected.emplace_back(factor);
+    }
+    EXPECT_EQ(factors, expected);
 }
 
 TEST(ReadEquation, WritesTheReadingInOneLine) {
@@ -391,24 +509,32 @@ TEST(ReadEquation, WritesTheReadingInOneLine) {
               "степень 7 на 2-м месте: читаются степени от 0 до 6");
 }
 
-// Every line of the working reads back as the same equation: none of them changes it.
+// Every line of the working reads back as the same equation: none of them changes it, and the
+// working from each line on is the same.
+void ExpectLinesReadBack(const EquationReading& reading, const std::string& context) {
+    std::vector<std::string> lines = {WriteTypedEquation(reading.typed, DecimalSeparator::Comma)};
+    for (const ReductionStep& step : reading.steps) {
+        const SchoolText line = WriteReductionStep(step, reading.unknown, DecimalSeparator::Comma);
+        if (line.exact) {
+            lines.push_back(line.text);
+        }
+    }
+    for (const std::string& line : lines) {
+        const EquationReading back = ReadEquation(line);
+        ASSERT_TRUE(back.Read()) << context << ": " << line << ": " << back.reason;
+        EXPECT_TRUE(back.a == reading.a && back.b == reading.b && back.c == reading.c)
+            << context << ": " << line << " read as " << back.a << ", " << back.b << ", " << back.c;
+    }
+}
+
 TEST(ReductionSteps, EachLineReadsBackToTheSameCoefficients) {
     for (const ReadRow& row : kReadRows) {
         const EquationReading reading = ReadEquation(row.text);
         ASSERT_TRUE(reading.Read()) << row.name;
-        std::vector<std::string> lines = {
-            WriteTypedEquation(reading.typed, DecimalSeparator::Comma)};
-        for (const ReductionStep& step : reading.steps) {
-            lines.push_back(
-                WriteReductionStep(step, reading.unknown, DecimalSeparator::Comma).text);
-        }
-        for (const std::string& line : lines) {
-            const EquationReading back = ReadEquation(line);
-            ASSERT_TRUE(back.Read()) << row.name << ": " << line << ": " << back.reason;
-            EXPECT_EQ(back.a, reading.a) << line;
-            EXPECT_EQ(back.b, reading.b) << line;
-            EXPECT_EQ(back.c, reading.c) << line;
-        }
+        ExpectLinesReadBack(reading, row.name);
+    }
+    for (const StepsRow& row : kStepsRows) {
+        ExpectLinesReadBack(ReadEquation(row.text), row.name);
     }
 }
 
@@ -442,6 +568,15 @@ class EquationWriter {
         return "(" + value.get_str() + ")";
     }
 
+    // A fraction's term as a quotient: «3x²/4», «x/2», «3/4».
+    std::string Quotient(const mpq_class& magnitude, int power) const {
+        const mpz_class& top = magnitude.get_num();
+        std::string text = power > 0 && top == 1 ? "" : top.get_str();
+        text += power > 0 ? letter_ : "";
+        text += power == 2 ? "²" : "";
+        return text + "/" + mpz_class(magnitude.get_den()).get_str();
+    }
+
     // A term with its sign, «+ 3x²» or «- (1/2)x», or nothing for a zero coefficient.
     std::string Term(const mpq_class& coefficient, int power, bool first) {
         if (sgn(coefficient) == 0) {
@@ -449,6 +584,9 @@ class EquationWriter {
         }
         std::string text = sgn(coefficient) < 0 ? (first ? "−" : " − ") : (first ? "" : " + ");
         const mpq_class magnitude = abs(coefficient);
+        if (magnitude.get_den() != 1 && Between(0, 2) == 0) {
+            return text + Quotient(magnitude, power);
+        }
         if (power == 0 || magnitude != 1 || Coin()) {
             text += Spelled(magnitude);
             if (power > 0) {
@@ -456,14 +594,19 @@ class EquationWriter {
                 text += times == 0 ? "" : times == 1 ? "·" : "*";
             }
         }
-        if (power > 0) {
-            text += letter_;
+        return text + Unknown(power);
+    }
+
+    // The unknown to the power, in any of its spellings: «», «x», «x²», «x^2», «x**2».
+    std::string Unknown(int power) {
+        if (power == 0) {
+            return "";
         }
-        if (power == 2) {
-            const int spelling = Between(0, 2);
-            text += spelling == 0 ? "²" : spelling == 1 ? "^2" : "**2";
+        if (power == 1) {
+            return letter_;
         }
-        return text;
+        const int spelling = Between(0, 2);
+        return letter_ + (spelling == 0 ? "²" : spelling == 1 ? "^2" : "**2");
     }
 
     std::string Side(const std::vector<EquationTerm>& terms) {
@@ -538,13 +681,21 @@ void ExpectSameEquation(const EquationReading& reading, const mpq_class& a, cons
     const bool zero = sgn(a) == 0 && sgn(b) == 0 && sgn(c) == 0;
     const bool readZero = sgn(reading.a) == 0 && sgn(reading.b) == 0 && sgn(reading.c) == 0;
     EXPECT_EQ(zero, readZero) << text;
+    // An equality without the unknown is taken as it stands; an equation is brought to whole
+    // numbers with a > 0, and a quadratic's have no common factor.
+    if (sgn(reading.a) == 0 && sgn(reading.b) == 0) {
+        return;
+    }
     for (const mpq_class* coefficient : {&reading.a, &reading.b, &reading.c}) {
         EXPECT_EQ(coefficient->get_den(), 1) << text;
     }
-    const mpq_class& leading = sgn(reading.a) != 0   ? reading.a
-                               : sgn(reading.b) != 0 ? reading.b
-                                                     : reading.c;
-    EXPECT_GE(sgn(leading), 0) << text;
+    EXPECT_GT(sgn(sgn(reading.a) != 0 ? reading.a : reading.b), 0) << text;
+    if (sgn(reading.a) != 0) {
+        mpz_class common;
+        mpz_gcd(common.get_mpz_t(), reading.a.get_num_mpz_t(), reading.b.get_num_mpz_t());
+        mpz_gcd(common.get_mpz_t(), common.get_mpz_t(), reading.c.get_num_mpz_t());
+        EXPECT_EQ(common, 1) << text;
+    }
 }
 
 TEST(ReadEquationProperty, ReadsRandomEquivalentEquationsBackToTheSameEquation) {
@@ -568,7 +719,9 @@ TEST(ReadEquationProperty, ReadsRandomEquivalentEquationsBackToTheSameEquation) 
                 }
                 text = writer.Completed(a, b, c);
         }
-        ExpectSameEquation(ReadEquation(text), a, b, c, text);
+        const EquationReading reading = ReadEquation(text);
+        ExpectSameEquation(reading, a, b, c, text);
+        ExpectLinesReadBack(reading, text);
         if (HasFailure()) {
             return;
         }

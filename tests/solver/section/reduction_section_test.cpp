@@ -17,6 +17,7 @@ struct ReductionRow {
     const char* name;
     const char* typed;
     std::vector<const char*> lines;  // the section's first lines
+    bool whole = false;              // and its only ones
 };
 
 const ReductionRow kRows[] = {
@@ -25,52 +26,116 @@ const ReductionRow kRows[] = {
      {"(x + 4)² = 3x + 40", "Раскроем скобки: x² + 8x + 16 = 3x + 40",
       "Перенесём все слагаемые в левую часть: x² + 8x + 16 - 3x - 40 = 0",
       "Приведём подобные слагаемые: x² + 5x - 24 = 0", "Точный ответ: X1 = 3;  X2 = -8"}},
+    // The typed denominators are cleared before anything else.
     {"a fraction cleared",
      "x²/3 − x = 6",
-     {"x²/3 - x = 6", "Выполним умножение и деление: (1/3)x² - x = 6",
-      "Перенесём все слагаемые в левую часть: (1/3)x² - x - 6 = 0",
-      "Умножим обе части на 3: x² - 3x - 18 = 0", "Точный ответ: X1 = 6;  X2 = -3"}},
-    // Typed with a decimal beside a fraction, each line after it is all fractions.
+     {"x²/3 - x = 6", "Умножим обе части на 3: x² - 3x = 18",
+      "Перенесём все слагаемые в левую часть: x² - 3x - 18 = 0", "Точный ответ: X1 = 6;  X2 = -3"}},
+    {"numerators in brackets",
+     "(x − 1)/2 + x²/3 = 1",
+     {"(x - 1)/2 + x²/3 = 1", "Умножим обе части на 6: 3(x - 1) + 2x² = 6",
+      "Раскроем скобки: 3x - 3 + 2x² = 6",
+      "Перенесём все слагаемые в левую часть: 3x - 3 + 2x² - 6 = 0",
+      "Приведём подобные слагаемые: 2x² + 3x - 9 = 0"}},
+    {"denominators on both sides",
+     "x²/4 − x/2 = 3/4",
+     {"x²/4 - x/2 = 3/4", "Умножим обе части на 4: x² - 2x = 3",
+      "Перенесём все слагаемые в левую часть: x² - 2x - 3 = 0", "Точный ответ: X1 = 3;  X2 = -1"}},
     {"a decimal beside a fraction",
      "x²/3 + 0,5x = 1",
-     {"x²/3 + 0#5x = 1", "Выполним умножение и деление: (1/3)x² + (1/2)x = 1",
-      "Перенесём все слагаемые в левую часть: (1/3)x² + (1/2)x - 1 = 0",
-      "Умножим обе части на 6: 2x² + 3x - 6 = 0"}},
+     {"x²/3 + 0#5x = 1", "Умножим обе части на 6: 2x² + 3x = 6",
+      "Перенесём все слагаемые в левую часть: 2x² + 3x - 6 = 0"}},
     {"a decimal and a fraction on two sides",
      "0.5x² = x/3",
-     {"0#5x² = x/3", "Выполним умножение и деление: (1/2)x² = (1/3)x",
-      "Перенесём все слагаемые в левую часть: (1/2)x² - (1/3)x = 0",
-      "Умножим обе части на 6: 3x² - 2x = 0"}},
-    // A line that would only spell a typed number the section's way is no step.
-    {"only respelt, no step",
-     "(1/3)x + 0.5 = 0",
-     {"(1/3)x + 0#5 = 0", "Умножим обе части на 6: 2x + 3 = 0",
-      "Уравнение линейное: 2x + 3 = 0, x = -1#5"}},
-    {"a tiny decimal as the section writes it",
+     {"0#5x² = x/3", "Умножим обе части на 6: 3x² = 2x",
+      "Перенесём все слагаемые в левую часть: 3x² - 2x = 0"}},
+    // Fractions typed stay fractions, from inside brackets too.
+    {"fractions stay fractions",
+     "2/5·t² = 1",
+     {"2/5·t² = 1", "Умножим обе части на 5: 2t² = 5",
+      "Перенесём все слагаемые в левую часть: 2t² - 5 = 0"}},
+    {"a mixed number as typed",
+     "1½x² = 6",
+     {"1½x² = 6", "Умножим обе части на 2: 3x² = 12",
+      "Перенесём все слагаемые в левую часть: 3x² - 12 = 0",
+      "Разделим обе части на 3: x² - 4 = 0"}},
+    {"fractions from a bracket",
+     "(3x/8 + 6)² = 0",
+     {"(3x/8 + 6)² = 0", "Раскроем скобки: (9/64)x² + (9/2)x + 36 = 0",
+      "Умножим обе части на 64: 9x² + 288x + 2304 = 0",
+      "Разделим обе части на 9: x² + 32x + 256 = 0", "Точный ответ: X1 = X2 = -16"}},
+    {"decimals stay decimals",
      "0,00001x² = 1",
      {"0#00001x² = 1", "Перенесём все слагаемые в левую часть: 1E-5x² - 1 = 0",
       "Умножим обе части на 100000: x² - 100000 = 0"}},
+    {"a common factor divided out",
+     "6x² − 12x + 6 = 0",
+     {"6x² - 12x + 6 = 0", "Разделим обе части на 6: x² - 2x + 1 = 0",
+      "Точный ответ: X1 = X2 = 1"}},
+    // A line that would only respell a number, or put the terms in order, is no step.
+    {"only respelt, no step",
+     "(1/3)x + 0.5 = 0",
+     {"(1/3)x + 0#5 = 0", "Умножим обе части на 6: 2x + 3 = 0", "Уравнение линейное: 2x + 3 = 0",
+      "Перенесём число в правую часть: 2x = -3", "Разделим обе части на 2: x = -1#5",
+      "Ответ: -1#5."},
+     true},
+    {"a coefficient 1", "1x² − 4 = 0", {"1x² - 4 = 0", "Точный ответ: X1 = 2;  X2 = -2"}},
+    {"a fraction's notation",
+     "7/3×y² = 1",
+     {"7/3·y² = 1", "Умножим обе части на 3: 7y² = 3",
+      "Перенесём все слагаемые в левую часть: 7y² - 3 = 0"}},
+    {"nothing collected",
+     "5 − x = 0",
+     {"5 - x = 0", "Умножим обе части на -1: x - 5 = 0", "Уравнение линейное: x - 5 = 0",
+      "Перенесём число в правую часть: x = 5", "Ответ: 5."},
+     true},
     {"a negative a made positive",
      "5 − x² = 4x",
      {"5 - x² = 4x", "Перенесём все слагаемые в левую часть: 5 - x² - 4x = 0",
-      "Приведём подобные слагаемые: -x² - 4x + 5 = 0", "Умножим обе части на -1: x² + 4x - 5 = 0",
-      "Точный ответ: X1 = 1;  X2 = -5"}},
+      "Умножим обе части на -1: x² + 4x - 5 = 0", "Точный ответ: X1 = 1;  X2 = -5"}},
     {"typed in standard form", "x² - 5x + 6", {"x² - 5x + 6 = 0", "Точный ответ: X1 = 3;  X2 = 2"}},
     // Too long to write exactly, the steps are left out rather than shown rounded.
     {"steps beyond exact writing",
      "(1e20x + 1e20)² = 1",
      {"(1E20x + 1E20)² = 1",
       "Точный ответ: X1 = -0#99999999999999999999;  X2 = -1#00000000000000000001"}},
+    // A linear equation is solved as the book does.
+    {"linear",
+     "4x − 6 = 0",
+     {"4x - 6 = 0", "Уравнение линейное: 4x - 6 = 0", "Перенесём число в правую часть: 4x = 6",
+      "Разделим обе части на 4: x = 1#5", "Ответ: 1#5."},
+     true},
+    // An equality without the unknown ends the section with its verdict.
     {"an identity",
      "(x + 1)² = x² + 2x + 1",
      {"(x + 1)² = x² + 2x + 1", "Раскроем скобки: x² + 2x + 1 = x² + 2x + 1",
       "Перенесём все слагаемые в левую часть: x² + 2x + 1 - x² - 2x - 1 = 0",
-      "Приведём подобные слагаемые: 0 = 0", "Уравнение линейное: 0 · x = 0, любое число — корень"}},
+      "Приведём подобные слагаемые: 0 = 0 — верное равенство: корень — любое число"},
+     true},
+    {"a false equality typed", "0 = 5", {"0 = 5 — неверное равенство, значит, корней нет"}, true},
+    {"a false equality found",
+     "x² + 1 = x² + 2",
+     {"x² + 1 = x² + 2", "Перенесём все слагаемые в левую часть: x² + 1 - x² - 2 = 0",
+      "Приведём подобные слагаемые: -1 = 0 — неверное равенство, значит, корней нет"},
+     true},
+    // The equality it comes to is too long for its exact form: the verdict goes on the last line
+    // written.
+    {"an equality too long to write",
+     "x = x + 1/3333333333333",
+     {"x = x + 1/3333333333333 — после приведения подобных слагаемых неверное равенство, значит, "
+      "корней нет"},
+     true},
+    {"a true equality found",
+     "x² = x²",
+     {"x² = x²", "Перенесём все слагаемые в левую часть: x² - x² = 0",
+      "Приведём подобные слагаемые: 0 = 0 — верное равенство: корень — любое число"},
+     true},
 };
 
 class ReductionSectionTest : public PressRowTest<ReductionRow> {};
 
-// Each step's line reads back as the typed equation: respelt in one notation, it is unchanged.
+// Each step's line reads back as the typed equation: respelt in one notation, it is unchanged;
+// an equality's verdict after «—» aside.
 TEST_P(ReductionSectionTest, BeginsWithTheEquationAndItsSteps) {
     const EquationReading reading = ReadEquation(row.typed);
     ASSERT_TRUE(reading.Read()) << reading.reason;
@@ -81,7 +146,9 @@ TEST_P(ReductionSectionTest, BeginsWithTheEquationAndItsSteps) {
     std::vector<std::string> lines = WrittenLines(command.Details(), press.separator);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (command.Details().lines[i].kind == SectionLine::Kind::Reduction) {
-            const EquationReading back = ReadEquation(lines[i].substr(lines[i].find(": ") + 2));
+            const std::size_t from = lines[i].find(": ") + 2;
+            const EquationReading back =
+                ReadEquation(lines[i].substr(from, lines[i].find(" — ") - from));
             ASSERT_TRUE(back.Read()) << lines[i] << ": " << back.reason;
             EXPECT_TRUE(back.a == reading.a && back.b == reading.b && back.c == reading.c)
                 << lines[i];
@@ -90,6 +157,10 @@ TEST_P(ReductionSectionTest, BeginsWithTheEquationAndItsSteps) {
     std::vector<std::string> expected;
     for (const char* line : row.lines) {
         expected.push_back(press.Expected(line));
+    }
+    if (row.whole) {
+        EXPECT_EQ(lines, expected);
+        return;
     }
     ASSERT_GE(lines.size(), expected.size());
     lines.resize(expected.size());
@@ -142,9 +213,8 @@ TEST(ReductionSection, LeavesOutAReadingOfAnotherEquation) {
     const EquationReading t = ReadEquation("t - t² + 2");
     const std::vector<std::string> lines =
         WrittenLines(SectionOf(QuadraticSolution::Of(1, -1, -2), &t), DecimalSeparator::Comma);
-    ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[1], "Приведём подобные слагаемые: -t² + t + 2 = 0");
-    EXPECT_EQ(lines[2], "Умножим обе части на -1: t² - t - 2 = 0");
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "Умножим обе части на -1: t² - t - 2 = 0");
 }
 
 }  // namespace
