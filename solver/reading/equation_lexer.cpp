@@ -313,6 +313,11 @@ class Lexer {
         if (unknown_ != U'\0' && reading.spelling.find(Encoded(unknown_)) != std::string::npos) {
             token.spelling = "(" + reading.value.get_str() + ")";
         }
+        // «0 1/2» is spelled «1/2», which after «/» or «·» would be read as a quotient.
+        if (reading.spelling.find('/') != std::string::npos &&
+            reading.spelling.find(' ') == std::string::npos) {
+            token.spelling = "(" + reading.spelling + ")";
+        }
         // A vulgar fraction as typed, after its whole part: «1½», which reads back as the same
         // number wherever it stands, where «1/2» after «:» would not.
         const char32_t last = characters_[end - 1].code;
