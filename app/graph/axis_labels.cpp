@@ -25,7 +25,7 @@ double Crisp(double at) {
 
 }  // namespace
 
-void AxisLabels::PlaceLetters(const QString& unknown) {
+void AxisLabels::PlaceLetters(const QString& unknown, const QString& value) {
     const GraphMetrics& m = layout_.metrics;
     const AxisBoxes axes = layout_.Axes();
     const double gap = m.labelGap;
@@ -50,7 +50,7 @@ void AxisLabels::PlaceLetters(const QString& unknown) {
             spots.push_back({{middle + m.arrowHalf + gap, y}, Qt::AlignLeft | Qt::AlignTop, {}});
             spots.push_back({{middle - m.arrowHalf - gap, y}, Qt::AlignRight | Qt::AlignTop, {}});
         }
-        placer_.Put("y", spots, Kind::kLetter);
+        placer_.Put(value, spots, Kind::kLetter);
     }
 }
 

@@ -17,8 +17,8 @@ class AxisLabels {
     AxisLabels(GraphLayout& layout, LabelPlacer& placer) : layout_(layout), placer_(placer) {}
 
     // Each letter beside its arrow on the side the curve leaves free, else moved along its axis;
-    // the horizontal axis's is the unknown's.
-    void PlaceLetters(const QString& unknown);
+    // the horizontal axis's is the unknown's, the vertical's the letter the plot names its value.
+    void PlaceLetters(const QString& unknown, const QString& value);
     // Each tick's number where it breaks no rule, unless 0 or said on its own axis by a mark.
     void PlaceTickNumbers(const MarkLabels::Said& said);
 

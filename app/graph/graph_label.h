@@ -3,6 +3,7 @@
 // Marks too close for a label each share one, which names them all.
 //   {box (92, 140, 74 × 16), "(2,5; -0,25)", kVertex, no leader, with nothing}
 //   {box (8, 96, 104 × 16), "(-1; 0), (0; -23)", kRoot, no leader, with kIntercept}
+//   {box (150, 20, 40 × 16), "(5; 6)", kMirror, no leader, with nothing}: (-b/a; c)
 #pragma once
 
 #include <QLineF>
@@ -14,7 +15,7 @@
 namespace torvilek {
 
 struct GraphLabel {
-    enum class Kind { kLetter, kVertex, kRoot, kIntercept, kTick };
+    enum class Kind { kLetter, kVertex, kRoot, kIntercept, kMirror, kTick };
     QRectF box;
     QString text;
     Kind kind = Kind::kTick;

@@ -69,6 +69,9 @@ GraphLayout GraphLayout::InView(const ParabolaPlot& plot, const PlotView& view, 
         mark(plot.vertex->x, plot.vertex->y);
     }
     mark(0, plot.intercept.y);
+    if (MarkLabels::MirrorShown(plot, view)) {
+        mark(plot.mirror->x, plot.mirror->y);
+    }
 
     // The marks' labels first, the vertex first among them as it says the most; then the
     // letters, which may move along their axes, and a point beyond the view, named at its edge;
@@ -77,7 +80,7 @@ GraphLayout GraphLayout::InView(const ParabolaPlot& plot, const PlotView& view, 
     MarkLabels marks(plot, layout, placer);
     marks.Place();
     AxisLabels axes(layout, placer);
-    axes.PlaceLetters(QString::fromStdString(plot.unknown));
+    axes.PlaceLetters(QString::fromStdString(plot.unknown), QString::fromStdString(plot.value));
     marks.PlaceBeyond();
     axes.PlaceTickNumbers(marks.Values());
     return layout;

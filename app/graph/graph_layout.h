@@ -11,8 +11,10 @@
 // in any view, not only the one the plot's frame chooses.
 //   GraphLayout::Of(y = x² − 5x + 6, 240 × 180, 13 px font, zoom 1) -> labels "x", "y",
 //     "(2,5; -0,25)" under the vertex, so "2" and "3" over their roots (outwards where the curve
-//     leaves room there), "6" beside (0; 6), the ticks' numbers where they fit
-//   y = x² − 22x − 23 -> the dots of (−1; 0) and (0; −23) share "(-1; 0), (0; -23)"
+//     leaves room there), "6" beside (0; 6) and "(5; 6)" beside its mirror point, the ticks'
+//     numbers where they fit
+//   y = x² − 22x − 23 -> the dots of (−1; 0) and (0; −23) share "(-1; 0), (0; -23)", those of
+//     (22; −23) and (23; 0) "(22; -23), (23; 0)"
 //   y = x² + 6x + 9 -> "(-3; 0)" under the vertex, the ticks' -4 and -2 left out beside it at
 //     100 %
 // Limit: none when the plot has no room inside its margins (the font too large for the size).

@@ -1,6 +1,7 @@
 #include "app/graph/mark_labels.h"
 
 #include <QLineF>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -39,8 +40,27 @@ QPointF MarkLabels::At(double x, double y) const {
 }
 
 void MarkLabels::Place() {
+    // The mirror point's own label last, so that it never takes the room of a point that says
+    // more; a label it shares comes in its crowd's turn.
+    std::vector<Member> later;
     for (const auto& crowd : Crowds(Members())) {
-        PlaceCrowd(crowd);
+        if (crowd.size() > 1 && PlaceShared(crowd)) {
+            for (const Member& member : crowd) {
+                Say(member);
+            }
+            continue;
+        }
+        // Alone, or no room for one long label: each its own, as near as it finds room.
+        for (const Member& member : crowd) {
+            if (member.kind == Kind::kMirror) {
+                later.push_back(member);
+            } else {
+                PlaceAlone(member);
+            }
+        }
+    }
+    for (const Member& member : later) {
+        PlaceAlone(member);
     }
 }
 
@@ -55,6 +75,7 @@ std::vector<MarkLabels::Member> MarkLabels::Members() const {
     Vertex(members);
     Roots(members);
     Intercept(members);
+    Mirror(members);
     return members;
 }
 
@@ -151,20 +172,41 @@ void MarkLabels::Intercept(std::vector<Member>& members) const {
     const bool level = plot_.IsLine() && plot_.b == 0;
     const QString value = Q(plot_.intercept.label);
     const double slope = plot_.IsLine() ? plot_.b : -2 * plot_.a * plot_.vertex->x;
-    // Where the curve falls through the point, the free sides are above right and below left.
-    LabelPlacer::Preference order = {{Side::kAboveRight, Side::kBelowLeft, Side::kRight,
-                                      Side::kLeft, Side::kAboveLeft, Side::kBelowRight,
-                                      Side::kAbove, Side::kBelow}};
-    if (slope > 0) {
-        order = Turned(order, kFlipped);
-    }
-    Member member{Kind::kIntercept,
-                  At(0, plot_.intercept.y),
-                  level ? "y = " + value : value,
-                  "(0; " + value + ")",
-                  order,
-                  {}};
+    Member member{Kind::kIntercept,     At(0, plot_.intercept.y), level ? "y = " + value : value,
+                  "(0; " + value + ")", FreeSides(slope),         {}};
     member.y = plot_.intercept.y;
+    members.push_back(member);
+}
+
+LabelPlacer::Preference MarkLabels::FreeSides(double slope) {
+    const LabelPlacer::Preference falling = {{Side::kAboveRight, Side::kBelowLeft, Side::kRight,
+                                              Side::kLeft, Side::kAboveLeft, Side::kBelowRight,
+                                              Side::kAbove, Side::kBelow}};
+    return slope > 0 ? Turned(falling, kFlipped) : falling;
+}
+
+bool MarkLabels::MirrorShown(const ParabolaPlot& plot, const PlotView& view) {
+    return plot.mirror && view.Shows(plot.mirror->x, plot.mirror->y) &&
+           view.Shows(0, plot.intercept.y);
+}
+
+void MarkLabels::Mirror(std::vector<Member>& members) const {
+    if (!MirrorShown(plot_, layout_.view)) {
+        return;
+    }
+    const PlotMark& mirror = *plot_.mirror;
+    const QString text = Q(mirror.label);
+    // The curve rises through it as steeply as it falls through (0; c), and the other way.
+    Member member{Kind::kMirror,
+                  At(mirror.x, mirror.y),
+                  text,
+                  text,
+                  Turned(FreeSides(-2 * plot_.a * plot_.vertex->x), kMirrored),
+                  {}};
+    // On the x axis (c = 0) it is a root, and says that root's number.
+    if (mirror.y == 0) {
+        member.x = mirror.x;
+    }
     members.push_back(member);
 }
 
@@ -197,22 +239,9 @@ std::vector<std::vector<MarkLabels::Member>> MarkLabels::Crowds(std::vector<Memb
     return crowds;
 }
 
-void MarkLabels::PlaceCrowd(const std::vector<Member>& crowd) {
-    const Member& lead = crowd.front();
-    if (crowd.size() == 1) {
-        if (placer_.Put(lead.alone, placer_.Rings(lead.at, lead.order, 0, lead.first), lead.kind)) {
-            Say(lead);
-        }
-        return;
-    }
-    if (!PlaceShared(crowd)) {
-        // No room for one long label: each its own, as near as it finds room.
-        for (const Member& member : crowd) {
-            PlaceCrowd({member});
-        }
-        return;
-    }
-    for (const Member& member : crowd) {
+void MarkLabels::PlaceAlone(const Member& member) {
+    if (placer_.Put(member.alone, placer_.Rings(member.at, member.order, 0, member.first),
+                    member.kind)) {
         Say(member);
     }
 }
@@ -222,12 +251,15 @@ bool MarkLabels::PlaceShared(const std::vector<Member>& crowd) {
     std::vector<Member> byX = crowd;
     std::sort(byX.begin(), byX.end(),
               [](const Member& one, const Member& other) { return one.at.x() < other.at.x(); });
-    QString text;
     QPointF middle;
     std::vector<Kind> with;
     std::vector<QPointF> dots;
+    QStringList points;
     for (const Member& member : byX) {
-        text += (text.isEmpty() ? "" : ", ") + member.point;
+        // A point two marks share (a root that is the mirror point) is named once.
+        if (!points.contains(member.point)) {
+            points.push_back(member.point);
+        }
         middle += member.at / static_cast<double>(byX.size());
         dots.push_back(member.at);
         if (&member != &byX.front()) {
@@ -238,6 +270,7 @@ bool MarkLabels::PlaceShared(const std::vector<Member>& crowd) {
     for (const QPointF& dot : dots) {
         spread = std::max(spread, QLineF(middle, dot).length());
     }
+    const QString text = points.join(", ");
     std::vector<LabelPlacer::Spot> spots = placer_.Rings(middle, crowd.front().order, spread, {});
     for (LabelPlacer::Spot& spot : spots) {
         if (spot.leaderFrom) {

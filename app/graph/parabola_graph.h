@@ -1,11 +1,11 @@
 // The graph of the equation's left side, y = a·x² + b·x + c (a line when a = 0): axes with
 // arrows and their letters, a light grid, ticks at nice steps, the curve in the working's ink,
-// and the roots, the vertex and the point on the y axis marked and labelled, where GraphLayout
-// places them. It follows a zoom factor and is named and described for assistive technology;
-// without a plot it takes no room and draws nothing. The layout is worked out once after the
-// plot, the zoom, the size or the font changes, when it is first drawn or asked for, and every
-// paint draws the one kept. Whoever places it shows
-// and hides it. The same drawing goes onto a printed page in black on white.
+// and the roots, the vertex, the point on the y axis and its mirror point marked and labelled,
+// where GraphLayout places them. It follows a zoom factor and is named and described for
+// assistive technology; without a plot it takes no room and draws nothing. The layout is worked
+// out once after the plot, the zoom, the size or the font changes, when it is first drawn or
+// asked for, and every paint draws the one kept. Whoever places it shows and hides it. The same
+// drawing goes onto a printed page in black on white.
 //   graph->SetPlot(ParabolaPlot::Of(QuadraticSolution::Of(1, 1, -1), DecimalSeparator::Comma));
 //   graph->accessibleName()  -> "График y = x² + x - 1"
 #pragma once

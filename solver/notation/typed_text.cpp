@@ -8,6 +8,11 @@ namespace torvilek {
 
 std::string WriteTypedPieces(const std::vector<TypedPiece>& typed, DecimalSeparator separator) {
     using Kind = TypedPiece::Kind;
+    // A number's clean spelling marks its exponent «E»; where the pupil's unknown is E itself,
+    // «77E9» would read back as 77·E, then 9, so the exponent is marked «e», a letter of its own.
+    const bool unknownE = std::any_of(typed.begin(), typed.end(), [](const TypedPiece& piece) {
+        return piece.kind == Kind::Unknown && piece.text == "E";
+    });
     std::string text;
     // A sign is unary at the start, after a bracket opens, after «=» and after «·», «/», «:».
     bool operand = false;
@@ -16,6 +21,9 @@ std::string WriteTypedPieces(const std::vector<TypedPiece>& typed, DecimalSepara
             case Kind::Number: {
                 std::string number = piece.text;
                 std::replace(number.begin(), number.end(), '.', SeparatorChar(separator));
+                if (unknownE) {
+                    std::replace(number.begin(), number.end(), 'E', 'e');
+                }
                 text += number;
                 break;
             }

@@ -29,16 +29,28 @@ double Approximate(const Surd& value) {
     return mpfr_get_d(estimate, MPFR_RNDN);
 }
 
-std::string RootsInWords(const std::vector<PlotMark>& roots, bool line) {
+std::string RootsInWords(const std::vector<PlotMark>& roots, bool line, const std::string& x) {
     switch (roots.size()) {
         case 0:
-            return "не пересекает ось x";
+            return "не пересекает ось " + x;
         case 1:
-            return (line ? "пересекает ось x в точке " : "касается оси x в точке ") +
+            return (line ? "пересекает ось " + x + " в точке "
+                         : "касается оси " + x + " в точке ") +
                    roots[0].label;
         default:
-            return "пересекает ось x в точках " + roots[0].label + " и " + roots[1].label;
+            return "пересекает ось " + x + " в точках " + roots[0].label + " и " + roots[1].label;
     }
+}
+
+// The vertical axis shows the left side's value, y as the book names it; when the unknown is y
+// itself (or the Cyrillic «у» that looks the same), z, so that no two axes share a name.
+std::string ValueLetter(const std::string& unknown) {
+    for (const char* y : {"y", "Y", "\u0443", "\u0423"}) {
+        if (unknown == y) {
+            return "z";
+        }
+    }
+    return "y";
 }
 
 }  // namespace
@@ -69,10 +81,11 @@ std::optional<ParabolaPlot> ParabolaPlot::Of(const QuadraticSolution& solution,
     ParabolaPlot plot;
     plot.separator = separator;
     plot.unknown = std::move(unknown);
+    plot.value = ValueLetter(plot.unknown);
     plot.a = solution.a.get_d();
     plot.b = solution.b.get_d();
     plot.c = solution.c.get_d();
-    const auto label = [separator](const Surd& value) { return ShortNumber(value, separator); };
+    const auto label = [separator](const Surd& number) { return ShortNumber(number, separator); };
     const Surd c(solution.c);
     plot.intercept = {0, plot.c, label(c)};
     std::string shape;
@@ -81,6 +94,11 @@ std::optional<ParabolaPlot> ParabolaPlot::Of(const QuadraticSolution& solution,
         const Surd k(solution.vertexY);
         plot.vertex = PlotMark{h.rational.get_d(), k.rational.get_d(),
                                "(" + label(h) + "; " + label(k) + ")"};
+        if (sgn(solution.b) != 0) {
+            const Surd x(mpq_class(-solution.b / solution.a));
+            plot.mirror =
+                PlotMark{x.rational.get_d(), plot.c, "(" + label(x) + "; " + label(c) + ")"};
+        }
         shape = std::string("парабола, ветви ") + (sgn(solution.a) > 0 ? "вверх" : "вниз") +
                 ", вершина " + plot.vertex->label + ", ";
     } else if (solution.kind == RootKind::Linear) {
@@ -95,13 +113,15 @@ std::optional<ParabolaPlot> ParabolaPlot::Of(const QuadraticSolution& solution,
         plot.roots.push_back({Approximate(root), 0, label(root)});
     }
     if (solution.kind == RootKind::None) {
-        shape = sgn(solution.c) == 0 ? "прямая, совпадает с осью x" : "прямая, параллельная оси x";
+        shape = (sgn(solution.c) == 0 ? "прямая, совпадает с осью " : "прямая, параллельная оси ") +
+                plot.unknown;
     } else {
-        shape += RootsInWords(plot.roots, !solution.IsQuadratic());
+        shape += RootsInWords(plot.roots, !solution.IsQuadratic(), plot.unknown);
     }
-    plot.name = "График y = " + WritePolynomial(solution.a, solution.b, solution.c,
-                                                PolynomialStyle(solution, separator))
-                                    .text;
+    plot.name = "График " + plot.value + " = " +
+                WritePolynomial(solution.a, solution.b, solution.c,
+                                PolynomialStyle(solution, separator), plot.unknown)
+                    .text;
     plot.description = shape;
     return plot;
 }

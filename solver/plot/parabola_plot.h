@@ -1,11 +1,14 @@
 // What a graph of y = a·x² + b·x + c shows, taken from the press's exact solution and only then
 // turned into doubles for drawing: the curve, its roots on the x axis, its vertex, the point
-// where it meets the y axis, short labels for them, and its name and description in words.
+// where it meets the y axis and that point's mirror image about the curve's axis, short labels
+// for them, and its name and description in words.
 //   (1, 1, -1)  -> name "График y = x² + x - 1", vertex (-0.5, -1.25) "(-0,5; -1,25)",
 //                  roots 0.618… "0,618" and -1.618… "-1,618", intercept (0, -1),
+//                  mirror (-1, -1) "(-1; -1)",
 //                  description "парабола, ветви вверх, вершина (-0,5; -1,25),
 //                               пересекает ось x в точках 0,618 и -1,618"
-//   (0, 7, 12)  -> a line: no vertex, root -12/7 "-1,714"
+//   (1, 0, 9)   -> no mirror: (0; 9) is the vertex, its own mirror image
+//   (0, 7, 12)  -> a line: no vertex, no mirror, root -12/7 "-1,714"
 // Roots come in the window's order: X1 = (-b + √D) / 2a first. A label has three decimals, or
 // three significant digits below 1; from 10^7 up and, as in the section, below 10^-4 it is in
 // E-notation («2,5E+11», «1,23E-5»), every label the exact value correctly rounded.
@@ -32,7 +35,8 @@ struct PlotMark {
 };
 
 struct ParabolaPlot {
-    // `unknown` is the pupil's letter, that the horizontal axis is named with.
+    // `unknown` is the pupil's letter, that the horizontal axis, the name and the description are
+    // written with: «y² − 3y = 0» is "График z = y² - 3y", "… пересекает ось y в точках …".
     static std::optional<ParabolaPlot> Of(const QuadraticSolution& solution,
                                           DecimalSeparator separator, std::string unknown = "x");
 
@@ -47,10 +51,14 @@ struct ParabolaPlot {
     std::optional<PlotMark> vertex;  // none for a line
     std::vector<PlotMark> roots;     // none, one or two
     PlotMark intercept;              // (0; c), labelled with c
+    // (-b/a; c), labelled "(-b/a; c)"; none for a line or where b = 0 puts it on (0; c).
+    std::optional<PlotMark> mirror;
     std::string name;
     std::string description;
     DecimalSeparator separator = DecimalSeparator::Comma;  // of the labels, for the ticks too
     std::string unknown = "x";                             // the horizontal axis's letter
+    // The vertical axis's letter, the left side's value: "y", or "z" when the unknown is y.
+    std::string value = "y";
 };
 
 // A number as a graph labels it: "0,618", "-1,618", "0,0001", "1000000", "2,5E+11", "1,23E-6".

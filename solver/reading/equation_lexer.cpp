@@ -43,7 +43,8 @@ bool IsSeparator(char32_t c) {
     return c == U',' || c == U'.';
 }
 
-// The unknown as the working writes it: the Cyrillic «х» and «Х» look like, and are, x and X.
+// The unknown as the reader tells letters apart: the Cyrillic «х» and «Х» look like, and are, x
+// and X, as a pupil switching keyboards mixes them.
 std::string UnknownLetter(char32_t c) {
     if (c == U'\u0445') {
         return "x";
@@ -185,6 +186,7 @@ class Lexer {
         if (IsLetter(c)) {
             Token token = Simple(TokenKind::Letter);
             token.spelling = UnknownLetter(c);
+            token.letter = Encoded(c);
             return token;
         }
         if (c == U'*' && Code(i_ + 1) == U'*') {

@@ -66,7 +66,9 @@ class Parser {
         return {std::move(left), std::move(right)};
     }
 
-    const std::string& Unknown() const { return unknown_; }
+    // The unknown's letter as the pupil first wrote it, for the working: «х² − 5x» is in «х».
+    // Empty when the text has no letter.
+    const std::string& Letter() const { return letter_; }
 
   private:
     // The lexer's refusal is raised here, when the reading gets to its place.
@@ -190,7 +192,7 @@ class Parser {
                     if (Degree(divisor) > 0) {
                         throw Refusal{
                             Fault::DivisionByUnknown,
-                            "деление на выражение с " + unknown_ + " " + Place(at.position),
+                            "деление на выражение с " + letter_ + " " + Place(at.position),
                             at.position};
                     }
                     if (divisor.empty()) {
@@ -265,11 +267,12 @@ class Parser {
                 Take();
                 if (unknown_.empty()) {
                     unknown_ = token.spelling;
+                    letter_ = token.letter;
                 } else if (token.spelling != unknown_) {
                     throw Refusal{
                         Fault::TwoLetters,
                         "вторая буква " + Quoted(token.typed) + " " + Place(token.position) +
-                            ": неизвестное должно быть одно, а уже есть " + Quoted(unknown_),
+                            ": неизвестное должно быть одно, а уже есть " + Quoted(letter_),
                         token.position};
                 }
                 return {0, 1};
@@ -321,7 +324,8 @@ class Parser {
     std::size_t to_ = 0;
     Token end_;  // Kind::End at tokens_[to_]'s place
     int depth_ = 0;
-    std::string unknown_;
+    std::string unknown_;  // as letters are told apart: «х» and «x» are one
+    std::string letter_;   // as first written
 };
 
 bool ReadsFrom(const std::vector<Token>& tokens, std::size_t from, std::size_t to) {
@@ -367,7 +371,8 @@ std::optional<Refusal> SecondEquation(const std::vector<Token>& tokens) {
     return std::nullopt;
 }
 
-std::vector<TypedPiece> Typed(const std::vector<Token>& tokens) {
+// The typed line writes the unknown in one letter, `letter`, however the pupil mixed «х» and «x».
+std::vector<TypedPiece> Typed(const std::vector<Token>& tokens, const std::string& letter) {
     std::vector<TypedPiece> typed;
     bool equals = false;
     for (const Token& token : tokens) {
@@ -377,7 +382,7 @@ std::vector<TypedPiece> Typed(const std::vector<Token>& tokens) {
                 piece = {Piece::Number, token.spelling};
                 break;
             case TokenKind::Letter:
-                piece = {Piece::Unknown, token.spelling};
+                piece = {Piece::Unknown, letter};
                 break;
             case TokenKind::Plus:
                 piece.kind = Piece::Plus;
@@ -452,10 +457,10 @@ EquationReading ReadEquation(std::string_view text) {
         Parser parser(tokens);
         const auto [left, right] = parser.Equation();
         EquationReading reading;
-        if (!parser.Unknown().empty()) {
-            reading.unknown = parser.Unknown();
+        if (!parser.Letter().empty()) {
+            reading.unknown = parser.Letter();
         }
-        reading.typed = Typed(tokens);
+        reading.typed = Typed(tokens, reading.unknown);
         Reduce(left, right, reading);
         if (!reading.Read()) {
             return Refused({reading.fault, reading.reason, reading.position});

@@ -7,15 +7,15 @@
 // brackets «( )» and «[ ]», nested, paired by what they are («（x + 1)» is a pair); at most one
 // «=», none meaning «= 0». The unknown is one letter used throughout: Latin, Cyrillic or Greek,
 // also as the mathematical letters equation editors copy («𝑥», «𝐱»); the Cyrillic «х» of Russian
-// keyboards is the Latin x. Numbers are read by the coefficient boxes' grammar
-// (coefficient_reader.h, ReadNumberAt), so they read as a box reads them: either decimal
-// separator, digit groups «1 000», an exponent «1,5e3», vulgar fractions «½», «2 ½», mixed
-// numbers «1 1/2»; every minus («-», «−», «–» …) is a minus. Products and quotients go left to
-// right, so «1/2x» is half of x and «x/2x» is x²/2. An «e» between digits is an exponent («2e3»
-// is 2000) unless e is the unknown, wherever it is met: then «5e+6» is 5e + 6. A list label at the
-// start («а)», «1)», «1.», «№ 5.») and a full stop, semicolon or comma at the end are dropped.
-// Places in the reasons count the characters the pupil sees; an invisible one is named, never
-// quoted.
+// keyboards is the Latin x, and the working writes the letter first typed. Numbers are read by the
+// coefficient boxes' grammar (coefficient_reader.h, ReadNumberAt), so they read as a box reads
+// them: either decimal separator, digit groups «1 000», an exponent «1,5e3», vulgar fractions «½»,
+// «2 ½», mixed numbers «1 1/2»; every minus («-», «−», «–» …) is a minus. Products and quotients go
+// left to right, so «1/2x» is half of x and «x/2x» is x²/2. An «e» between digits is an exponent
+// («2e3» is 2000) unless e is the unknown, wherever it is met: then «5e+6» is 5e + 6. A list label
+// at the start («а)», «1)», «1.», «№ 5.») and a full stop, semicolon or comma at the end are
+// dropped. Places in the reasons count the characters the pupil sees; an invisible one is named,
+// never quoted.
 //   «x² − 6x = 4x − 25»     -> 1, -10, 25      «(x + 4)² = 3x + 40»  -> 1, 5, -24
 //   «х(х − 3) = 10»         -> 1, -3, -10      «x²/3 − x = 6»        -> 1, -3, -18
 //   «5 − x² = 4x»           -> 1, 4, -5        «2t² = 3t»            -> 2, -3, 0, unknown "t"

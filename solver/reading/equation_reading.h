@@ -51,7 +51,8 @@ struct EquationReading {
     // equality without the unknown a = b = 0 and c is its left side less its right, as it stood:
     // all 0 for an identity, -5 for «0 = 5».
     mpq_class a, b, c;
-    // The letter of the unknown as the working writes it: the Cyrillic «х» as the Latin "x".
+    // The letter of the unknown as the working writes it: as the pupil first wrote it, so the
+    // Cyrillic «х» stays Cyrillic and «х² − 5x» is written in «х»; "x" when there is no letter.
     std::string unknown = "x";
     // The equation as typed, in clean spelling, with «= 0» added when the text had no «=».
     std::vector<TypedPiece> typed;

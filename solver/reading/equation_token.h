@@ -59,8 +59,11 @@ struct Token {
     std::size_t position = 0;  // the place of its first character, as the pupil counts
     std::string typed;         // the characters as typed, for the reasons
     bool spaced = false;       // a blank before it, where a second equation may begin
-    // Number: the clean spelling; Letter: the unknown's letter; Open, Close: the plain bracket.
+    // Number: the clean spelling; Letter: the letter as the reader tells letters apart, the
+    // Cyrillic «х» as the Latin x; Open, Close: the plain bracket.
     std::string spelling;
+    // Letter only: the letter as the pupil wrote it, «х» kept Cyrillic; "𝑥" is "x".
+    std::string letter;
     mpq_class value;  // Number only
     int power = 0;    // Power only: 0 .. kHighestPower
     Refusal refusal;  // Refused only

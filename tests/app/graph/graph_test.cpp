@@ -276,8 +276,13 @@ class GraphTest : public QObject, public WindowUnderTest {
     void noGraphWhenACoefficientIsNotANumber();
     void dimsWithTheWorking();
     void letterXOverItsAxisWhereThatIsFree();
+    void lettersAreThePupilsAndTellTheAxesApart_data();
+    void lettersAreThePupilsAndTellTheAxesApart();
     void labelledOnTheirSides_data();
     void labelledOnTheirSides();
+    void mirrorPointLabelledAsTheYAxisPointIs_data();
+    void mirrorPointLabelledAsTheYAxisPointIs();
+    void mirrorPointSharesTheLabelOfARootBesideIt();
     void yTicksLeaveOutOnlyWhatTheYAxisSays();
     void marksGrowWithTheZoom();
     void levelLineClearOfTheTopEdge();
@@ -608,6 +613,42 @@ void GraphTest::letterXOverItsAxisWhereThatIsFree() {
     }
 }
 
+void GraphTest::lettersAreThePupilsAndTellTheAxesApart_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("horizontal");
+    QTest::addColumn<QString>("vertical");
+    QTest::newRow("Cyrillic x") << "\u0445² − 5\u0445 + 6 = 0"
+                                << "\u0445"
+                                << "y";
+    QTest::newRow("Cyrillic x, then Latin") << "\u0445² − 5x + 6 = 0"
+                                            << "\u0445"
+                                            << "y";
+    QTest::newRow("y") << "y² − 3y = 0"
+                       << "y"
+                       << "z";
+    QTest::newRow("t") << "2t² − 7t + 3 = 0"
+                       << "t"
+                       << "y";
+}
+
+// Typed into a box, the equation's letter names the horizontal axis as the pupil wrote it; the
+// vertical axis takes another name where the unknown is y.
+void GraphTest::lettersAreThePupilsAndTellTheAxesApart() {
+    QFETCH(QString, typed);
+    QFETCH(QString, horizontal);
+    QFETCH(QString, vertical);
+    // Set, not typed: the key events of a test carry Latin-1 only.
+    Find<QLineEdit>("Text1")->setText(typed);
+    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    const auto layout = Graph()->Layout();
+    QVERIFY(layout && layout->Axes().x && layout->Axes().y);
+    QStringList letters;
+    for (const GraphLabel& label : layout->Labels(GraphLabel::Kind::kLetter)) {
+        letters << label.text;
+    }
+    QCOMPARE(letters, (QStringList{horizontal, vertical}));
+}
+
 // Textbook equations with two roots, branches up and down.
 void GraphTest::labelledOnTheirSides_data() {
     const char* const rows[][4] = {{"x² - 5x + 6", "1", "-5", "6"},
@@ -654,6 +695,84 @@ void GraphTest::labelledOnTheirSides() {
         QVERIFY2(numbered >= 1,
                  qPrintable(QString("%1 y numbers at %2 %").arg(numbered).arg(percent)));
     }
+}
+
+void GraphTest::mirrorPointLabelledAsTheYAxisPointIs_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("c");
+    QTest::addColumn<bool>("mirrored");
+    // Where (0; c)'s label stands by the y axis at the graph's side, its mirror image would leave
+    // the graph, and the mirror point's label takes the next free side.
+    QTest::newRow("x² - 5x + 6") << "1"
+                                 << "-5"
+                                 << "6" << true;
+    QTest::newRow("2x² - 3x + 1") << "2"
+                                  << "-3"
+                                  << "1" << true;
+    QTest::newRow("branches down") << "-1"
+                                   << "2"
+                                   << "3" << true;
+    QTest::newRow("x² + 7x + 12") << "1"
+                                  << "7"
+                                  << "12" << false;
+    QTest::newRow("x² + 6x + 9") << "1"
+                                 << "6"
+                                 << "9" << false;
+}
+
+// At 100 % and 200 % the mirror point (-b/a; c) is marked and named once, its label the mirror
+// image of (0; c)'s about the curve's axis where that image lies in the graph.
+void GraphTest::mirrorPointLabelledAsTheYAxisPointIs() {
+    QFETCH(bool, mirrored);
+    SolveRow();
+    for (const int percent : {100, 200}) {
+        ZoomTo(percent);
+        const ParabolaPlot& plot = *Graph()->Plot();
+        const auto layout = Graph()->Layout();
+        QVERIFY(layout && plot.mirror);
+        const QPointF dot(layout->view.PixelX(plot.mirror->x), layout->view.PixelY(plot.c));
+        QVERIFY(std::any_of(layout->marks.begin(), layout->marks.end(), [&](const QPointF& mark) {
+            return QLineF(mark, dot).length() < 1e-6;
+        }));
+        const auto mirror = layout->Labels(GraphLabel::Kind::kMirror);
+        const auto intercept = layout->Labels(GraphLabel::Kind::kIntercept);
+        QCOMPARE(mirror.size(), std::size_t{1});
+        QCOMPARE(intercept.size(), std::size_t{1});
+        QCOMPARE(mirror[0].text, QString::fromStdString(plot.mirror->label));
+        const double axis = layout->view.PixelX(plot.vertex->x);
+        const QString boxes = Described(mirror[0]) + " for " + Described(intercept[0]);
+        const bool image =
+            std::fabs(mirror[0].box.right() - (2 * axis - intercept[0].box.left())) < 1e-6 &&
+            std::fabs(mirror[0].box.top() - intercept[0].box.top()) < 1e-6;
+        QVERIFY2(image || !mirrored, qPrintable(QString("at %1 %: ").arg(percent) + boxes));
+    }
+}
+
+// A root on the mirror point or beside it shares one label, which names a point only once.
+void GraphTest::mirrorPointSharesTheLabelOfARootBesideIt() {
+    const auto shared = [this](const char* a, const char* b, const char* c) {
+        Solve(a, b, c);
+        std::vector<GraphLabel> found;
+        for (const GraphLabel& label : Graph()->Layout()->labels) {
+            const auto& with = label.with;
+            const bool mirror = label.kind == GraphLabel::Kind::kMirror ||
+                                std::count(with.begin(), with.end(), GraphLabel::Kind::kMirror);
+            if (mirror) {
+                found.push_back(label);
+            }
+        }
+        return found;
+    };
+    const auto on = shared("2", "-7", "0");
+    QCOMPARE(on.size(), std::size_t{1});
+    QCOMPARE(on[0].text, QString::fromStdString(Graph()->Plot()->mirror->label));
+    QCOMPARE(graph_geometry::Named(*Graph()->Layout(), GraphLabel::Kind::kRoot), std::size_t{2});
+
+    const auto beside = shared("1", "-22", "-23");
+    QCOMPARE(beside.size(), std::size_t{1});
+    QCOMPARE(beside[0].text, QString::fromStdString(Graph()->Plot()->mirror->label + ", (" +
+                                                    Graph()->Plot()->roots[0].label + "; 0)"));
 }
 
 // In a view that holds (0; 6) for x² - 5x + 6, the y axis says 6 once, by the point's label,

@@ -34,9 +34,19 @@ using torvilek::PlotView;
 
 namespace {
 
-// The first mark left without its label: the vertex, each root of two (or a line's), and (0; c)
-// told exactly once.
-QString Unlabelled(const ParabolaPlot& plot, const GraphLayout& layout) {
+// The first mark left without its label: the vertex, each root of two (or a line's), (0; c)
+// told exactly once, and its mirror point named exactly once wherever (0; c) is in view.
+// Whether the mirror point's dot comes within half a line of another mark's.
+bool Touching(const ParabolaPlot& plot, const GraphLayout& layout, double line) {
+    const torvilek::PlotPoint at = layout.view.Pixel(plot.mirror->x, plot.mirror->y);
+    const double close = 2 * layout.metrics.markRadius + line / 2;
+    // Its own dot among them.
+    return std::count_if(layout.marks.begin(), layout.marks.end(), [&](const QPointF& mark) {
+               return QLineF(mark, QPointF(at.x, at.y)).length() < close;
+           }) > 1;
+}
+
+QString Unlabelled(const ParabolaPlot& plot, const GraphLayout& layout, double line) {
     if (plot.vertex && layout.view.Shows(plot.vertex->x, plot.vertex->y) &&
         graph_geometry::Named(layout, GraphLabel::Kind::kVertex) != 1) {
         return "the vertex has no label";
@@ -48,8 +58,20 @@ QString Unlabelled(const ParabolaPlot& plot, const GraphLayout& layout) {
     const bool said = (plot.vertex && plot.vertex->x == 0) ||
                       std::any_of(plot.roots.begin(), plot.roots.end(),
                                   [](const PlotMark& root) { return root.x == 0; });
+    const bool interceptShown = layout.view.Shows(0, plot.intercept.y);
     if (graph_geometry::Named(layout, GraphLabel::Kind::kIntercept) != (said ? 0U : 1U)) {
         return "(0; c) not told once";
+    }
+    // The frame holds the mirror point wherever it holds (0; c). Where its dot touches another
+    // mark's (less than half a line between them) and a shared label finds no room, that mark
+    // stands for it.
+    const bool mirrorShown = plot.mirror.has_value() && interceptShown;
+    const std::size_t mirrors = graph_geometry::Named(layout, GraphLabel::Kind::kMirror);
+    if (mirrorShown && mirrors == 0 && !Touching(plot, layout, line)) {
+        return "the mirror point has no label";
+    }
+    if (mirrors > (mirrorShown ? 1U : 0U)) {
+        return "the mirror point named more than once, or out of view";
     }
     return {};
 }
@@ -249,7 +271,8 @@ void LabelGeometryTest::labelsHideNothing() {
         QVERIFY(layout.has_value());
         const QString fault = graph_geometry::LayoutFault(plot, *layout, Across());
         QVERIFY2(fault.isEmpty(), qPrintable(at + fault));
-        const QString missing = Unlabelled(plot, *layout);
+        const QString missing =
+            Unlabelled(plot, *layout, QFontMetricsF(torvilek::PixelFont(Graph()->font())).height());
         QVERIFY2(missing.isEmpty(), qPrintable(at + missing));
         const int hidden = HiddenColumn(plot, *layout, Graph()->grab().toImage());
         QVERIFY2(hidden < 0, qPrintable(at + QString("the curve hidden at column %1").arg(hidden)));

@@ -96,6 +96,9 @@ TEST_P(PlotTable, ViewFramesEveryMarkInsideItsMargins) {
     std::vector<PlotMark> marks = plot->roots;
     if (plot->IsLine() || view->Shows(0, plot->intercept.y)) {
         marks.push_back(plot->intercept);
+        if (plot->mirror) {
+            marks.push_back(*plot->mirror);
+        }
     }
     if (plot->vertex) {
         marks.push_back(*plot->vertex);
@@ -226,6 +229,71 @@ TEST_P(PlotNameTest, WritesThePolynomialAsTheSectionDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, PlotNameTest, RowsWithBothSeparators(kNames),
                          RowAndSeparatorName<NameRow>);
+
+// (0; c)'s mirror image about the axis, (-b/a; c), exact before it is a double; none where it
+// would be (0; c) itself or there is no axis.
+TEST(ParabolaPlot, MirrorsThePointOnTheYAxis) {
+    struct Row {
+        const char *a, *b, *c;
+        std::optional<PlotMark> mirror;
+    };
+    const Row rows[] = {
+        {"1", "-5", "6", PlotMark{5, 6, "(5; 6)"}},
+        {"1", "1", "-1", PlotMark{-1, -1, "(-1; -1)"}},
+        {"3", "-7", "4", PlotMark{7.0 / 3, 4, "(2,333; 4)"}},
+        {"1/3", "-4/3", "1", PlotMark{4, 1, "(4; 1)"}},
+        {"-1", "2", "3", PlotMark{2, 3, "(2; 3)"}},
+        {"1", "-22", "-23", PlotMark{22, -23, "(22; -23)"}},
+        {"2", "-7", "0", PlotMark{3.5, 0, "(3,5; 0)"}},  // the other root
+        {"1", "-1000001", "1000000", PlotMark{1000001, 1000000, "(1000001; 1000000)"}},
+        {"1", "0", "9", std::nullopt},
+        {"1", "0", "0", std::nullopt},
+        {"0", "7", "12", std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.a) + " " + row.b + " " + row.c);
+        const auto plot = PlotOf(row.a, row.b, row.c);
+        ASSERT_TRUE(plot.has_value());
+        ASSERT_EQ(plot->mirror.has_value(), row.mirror.has_value());
+        if (row.mirror) {
+            EXPECT_DOUBLE_EQ(plot->mirror->x, row.mirror->x);
+            EXPECT_EQ(plot->mirror->y, row.mirror->y);
+            EXPECT_EQ(plot->mirror->label, row.mirror->label);
+        }
+    }
+}
+
+// The pupil's letter names the horizontal axis, the caption and the description; the vertical
+// axis is y, or z where y is the unknown, so that the two axes never share a name.
+TEST(ParabolaPlot, WritesThePupilsLetterAndNamesTheValueApart) {
+    struct Row {
+        const char *a, *b, *c, *unknown, *value, *name, *description;
+    };
+    const Row rows[] = {
+        {"1", "-5", "6", "\u0445", "y", "График y = \u0445² - 5\u0445 + 6",
+         "парабола, ветви вверх, вершина (2,5; -0,25), пересекает ось \u0445 в точках 3 и 2"},
+        {"1", "-3", "0", "y", "z", "График z = y² - 3y",
+         "парабола, ветви вверх, вершина (1,5; -2,25), пересекает ось y в точках 3 и 0"},
+        {"1", "4", "4", "Y", "z", "График z = Y² + 4Y + 4",
+         "парабола, ветви вверх, вершина (-2; 0), касается оси Y в точке -2"},
+        {"1", "0", "1", "\u0443", "z", "График z = \u0443² + 1",
+         "парабола, ветви вверх, вершина (0; 1), не пересекает ось \u0443"},
+        {"0", "2", "-6", "t", "y", "График y = 2t - 6", "прямая, пересекает ось t в точке 3"},
+        {"0", "0", "5", "z", "y", "График y = 5", "прямая, параллельная оси z"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto plot = ParabolaPlot::Of(
+            QuadraticSolution::Of(ReadCoefficient(row.a).value, ReadCoefficient(row.b).value,
+                                  ReadCoefficient(row.c).value),
+            DecimalSeparator::Comma, row.unknown);
+        ASSERT_TRUE(plot.has_value());
+        EXPECT_EQ(plot->unknown, row.unknown);
+        EXPECT_EQ(plot->value, row.value);
+        EXPECT_EQ(plot->name, row.name);
+        EXPECT_EQ(plot->description, row.description);
+    }
+}
 
 TEST(NiceTicks, LabelsTheStepsExactlyInEitherNotation) {
     const auto labels = [](double from, double to, int most) {

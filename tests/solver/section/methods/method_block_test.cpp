@@ -274,45 +274,77 @@ TEST(MethodBlock, ALinearEquationEndsWithItsAnswer) {
     }
 }
 
-// Typed with another letter, no line of the section writes x.
+struct LetterRow {
+    const char* typed;
+    const char* letter;      // the unknown's, in every line and on the horizontal axis
+    const char* value;       // the vertical axis's letter
+    const char* factorised;  // the section's factorisation line, in the letter
+};
+
+const LetterRow kLetters[] = {
+    {"\u0445² − 5\u0445 + 6 = 0", "\u0445", "y",
+     "Разложение: \u0445² - 5\u0445 + 6 = (\u0445 - 3)(\u0445 - 2)"},
+    // Mixed as a pupil switching keyboards mixes them: the first spelling holds throughout.
+    {"\u0445² − 5x + 6 = 0", "\u0445", "y",
+     "Разложение: \u0445² - 5\u0445 + 6 = (\u0445 - 3)(\u0445 - 2)"},
+    {"y² − 3y = 0", "y", "z", "Разложение: y² - 3y = y(y - 3)"},
+    {"\u0443² − 3\u0443 = 0", "\u0443", "z", "Разложение: \u0443² - 3\u0443 = \u0443(\u0443 - 3)"},
+    {"2t² − 7t + 3 = 0", "t", "y",
+     "Разложение: 2t² - 7t + 3 = 2(t - 3)(t - 0,5) = (t - 3)(2t - 1)"},
+    {"y² + 4y + 4 = 0", "y", "z", "Разложение: y² + 4y + 4 = (y + 2)²"},
+};
+
+// Typed with another letter, or with the Cyrillic х, no line of any method writes the Latin x
+// and the letter is the pupil's; the graph names its horizontal axis so and its vertical axis
+// another letter.
 TEST(MethodBlock, EveryLineWritesThePupilsLetter) {
-    for (const char* typed : {"y² − 3y = 0", "2t² − 7t + 3 = 0", "y² + 4y + 4 = 0"}) {
-        SCOPED_TRACE(typed);
-        const EquationReading reading = ReadEquation(typed);
-        ASSERT_TRUE(reading.Read());
+    for (const LetterRow& row : kLetters) {
+        SCOPED_TRACE(row.typed);
+        const EquationReading reading = ReadEquation(row.typed);
+        ASSERT_TRUE(reading.Read()) << reading.reason;
+        EXPECT_EQ(reading.unknown, row.letter);
         const Section section =
             SectionOf(QuadraticSolution::Of(reading.a, reading.b, reading.c), &reading);
         ASSERT_TRUE(section.methods.has_value());
         for (const Method method : section.methods->methods) {
-            for (const std::string& line :
-                 WrittenSection(section, DecimalSeparator::Comma, method)) {
+            const std::vector<std::string> lines =
+                WrittenSection(section, DecimalSeparator::Comma, method);
+            for (const std::string& line : lines) {
                 EXPECT_EQ(line.find('x'), std::string::npos) << line;
             }
+            EXPECT_NE(std::find(lines.begin(), lines.end(), row.factorised), lines.end());
         }
+        Press press(DecimalSeparator::Comma);
+        press.Type(reading.a.get_str(), reading.b.get_str(), reading.c.get_str());
+        SolveCommand typed(press.model, DecimalSeparator::Comma, &reading);
+        typed.Run();
+        ASSERT_TRUE(typed.Plot().has_value());
+        EXPECT_EQ(typed.Plot()->unknown, row.letter);
+        EXPECT_EQ(typed.Plot()->value, row.value);
+        EXPECT_EQ(typed.Plot()->name.find('x'), std::string::npos) << typed.Plot()->name;
+        EXPECT_EQ(typed.Plot()->description.find('x'), std::string::npos)
+            << typed.Plot()->description;
     }
     const EquationReading reading = ReadEquation("2t² − 7t + 3 = 0");
     const std::vector<std::string> lines =
         WrittenSection(SectionOf(QuadraticSolution::Of(reading.a, reading.b, reading.c), &reading),
                        DecimalSeparator::Comma, Method::General);
     for (const char* expected : {"t = (-b ± √D)/(2a) = (7 ± 5)/4", "t₁ = 3, t₂ = 0,5",
-                                 "Разложение: 2t² - 7t + 3 = 2(t - 3)(t - 0,5) = (t - 3)(2t - 1)",
                                  "Вершина параболы: (1,75; -3,125), ось симметрии t = 1,75"}) {
         EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
     }
 }
 
-// The graph's axis takes the letter too.
-TEST(MethodBlock, ThePlotNamesItsAxisWithThePupilsLetter) {
-    const EquationReading reading = ReadEquation("y² − 3y = 0");
+// Typed in the boxes, the graph is of y = a·x² + b·x + c.
+TEST(MethodBlock, ThePlotOfTheBoxesIsInX) {
     Press press(DecimalSeparator::Comma);
-    press.Type(reading.a.get_str(), reading.b.get_str(), reading.c.get_str());
-    SolveCommand typed(press.model, DecimalSeparator::Comma, &reading);
-    typed.Run();
-    ASSERT_TRUE(typed.Plot().has_value());
-    EXPECT_EQ(typed.Plot()->unknown, "y");
+    press.Type("1", "-3", "0");
     SolveCommand boxes(press.model, DecimalSeparator::Comma);
     boxes.Run();
+    ASSERT_TRUE(boxes.Plot().has_value());
     EXPECT_EQ(boxes.Plot()->unknown, "x");
+    EXPECT_EQ(boxes.Plot()->value, "y");
+    EXPECT_EQ(boxes.Plot()->name, "График y = x² - 3x");
 }
 
 // Over random whole and fractional coefficients every method states exactly the solution's real
