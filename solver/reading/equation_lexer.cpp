@@ -57,8 +57,13 @@ std::string UnknownLetter(char32_t c) {
 
 class Lexer {
   public:
-    Lexer(std::string_view text, const std::vector<TypedCharacter>& characters)
-        : text_(text), characters_(characters), largest_(PowerOfTen(kNumberOrders)) {
+    // `unknown`, when known beforehand, is no exponent mark from the first character on.
+    Lexer(std::string_view text, const std::vector<TypedCharacter>& characters,
+          char32_t unknown = U'\0')
+        : text_(text),
+          characters_(characters),
+          largest_(PowerOfTen(kNumberOrders)),
+          unknown_(unknown) {
         end_ = characters_.size();
         DropListMarks();
     }
@@ -68,13 +73,16 @@ class Lexer {
         std::vector<Token> tokens;
         tokens.reserve(end_ - i_ + 1);
         try {
+            bool spaced = false;
             while (i_ < end_) {
                 const char32_t c = Code(i_);
                 if (IsBlank(c)) {
                     ++i_;
+                    spaced = true;
                     continue;
                 }
                 tokens.push_back(Next(c));
+                tokens.back().spaced = std::exchange(spaced, false);
                 if (tokens.back().kind == TokenKind::Letter && unknown_ == 0) {
                     unknown_ = c;
                 }
@@ -92,6 +100,9 @@ class Lexer {
         tokens.push_back(std::move(end));
         return tokens;
     }
+
+    // The first letter read.
+    char32_t Unknown() const { return unknown_; }
 
   private:
     char32_t Code(std::size_t i) const { return i < end_ ? characters_[i].code : U'\0'; }
@@ -224,17 +235,21 @@ class Lexer {
         return c == kStrayByte ? "непонятный знак" : "невидимый знак";
     }
 
+    // After an «=» read, whether another follows from the j-th character on.
+    bool SecondEqualsFrom(std::size_t j) const {
+        for (; equals_ && j < end_; ++j) {
+            if (Code(j) == U'=') {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // «x² = 4; x = 2»: a mark between two sides with «=» begins a second equation.
     void RefuseSecondEquation() const {
         const std::size_t next = SkipBlanks(i_ + 1);
-        bool equals = false;
-        for (std::size_t j = next; j < end_ && !equals; ++j) {
-            equals = Code(j) == U'=';
-        }
-        if (equals_ && equals) {
-            throw Refusal{Fault::TwoEquations,
-                          "второе уравнение " + Place(PlaceOf(next)) + ": читается одно уравнение",
-                          PlaceOf(next)};
+        if (SecondEqualsFrom(next)) {
+            throw SecondEquationAt(PlaceOf(next));
         }
     }
 
@@ -273,7 +288,10 @@ class Lexer {
         token.kind = TokenKind::Number;
         token.position = PlaceOf(start);
         const std::size_t run = RunEnd(end);
-        if (number.reading.kind == CoefficientReading::Kind::NotANumber || run > end) {
+        // «x² − 5x + 6 = 0 2x = 4»: digits after a blank may begin a second equation, which the
+        // parser names; «0 2» is then no one number but two.
+        const bool second = IsBlank(Code(end)) && SecondEqualsFrom(run);
+        if (number.reading.kind == CoefficientReading::Kind::NotANumber || (run > end && !second)) {
             token.typed = Typed(start, std::max(run, end));
             throw Refusal{Fault::NotANumber,
                           "не число " + Quoted(token.typed) + " " + Place(token.position),
@@ -293,6 +311,15 @@ class Lexer {
         }
         token.value = reading.value;
         token.spelling = reading.spelling;
+        // With E the unknown, «2.7E-5» would read back as 2.7E - 5: the exact quotient instead.
+        if (unknown_ != U'\0' && reading.spelling.find(Encoded(unknown_)) != std::string::npos) {
+            token.spelling = "(" + reading.value.get_str() + ")";
+        }
+        // «0 1/2» is spelled «1/2», which after «/» or «·» would be read as a quotient.
+        if (reading.spelling.find('/') != std::string::npos &&
+            reading.spelling.find(' ') == std::string::npos) {
+            token.spelling = "(" + reading.spelling + ")";
+        }
         // A vulgar fraction as typed, after its whole part: «1½», which reads back as the same
         // number wherever it stands, where «1/2» after «:» would not.
         const char32_t last = characters_[end - 1].code;
@@ -400,7 +427,22 @@ class Lexer {
 
 std::vector<Token> EquationTokens(std::string_view text,
                                   const std::vector<TypedCharacter>& characters) {
-    return Lexer(text, characters).Tokens();
+    Lexer lexer(text, characters);
+    std::vector<Token> tokens = lexer.Tokens();
+    // «2e-1 + e = 0»: the unknown e, met after a number took it for an exponent mark, is the
+    // unknown throughout, as the working writes it, so the number is read again as 2e - 1; and
+    // «2e-5 + E = 0» again, so that 2e-5 is not spelled «2E-5».
+    const char32_t unknown = lexer.Unknown();
+    const std::string letter = Encoded(unknown);
+    const bool exponent = std::any_of(tokens.begin(), tokens.end(), [&](const Token& token) {
+        return token.kind == Token::Kind::Number &&
+               (token.typed.find(letter) != std::string::npos ||
+                token.spelling.find(letter) != std::string::npos);
+    });
+    if (IsExponentMark(unknown) && exponent) {
+        return Lexer(text, characters, unknown).Tokens();
+    }
+    return tokens;
 }
 
 }  // namespace torvilek

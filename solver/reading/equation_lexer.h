@@ -5,6 +5,8 @@
 //   «а) 3x² − 7x + 4 = 0.» -> 3 x ² − 7 x + 4 = 0, places counted from the label on
 //   «2e² = 3e−1» -> 2 e ² = 3 e − 1: once e is the unknown, «3e−1» is no exponent
 //   «x² = 4; x = 2» -> x ² = 4 and a refusal: a second equation from the 9th place
+//   «x = 0 2x = 4» -> x = 0 2 x = 4: with a second «=» ahead, «0 2» may end one equation and
+//   begin the next, which the parser names
 #pragma once
 
 #include <string_view>

@@ -1,6 +1,8 @@
 #include "solver/reading/equation_reader.h"
 
 #include <algorithm>
+#include <cassert>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,7 +24,13 @@ using TokenKind = Token::Kind;
 // Reads the tokens by the usual precedence and multiplies everything out as it goes.
 class Parser {
   public:
-    explicit Parser(const std::vector<Token>& tokens) : tokens_(tokens) {}
+    // Reads tokens[from, to) as if the text ended before tokens[to]; `to` at most the End's index.
+    explicit Parser(const std::vector<Token>& tokens, std::size_t from = 0,
+                    std::size_t to = std::string::npos)
+        : tokens_(tokens), next_(from), to_(std::min(to, tokens.size() - 1)) {
+        assert(!tokens.empty() && from <= to_);
+        end_.position = tokens_[to_].position;
+    }
 
     // equation = side ( "=" side )?
     // Each side as the list of its top-level terms, each multiplied out.
@@ -40,9 +48,13 @@ class Parser {
                               "после «=» " + Place(equals.position) + " ничего нет",
                               equals.position};
             }
-            if (Peek().kind != TokenKind::Equals) {
-                right = Side();
+            // «x = = 2», «x == 2»: no side and no second equation between them.
+            if (Peek().kind == TokenKind::Equals) {
+                throw Refusal{Fault::TwoEquals,
+                              "второй знак «=» " + Place(Peek().position) + " сразу за первым",
+                              Peek().position};
             }
+            right = Side();
         }
         if (Peek().kind == TokenKind::Equals) {
             throw Refusal{Fault::TwoEquals, "второй знак «=» " + Place(Peek().position),
@@ -61,6 +73,9 @@ class Parser {
   private:
     // The lexer's refusal is raised here, when the reading gets to its place.
     const Token& Peek() const {
+        if (next_ == to_) {
+            return end_;
+        }
         const Token& token = tokens_[next_];
         if (token.kind == TokenKind::Refused) {
             throw token.refusal;
@@ -306,10 +321,55 @@ class Parser {
 
     const std::vector<Token>& tokens_;
     std::size_t next_ = 0;
+    std::size_t to_ = 0;
+    Token end_;  // Kind::End at tokens_[to_]'s place
     int depth_ = 0;
     std::string unknown_;  // as letters are told apart: «х» and «x» are one
     std::string letter_;   // as first written
 };
+
+bool ReadsFrom(const std::vector<Token>& tokens, std::size_t from, std::size_t to) {
+    try {
+        Parser(tokens, from, to).Equation();
+        return true;
+    } catch (const Refusal&) {
+        return false;
+    }
+}
+
+bool EndsFactor(TokenKind kind) {
+    return kind == TokenKind::Number || kind == TokenKind::Letter || kind == TokenKind::Close ||
+           kind == TokenKind::Power;
+}
+
+bool BeginsFactor(TokenKind kind) {
+    return kind == TokenKind::Number || kind == TokenKind::Letter || kind == TokenKind::Open;
+}
+
+// «x² = 4 x = 2», «x² − 5x + 6 = 0 2x = 4»: two equations with no mark between them. Before the
+// second «=», the second equation begins after a blank that separates two factors, where the
+// text up to it reads as one equation and the rest up to the «=» as a side; of several such
+// places the last, so «2x² = 3 x + 1 x = 5» has its second equation at «x = 5». A sign is no
+// such beginning: «x = 1 − x = 2» is one chain of «=».
+std::optional<Refusal> SecondEquation(const std::vector<Token>& tokens) {
+    std::vector<std::size_t> equals;
+    for (std::size_t i = 0; i < tokens.size() && equals.size() < 2; ++i) {
+        if (tokens[i].kind == TokenKind::Equals) {
+            equals.push_back(i);
+        }
+    }
+    if (equals.size() < 2) {
+        return std::nullopt;
+    }
+    for (std::size_t k = equals[1] - 1; k > equals[0] + 1; --k) {
+        const Token& begins = tokens[k];
+        if (begins.spaced && BeginsFactor(begins.kind) && EndsFactor(tokens[k - 1].kind) &&
+            ReadsFrom(tokens, k, equals[1]) && ReadsFrom(tokens, 0, k)) {
+            return SecondEquationAt(begins.position);
+        }
+    }
+    return std::nullopt;
+}
 
 // The typed line writes the unknown in one letter, `letter`, however the pupil mixed «х» and «x».
 std::vector<TypedPiece> Typed(const std::vector<Token>& tokens, const std::string& letter) {
@@ -390,6 +450,9 @@ EquationReading ReadEquation(std::string_view text) {
         const std::vector<Token> tokens = EquationTokens(text, characters);
         if (tokens.size() == 1) {
             throw Refusal{Fault::Empty, "уравнение не набрано", 0};
+        }
+        if (const std::optional<Refusal> second = SecondEquation(tokens)) {
+            throw *second;
         }
         Parser parser(tokens);
         const auto [left, right] = parser.Equation();

@@ -12,9 +12,10 @@
 // them: either decimal separator, digit groups «1 000», an exponent «1,5e3», vulgar fractions «½»,
 // «2 ½», mixed numbers «1 1/2»; every minus («-», «−», «–» …) is a minus. Products and quotients go
 // left to right, so «1/2x» is half of x and «x/2x» is x²/2. An «e» between digits is an exponent
-// («2e3» is 2000) until e is the unknown: then «5e+6» is 5e + 6. A list label at the start («а)»,
-// «1)», «1.», «№ 5.») and a full stop, semicolon or comma at the end are dropped. Places in the
-// reasons count the characters the pupil sees; an invisible one is named, never quoted.
+// («2e3» is 2000) unless e is the unknown, wherever it is met: then «5e+6» is 5e + 6. A list label
+// at the start («а)», «1)», «1.», «№ 5.») and a full stop, semicolon or comma at the end are
+// dropped. Places in the reasons count the characters the pupil sees; an invisible one is named,
+// never quoted.
 //   «x² − 6x = 4x − 25»     -> 1, -10, 25      «(x + 4)² = 3x + 40»  -> 1, 5, -24
 //   «х(х − 3) = 10»         -> 1, -3, -10      «x²/3 − x = 6»        -> 1, -3, -18
 //   «5 − x² = 4x»           -> 1, 4, -5        «2t² = 3t»            -> 2, -3, 0, unknown "t"
@@ -23,6 +24,9 @@
 //   «а) 3x² − 7x + 4 = 0.» -> 3, -7, 4    «x³ + x² = x³ + 1» -> 1, 0, -1
 //   «x³ = 1», «x·x·x = 1» -> Fault::Degree, «степень уравнения 3»    «x^-1» -> Fault::Power
 //   «x² = 4; x = 2» -> Fault::TwoEquations, «второе уравнение на 9-м месте …»
+//   «x² = 4 x = 2» -> Fault::TwoEquations, «второе уравнение на 8-м месте …»: with no mark
+//   between them, the second begins after the last blank that leaves a whole equation before it
+//   and a side before the second «=»; «x = 1 = 2», «x = 1 − x = 2», «x = = 2» -> Fault::TwoEquals
 //
 // The standard form is the one textbooks and answer keys write before the discriminant: whole
 // numbers, a positive a, and for a quadratic no common factor; the same roots. The steps that

@@ -35,8 +35,8 @@ struct EquationReading {
         TooHighPower,       // a term of degree above kHighestPower while reading
         Degree,             // degree 3 or more after like terms are collected
         EmptySide,          // «= 5», «x² =»
-        TwoEquals,          // «x = 1 = 2»
-        TwoEquations,       // «x² = 4; x = 2»: a second equation after a mark
+        TwoEquals,          // «x = 1 = 2», «x = = 2»
+        TwoEquations,       // «x² = 4; x = 2», «x² = 4 x = 2»: a second equation
         Misplaced,          // a sign, power or number where it cannot stand: «x + * 2», «x2»
     };
 

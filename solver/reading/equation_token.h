@@ -32,6 +32,12 @@ inline std::string Quoted(std::string_view text) {
     return "«" + std::string(text) + "»";
 }
 
+// «x² = 4; x = 2», «x² = 4 x = 2»: the second equation begins at `position`.
+inline Refusal SecondEquationAt(std::size_t position) {
+    return {EquationReading::Fault::TwoEquations,
+            "второе уравнение " + Place(position) + ": читается одно уравнение", position};
+}
+
 struct Token {
     enum class Kind {
         Number,
@@ -52,6 +58,7 @@ struct Token {
     Kind kind = Kind::End;
     std::size_t position = 0;  // the place of its first character, as the pupil counts
     std::string typed;         // the characters as typed, for the reasons
+    bool spaced = false;       // a blank before it, where a second equation may begin
     // Number: the clean spelling; Letter: the letter as the reader tells letters apart, the
     // Cyrillic «х» as the Latin x; Open, Close: the plain bracket.
     std::string spelling;
