@@ -208,8 +208,14 @@ void CheckWritten(const std::string& text, const Expression& left, const Express
     }
 }
 
+// The same a, b, c; for a linear equation, the same up to a positive factor: it keeps its common
+// factor as the book's «4x - 6 = 0; 4x = 6» does, so a line read on its own may come to a multiple.
 bool Same(const EquationReading& one, const EquationReading& other) {
-    return one.a == other.a && one.b == other.b && one.c == other.c;
+    if (one.a == other.a && one.b == other.b && one.c == other.c) {
+        return true;
+    }
+    return sgn(one.a) == 0 && sgn(other.a) == 0 && sgn(one.b) != 0 && sgn(one.b) == sgn(other.b) &&
+           one.b * other.c == one.c * other.b;
 }
 
 // A line the reader wrote must read back as the same equation, unless it lies beyond the limits.
