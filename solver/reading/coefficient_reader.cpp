@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "solver/numbers/rounded_decimal.h"
@@ -17,17 +18,26 @@ constexpr long kExponentCap = 1'000'000'000'000L;
 // A number alone is too large from 10^309 on, and is known so before it is built.
 constexpr long kLargestDoubleOrder = 308;
 
+char32_t CodeOf(char32_t c) {
+    return c;
+}
+char32_t CodeOf(const TypedCharacter& c) {
+    return c.code;
+}
+
 // A place in the typed characters, between `from` and `end`, that the productions move along; a
-// production that does not match puts it back where it began.
+// production that does not match puts it back where it began. A box is read from its codes
+// alone (TypedCodes), an equation's number from its characters with their places.
+template <typename Character>
 class Cursor {
   public:
-    Cursor(const std::vector<TypedCharacter>& characters, std::size_t from, std::size_t end)
+    Cursor(std::span<const Character> characters, std::size_t from, std::size_t end)
         : characters_(characters), pos_(from), end_(end) {}
 
     std::size_t Pos() const { return pos_; }
     void Seek(std::size_t pos) { pos_ = pos; }
     bool AtEnd() const { return pos_ == end_; }
-    char32_t Peek() const { return AtEnd() ? U'\0' : characters_[pos_].code; }
+    char32_t Peek() const { return AtEnd() ? U'\0' : CodeOf(characters_[pos_]); }
     bool AtDigit() const { return IsDigit(Peek()); }
 
     bool Take(char32_t c) {
@@ -76,7 +86,7 @@ class Cursor {
     }
 
   private:
-    const std::vector<TypedCharacter>& characters_;
+    std::span<const Character> characters_;
     std::size_t pos_;
     std::size_t end_;
 };
@@ -98,7 +108,7 @@ std::string WithoutLeadingZeros(std::string_view digits) {
 
 // sign = ( "+" | minus ) blank*
 // True for a minus; nothing taken when there is no sign.
-bool TakeSign(Cursor& cursor) {
+bool TakeSign(auto& cursor) {
     const bool minus = cursor.TakeMinus();
     if (minus || cursor.Take(U'+')) {
         cursor.SkipBlanks();
@@ -114,7 +124,7 @@ bool IsGroupLead(const std::string& digits) {
 // whole = digit+ | lead ( blank+ group )+
 // group = three digits
 // A group that does not fit ends the whole part before its blanks.
-std::string WholeDigits(Cursor& cursor) {
+std::string WholeDigits(auto& cursor) {
     std::string whole = cursor.Digits();
     if (!IsGroupLead(whole)) {
         return whole;
@@ -128,7 +138,7 @@ std::string WholeDigits(Cursor& cursor) {
 
 // fraction-digits = digit* ( blank+ group )*
 // where each group comes after one of three and has one to three digits.
-std::string FractionDigits(Cursor& cursor) {
+std::string FractionDigits(auto& cursor) {
     std::string digits = cursor.Digits();
     std::size_t last = digits.size();
     while (last == 3) {
@@ -145,7 +155,7 @@ std::string FractionDigits(Cursor& cursor) {
 
 // exponent = mark ( "+" | minus )? digit+
 // The mark of the unknown is no mark; nothing taken unless digits follow.
-bool TakeExponent(Cursor& cursor, const NumberRules& rules, TypedDecimal& typed) {
+bool TakeExponent(auto& cursor, const NumberRules& rules, TypedDecimal& typed) {
     const std::size_t start = cursor.Pos();
     const char32_t mark = cursor.Peek();
     if (!IsExponentMark(mark) || mark == rules.unknown) {
@@ -174,7 +184,7 @@ bool TakeExponent(Cursor& cursor, const NumberRules& rules, TypedDecimal& typed)
 
 // decimal = whole ( separator fraction-digits )? exponent? | separator fraction-digits exponent?
 // with a digit in it somewhere; the cursor stays put when there is none.
-std::optional<TypedDecimal> ReadUnsignedDecimal(Cursor& cursor, const NumberRules& rules) {
+std::optional<TypedDecimal> ReadUnsignedDecimal(auto& cursor, const NumberRules& rules) {
     const std::size_t start = cursor.Pos();
     TypedDecimal typed;
     const std::string whole = WholeDigits(cursor);
@@ -197,7 +207,7 @@ std::optional<TypedDecimal> ReadUnsignedDecimal(Cursor& cursor, const NumberRule
 }
 
 // signed-decimal = sign? decimal
-std::optional<TypedDecimal> ReadTypedDecimal(Cursor& cursor, const NumberRules& rules) {
+std::optional<TypedDecimal> ReadTypedDecimal(auto& cursor, const NumberRules& rules) {
     const bool negative = TakeSign(cursor);
     std::optional<TypedDecimal> typed = ReadUnsignedDecimal(cursor, rules);
     if (typed) {
@@ -283,7 +293,7 @@ CoefficientReading DecimalReading(const TypedDecimal& typed, const NumberRules& 
 }
 
 // box-number = signed-decimal ( blank* "/" blank* signed-decimal )?
-CoefficientReading ReadDecimalOrFraction(Cursor& cursor) {
+CoefficientReading ReadDecimalOrFraction(auto& cursor) {
     const NumberRules rules;
     const std::optional<TypedDecimal> top = ReadTypedDecimal(cursor, rules);
     if (!top) {
@@ -334,7 +344,7 @@ std::string MixedSpelling(std::string_view whole, const std::string& fraction) {
 
 // mixed = sign? digit+ blank+ digit+ blank* "/" blank* digit+, the fraction proper and not 0,
 // and the whole and the numerator no lead and group: «253 007/12» is 253007/12.
-CoefficientReading ReadMixed(Cursor& cursor, bool signs) {
+CoefficientReading ReadMixed(auto& cursor, bool signs) {
     const bool negative = signs && TakeSign(cursor);
     const std::string whole = cursor.Digits();
     if (whole.empty() || !cursor.SkipBlanks()) {
@@ -358,7 +368,7 @@ CoefficientReading ReadMixed(Cursor& cursor, bool signs) {
 }
 
 // vulgar-number = sign? ( digit+ blank* )? vulgar
-CoefficientReading ReadVulgar(Cursor& cursor, bool signs) {
+CoefficientReading ReadVulgar(auto& cursor, bool signs) {
     const bool negative = signs && TakeSign(cursor);
     const std::string whole = cursor.Digits();
     if (!whole.empty()) {
@@ -381,14 +391,15 @@ CoefficientReading ReadVulgar(Cursor& cursor, bool signs) {
 // coefficient = blank* ( "(" blank* body blank* ")" | body )? blank*
 // body        = box-number | mixed | vulgar-number, the first that takes all of it
 CoefficientReading ReadCoefficient(std::string_view text) {
-    const std::vector<TypedCharacter> characters = TypedCharacters(text);
+    // The codes alone: a box may hold a megabyte pasted, and its places are never asked.
+    const std::u32string codes = TypedCodes(text);
     std::size_t from = 0;
-    std::size_t to = characters.size();
+    std::size_t to = codes.size();
     const auto trim = [&] {
-        while (from < to && IsBlank(characters[from].code)) {
+        while (from < to && IsBlank(codes[from])) {
             ++from;
         }
-        while (to > from && IsBlank(characters[to - 1].code)) {
+        while (to > from && IsBlank(codes[to - 1])) {
             --to;
         }
     };
@@ -396,19 +407,20 @@ CoefficientReading ReadCoefficient(std::string_view text) {
     if (from == to) {
         return {};
     }
-    if (to - from >= 2 && characters[from].code == U'(' && characters[to - 1].code == U')') {
+    if (to - from >= 2 && codes[from] == U'(' && codes[to - 1] == U')') {
         ++from;
         --to;
         trim();
     }
-    using Production = CoefficientReading (*)(Cursor&);
+    using CodeCursor = Cursor<char32_t>;
+    using Production = CoefficientReading (*)(CodeCursor&);
     const Production productions[] = {
-        ReadDecimalOrFraction,
-        [](Cursor& cursor) { return ReadMixed(cursor, true); },
-        [](Cursor& cursor) { return ReadVulgar(cursor, true); },
+        [](CodeCursor& cursor) { return ReadDecimalOrFraction(cursor); },
+        [](CodeCursor& cursor) { return ReadMixed(cursor, true); },
+        [](CodeCursor& cursor) { return ReadVulgar(cursor, true); },
     };
     for (const Production read : productions) {
-        Cursor cursor(characters, from, to);
+        CodeCursor cursor(codes, from, to);
         CoefficientReading reading = read(cursor);
         if (reading.kind != Kind::NotANumber && cursor.AtEnd()) {
             return reading;
@@ -421,12 +433,13 @@ CoefficientReading ReadCoefficient(std::string_view text) {
 NumberAt ReadNumberAt(const std::vector<TypedCharacter>& characters, std::size_t from,
                       const NumberRules& rules) {
     NumberAt longest{NotANumber(), from};
-    const auto consider = [&](const Cursor& cursor, CoefficientReading reading) {
+    using CharacterCursor = Cursor<TypedCharacter>;
+    const auto consider = [&](const CharacterCursor& cursor, CoefficientReading reading) {
         if (reading.kind != Kind::NotANumber && cursor.Pos() > longest.end) {
             longest = {std::move(reading), cursor.Pos()};
         }
     };
-    Cursor decimal(characters, from, characters.size());
+    CharacterCursor decimal(characters, from, characters.size());
     if (const std::optional<TypedDecimal> typed = ReadUnsignedDecimal(decimal, rules)) {
         consider(decimal, DecimalReading(*typed, rules));
     }
@@ -439,9 +452,9 @@ NumberAt ReadNumberAt(const std::vector<TypedCharacter>& characters, std::size_t
         !(IsBlank(characters[digits].code) || Vulgar(characters[digits].code))) {
         return longest;
     }
-    Cursor mixed(characters, from, characters.size());
+    CharacterCursor mixed(characters, from, characters.size());
     consider(mixed, ReadMixed(mixed, false));
-    Cursor vulgar(characters, from, characters.size());
+    CharacterCursor vulgar(characters, from, characters.size());
     consider(vulgar, ReadVulgar(vulgar, false));
     return longest;
 }

@@ -114,6 +114,9 @@ char32_t MathGreek(char32_t offset) {
 
 // The plain character a look-alike form stands for.
 char32_t Folded(char32_t c) {
+    if (c < U'\u0080') {
+        return c;  // the common case: plain Latin text, below every look-alike form
+    }
     if (c >= kFullWidthFirst && c <= kFullWidthLast) {
         return c - kFullWidthOffset;
     }
@@ -147,25 +150,49 @@ char32_t Decoded(std::string_view text, std::size_t pos, std::size_t length) {
     return c;
 }
 
-}  // namespace
-
-std::vector<TypedCharacter> TypedCharacters(std::string_view text, std::size_t most) {
-    std::vector<TypedCharacter> characters;
+// Calls seen(character) for each character the pupil sees, in order, until it returns false.
+template <typename Seen>
+void ForEachTyped(std::string_view text, Seen seen) {
     std::size_t place = 0;
-    for (std::size_t byte = 0; byte < text.size() && characters.size() < most;) {
+    for (std::size_t byte = 0; byte < text.size();) {
         const std::size_t length = Utf8SequenceLength(text, byte);
         if (length == 0) {
-            characters.push_back({kStrayByte, byte, 1, ++place});
+            if (!seen(TypedCharacter{kStrayByte, byte, 1, ++place})) {
+                return;
+            }
             ++byte;
             continue;
         }
         const char32_t c = Decoded(text, byte, length);
-        if (!IsInvisible(c)) {
-            characters.push_back({Folded(c), byte, length, ++place});
+        if (!IsInvisible(c) && !seen(TypedCharacter{Folded(c), byte, length, ++place})) {
+            return;
         }
         byte += length;
     }
+}
+
+}  // namespace
+
+std::vector<TypedCharacter> TypedCharacters(std::string_view text, std::size_t most) {
+    std::vector<TypedCharacter> characters;
+    if (most == 0) {
+        return characters;
+    }
+    ForEachTyped(text, [&](const TypedCharacter& character) {
+        characters.push_back(character);
+        return characters.size() < most;
+    });
     return characters;
+}
+
+std::u32string TypedCodes(std::string_view text) {
+    std::u32string codes;
+    codes.reserve(text.size());  // at most one character for each byte
+    ForEachTyped(text, [&](const TypedCharacter& character) {
+        codes.push_back(character.code);
+        return true;
+    });
+    return codes;
 }
 
 std::string TypedText(std::string_view text, const std::vector<TypedCharacter>& characters,

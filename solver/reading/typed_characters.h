@@ -39,6 +39,10 @@ struct TypedCharacter {
 std::vector<TypedCharacter> TypedCharacters(std::string_view text,
                                             std::size_t most = std::string_view::npos);
 
+// The codes of TypedCharacters(text), without their places: an eighth of the memory, for a
+// reader that never quotes what was typed.
+std::u32string TypedCodes(std::string_view text);
+
 // The characters from..to (end excluded) as the pupil typed them, without the invisible ones
 // between them and each blank a plain space: for a reason that quotes what was typed.
 std::string TypedText(std::string_view text, const std::vector<TypedCharacter>& characters,

@@ -21,6 +21,11 @@ namespace {
 
 constexpr std::size_t kBoxLimit = 32767;
 constexpr std::size_t kPaste = 1 << 20;
+// CPU milliseconds in the optimised program, several times what a press takes there (0.4 ms on
+// full boxes, 4 ms on a megabyte): a press that grows out of proportion to its text goes beyond
+// them in every build. The benchmark BM_PressLongBoxes watches the figures themselves.
+constexpr double kFullBoxesBound = 2.5 * kThisBuildSlowdown;
+constexpr double kPasteBound = 40 * kThisBuildSlowdown;
 
 // A text of exactly `length` bytes made by repeating `unit` after `head`.
 std::string Filled(const std::string& head, const std::string& unit, std::size_t length) {
@@ -113,12 +118,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, PastedMegabyte,
                                             ::testing::ValuesIn(PastedMegabyteRows())),
                          LongInputName);
 
-TEST_P(FullBoxes, AnswerWellWithinASecond) {
+TEST_P(FullBoxes, AnswerWithinMilliseconds) {
     const double first = PressMilliseconds(press);
     const double again = PressMilliseconds(press);
-    // A few milliseconds; the bound only has to catch a press that grows out of proportion,
-    // under the sanitizers too.
-    EXPECT_LT(std::max(first, again), 1000.0);
+    EXPECT_LT(std::max(first, again), kFullBoxesBound);
     RecordProperty("milliseconds", std::to_string(std::max(first, again)));
     EXPECT_EQ(press["Label22"], Row().answer);
     // The whole of every coefficient is written, or no line at all for one not a number.
@@ -133,10 +136,9 @@ TEST_P(FullBoxes, AnswerWellWithinASecond) {
     ExpectSoundCaptions(press);
 }
 
-// Well within a second, even unoptimised.
-TEST_P(PastedMegabyte, AnswersWellWithinASecond) {
+TEST_P(PastedMegabyte, AnswersWithinMilliseconds) {
     const double milliseconds = PressMilliseconds(press);
-    EXPECT_LT(milliseconds, 1000.0);
+    EXPECT_LT(milliseconds, kPasteBound);
     RecordProperty("milliseconds", std::to_string(milliseconds));
     EXPECT_EQ(press["Label22"], Row().answer);
     ExpectSoundCaptions(press);
