@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -39,6 +40,7 @@ class FitTest : public QObject, public WindowUnderTest {
     void theLongestMethodBlockFits_data();
     void theLongestMethodBlockFits();
     void largerIsOfferedOnlyWherePressingItEnlarges();
+    void theLongestBlockScrollsInsideTheScreen();
 
   private:
     // Empty when the solution is whole on the screen; else what is not.
@@ -78,9 +80,13 @@ QString FitTest::Fault() const {
     if (!area.contains(window_->frameGeometry())) {
         return "the window leaves the screen";
     }
+    if (const auto* view = window_->findChild<QScrollArea*>("DetailView");
+        view != nullptr && view->isVisible() && !window_->rect().contains(view->geometry())) {
+        return "the section's view leaves the window";
+    }
     const auto* graph = Find<torvilek::ParabolaGraph>("ParabolaGraph");
     if (graph->isVisible()) {
-        if (!window_->rect().contains(InWindow(*graph))) {
+        if (!pixels::Scrolled(*graph) && !window_->rect().contains(InWindow(*graph))) {
             return "the graph is cut off";
         }
         // Labels zoomed twice once left the plot no room inside its margins.
@@ -203,19 +209,21 @@ void FitTest::aWheelChosenStepComesBackForAShortSolution() {
 }
 
 // Under the working the section and graph need more height than 768 pixels give at 200 %;
-// beside it they fit.
+// beside it they fit whole. A step larger still scrolls them beside the working.
 void FitTest::largerReachesTheSectionBesideTheWorking() {
     if (!OnTheSmallScreen()) {
         QSKIP("for the 1024 × 768 screen");
     }
     Solve("0", "7", "12");
-    while (Find<QAction>("Larger")->isEnabled()) {
+    while (window_->GetZoom().Percent() < 200) {
+        QVERIFY(Find<QAction>("Larger")->isEnabled());
         Find<QAction>("Larger")->trigger();
     }
     QCOMPARE(window_->GetZoom().Percent(), 200);
     const QRect heading = InWindow(*Find("DetailHeading"));
     QVERIFY2(heading.left() > Find("Label22")->geometry().right(),
              qPrintable(QString("the section at x = %1").arg(heading.left())));
+    QVERIFY(!pixels::Scrolled(*Find("DetailHeading")));
     QCOMPARE(Fault(), QString());
 }
 
@@ -363,6 +371,101 @@ void FitTest::largerIsOfferedOnlyWherePressingItEnlarges() {
                                     .arg(window_->height())));
         }
     }
+}
+
+// The longest block the solver writes, among long even-b equations (D₁) and long fractions
+// (the general formula), at each step wanted: the working is shown at the step it takes alone,
+// whole; the section's view lies inside the window and the screen; its last line scrolls into
+// view with the keys.
+void FitTest::theLongestBlockScrollsInsideTheScreen() {
+    auto* chooser = Find<QComboBox>("MethodChooser");
+    const QList<QStringList> equations = {{"2", "-123456788", "987654321,5"},
+                                          {"3", "-7", "4"},
+                                          {"7", "-1234567,123", "-9876,54321"},
+                                          {"2", "4", "-6"}};
+    QStringList longest;
+    int longestMethod = 0;
+    int area = 0;
+    for (const QStringList& equation : equations) {
+        Solve(equation[0], equation[1], equation[2]);
+        for (int m = 0; m < std::max(1, chooser->count()); ++m) {
+            if (chooser->count() > 1) {
+                chooser->setCurrentIndex(m);
+                emit chooser->activated(m);
+            }
+            const QSize size = Find("DetailSection")->size();
+            if (size.width() * size.height() > area) {
+                area = size.width() * size.height();
+                longest = equation;
+                longestMethod = m;
+            }
+        }
+    }
+    Solve(longest[0], longest[1], longest[2]);
+    if (chooser->count() > 1) {
+        chooser->setCurrentIndex(longestMethod);
+        emit chooser->activated(longestMethod);
+    }
+    QAction* details = Find<QAction>("Details");
+    bool scrolled = false;
+    for (const int percent : {100, 150, 200}) {
+        Zoom wanted;
+        while (wanted.Percent() < percent) {
+            wanted = wanted.Larger();
+        }
+        window_->SetZoom(wanted);
+        const int shown = window_->GetZoom().Percent();
+        details->setChecked(false);
+        const int alone = window_->GetZoom().Percent();
+        details->setChecked(true);
+        const QString at = QString("%1 (%2) at %3 %")
+                               .arg(longest.join(", "))
+                               .arg(chooser->currentText())
+                               .arg(percent);
+        QVERIFY2(
+            shown == alone,
+            qPrintable(
+                QString("%1: %2 % shown, the working alone %3 %").arg(at).arg(shown).arg(alone)));
+        QCOMPARE(window_->GetZoom().Percent(), shown);
+        const QString fault = Fault();
+        QVERIFY2(fault.isEmpty(), qPrintable(at + ": " + fault));
+        QList<QLabel*> lines;
+        for (QLabel* label : Find("DetailSection")->findChildren<QLabel*>()) {
+            if (label->objectName().startsWith("DetailLine") &&
+                label->isVisibleTo(Find("DetailSection"))) {
+                lines.append(label);
+            }
+        }
+        QVERIFY(!lines.isEmpty());
+        std::sort(lines.begin(), lines.end(),
+                  [](const QLabel* x, const QLabel* y) { return x->y() < y->y(); });
+        const QLabel& last = *lines.back();
+        auto* view = window_->findChild<QScrollArea*>("DetailView");
+        if (view == nullptr || !view->isVisible()) {
+            QVERIFY2(window_->rect().contains(InWindow(last)), qPrintable(at));
+            continue;
+        }
+        scrolled = true;
+        qInfo("%s: the view %d × %d", qPrintable(at), view->width(), view->height());
+        QVERIFY2(view->focusPolicy() & Qt::TabFocus, qPrintable(at));
+        const QRect visible(view->viewport()->mapTo(window_.get(), QPoint(0, 0)),
+                            view->viewport()->size());
+        QVERIFY2(!visible.contains(InWindow(last)), qPrintable(at + ": nothing to scroll"));
+        view->setFocus();
+        for (int press = 0; press < 100 && !visible.contains(InWindow(last).topLeft()); ++press) {
+            QTest::keyClick(view, Qt::Key_PageDown);
+        }
+        const QRect line = InWindow(last);
+        QVERIFY2(visible.top() <= line.top() &&
+                     line.top() + last.fontMetrics().height() <= visible.bottom() + 1,
+                 qPrintable(QString("%1: the last line at %2 in the view %3..%4")
+                                .arg(at)
+                                .arg(line.top())
+                                .arg(visible.top())
+                                .arg(visible.bottom())));
+    }
+    // Whole, it holds up to 125 % at most.
+    QVERIFY(scrolled);
 }
 
 QTEST_MAIN(FitTest)
