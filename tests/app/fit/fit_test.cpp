@@ -4,18 +4,21 @@
 // else helps the zoom steps down and «Крупнее» is greyed; a maximised window shows the largest
 // step that fits.
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 
 #include "app/fit/zoom.h"
 #include "app/graph/parabola_graph.h"
 #include "tests/app/pixels.h"
+#include "tests/app/printed_page.h"
 #include "tests/app/window_under_test.h"
 
 using torvilek::Zoom;
@@ -463,6 +466,29 @@ void FitTest::theLongestBlockScrollsInsideTheScreen() {
                                 .arg(line.top())
                                 .arg(visible.top())
                                 .arg(visible.bottom())));
+        // The page and the picture hold the section whole, not the part the view shows.
+        view->verticalScrollBar()->setValue(0);
+        QVERIFY2(PrintedText(*window_).contains(last.text().simplified()), qPrintable(at));
+        Find<QAction>("CopyPicture")->trigger();
+        const QImage picture = QGuiApplication::clipboard()->image();
+        const QRect whole(view->pos() + last.mapTo(Find("DetailSection"), QPoint(0, 0)),
+                          QSize(last.width(), last.fontMetrics().height()));
+        const qreal ratio = picture.devicePixelRatio();
+        QVERIFY2(QRect(QPoint(0, 0), picture.size() / ratio).contains(whole),
+                 qPrintable(QString("%1: a picture %2 × %3 without the last line at %4, %5")
+                                .arg(at)
+                                .arg(picture.width())
+                                .arg(picture.height())
+                                .arg(whole.x())
+                                .arg(whole.y())));
+        const QColor paper = picture.pixelColor(picture.width() - 1, picture.height() - 1);
+        int inked = 0;
+        for (int y = static_cast<int>(whole.top() * ratio); y < whole.bottom() * ratio; ++y) {
+            for (int x = static_cast<int>(whole.left() * ratio); x < whole.right() * ratio; ++x) {
+                inked += picture.pixelColor(x, y) != paper ? 1 : 0;
+            }
+        }
+        QVERIFY2(inked > whole.width(), qPrintable(at + ": the last line not in the picture"));
     }
     // Whole, it holds up to 125 % at most.
     QVERIFY(scrolled);
