@@ -381,6 +381,8 @@ void FitTest::largerIsOfferedOnlyWherePressingItEnlarges() {
 // whole; the section's view lies inside the window and the screen; its last line scrolls into
 // view with the keys.
 void FitTest::theLongestBlockScrollsInsideTheScreen() {
+    // The view is made only for a section that needs it, none at start.
+    QVERIFY(window_->findChild<QScrollArea*>("DetailView") == nullptr);
     auto* chooser = Find<QComboBox>("MethodChooser");
     const QList<QStringList> equations = {{"2", "-123456788", "987654321,5"},
                                           {"3", "-7", "4"},
