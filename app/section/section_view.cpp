@@ -20,6 +20,7 @@ QRect SectionView::ViewFor(const QSize& size, const QPoint& at, const QPoint& en
 }
 
 void SectionView::Scroll(const QRect& view) {
+    Keep();
     if (area_ == nullptr) {
         area_ = new QScrollArea(&window_);
         area_->setObjectName(QStringLiteral("DetailView"));
@@ -41,17 +42,35 @@ void SectionView::Scroll(const QRect& view) {
     section_.move(0, 0);
     section_.show();
     area_->show();
+    GiveBack();
 }
 
 void SectionView::Whole() {
     if (!IsScrolled()) {
         return;
     }
+    Keep();
+    const bool shown = !section_.isHidden();
     area_->takeWidget();
     area_->hide();
     section_.setParent(&window_);
     // Under the working, where it was made.
     section_.lower();
+    section_.setVisible(shown);
+    GiveBack();
+}
+
+void SectionView::Keep() {
+    QWidget* focus = window_.focusWidget();
+    if (focus != nullptr && (focus == area_ || section_.isAncestorOf(focus))) {
+        kept_ = focus;
+    }
+}
+
+void SectionView::GiveBack() {
+    if (kept_ != nullptr && kept_->isVisible() && window_.focusWidget() != kept_) {
+        kept_->setFocus();
+    }
 }
 
 bool SectionView::IsScrolled() const {

@@ -2,13 +2,15 @@
 // hold it whole: a scroll area in its place, made on first need (an unscrolled section costs
 // nothing more), which holds the section while it is scrolled and gives it back to the window
 // once it is whole again. The area has no frame and the window's palette and fonts, so it looks
-// as the section does unscrolled; the arrow and page keys scroll it once it has the focus.
+// as the section does unscrolled; the arrow and page keys scroll it once it has the focus, and
+// a focus inside the section stays there over its moves.
 //   ViewFor({500, 900}, at 400, 40, up to 1000, 700, bars 16, least {200, 60})
 //     -> 400, 40, 516 × 660: the height scrolled, the width whole beside its bar
 //   Scroll(that) -> the section inside the area, scrolled to its top;  Whole() -> back
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
@@ -33,13 +35,21 @@ class SectionView {
     // The section back on the window where it stands, the area hidden.
     void Whole();
     bool IsScrolled() const;
+    // The fit is done: a focus kept over the moves is not brought back by a later one.
+    void Settle() { kept_ = nullptr; }
     // The area while it holds the section; null otherwise.
     const QScrollArea* Area() const { return IsScrolled() ? area_ : nullptr; }
 
   private:
+    // Moving the section in or out of the area takes the focus from it (from the chooser, or
+    // the area itself): it is kept and given back once the widget that had it shows again.
+    void Keep();
+    void GiveBack();
+
     QWidget& section_;
     QWidget& window_;
     QScrollArea* area_ = nullptr;  // made on the first scroll
+    QPointer<QWidget> kept_;       // had the focus before a move
 };
 
 }  // namespace torvilek

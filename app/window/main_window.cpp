@@ -456,6 +456,7 @@ void MainWindow::FitToSolution() {
     fitting_ = true;
     fit_.Fit();
     EnableActions();
+    detailView_.Settle();
     if (isMaximized()) {
         fitting_ = false;
         return;

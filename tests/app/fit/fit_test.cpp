@@ -44,6 +44,7 @@ class FitTest : public QObject, public WindowUnderTest {
     void theLongestMethodBlockFits();
     void largerIsOfferedOnlyWherePressingItEnlarges();
     void theLongestBlockScrollsInsideTheScreen();
+    void aMethodChosenWithTheKeysKeepsTheFocus();
 
   private:
     // Empty when the solution is whole on the screen; else what is not.
@@ -494,6 +495,25 @@ void FitTest::theLongestBlockScrollsInsideTheScreen() {
     }
     // Whole, it holds up to 125 % at most.
     QVERIFY(scrolled);
+}
+
+// Each method chosen with the keys at 200 %, where some blocks scroll and some do not: the
+// section moves in and out of its view, and the focus stays on the chooser.
+void FitTest::aMethodChosenWithTheKeysKeepsTheFocus() {
+    Solve("2", "4", "-6");
+    window_->SetZoom(Zoom().Larger().Larger().Larger());
+    auto* chooser = Find<QComboBox>("MethodChooser");
+    QVERIFY(chooser->count() > 2);
+    chooser->setFocus();
+    bool scrolled = false;
+    for (int m = 1; m < chooser->count(); ++m) {
+        QTest::keyClick(chooser, Qt::Key_Down);
+        QCOMPARE(chooser->currentIndex(), m);
+        const auto* view = window_->findChild<QScrollArea*>("DetailView");
+        scrolled = scrolled || (view != nullptr && view->isVisible());
+        QCOMPARE(window_->focusWidget(), chooser);
+    }
+    QVERIFY(scrolled || !OnTheSmallScreen());
 }
 
 QTEST_MAIN(FitTest)
