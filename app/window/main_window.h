@@ -6,7 +6,8 @@
 // The model's colours are drawn in an ink readable on the colour scheme's background, dimmed
 // once a box is edited away from the equation solved, and after each press the window fits the
 // solution on the screen: SolutionFit chooses the zoom step and the arrangement (the section
-// and the graph under the working or beside it, the answer broken after its first root) from
+// and the graph under the working or beside it, whole or, where the room left cannot hold them,
+// scrolled in a view of it (SectionView), the answer broken after its first root) from
 // the sizes the window measures, and the window is never smaller than the solution it shows;
 // the working keeps as far from its right edge as from the button's strip at its left.
 // A whole equation, pasted into a box, typed into one before a press or into the «Уравнение»
