@@ -41,7 +41,11 @@ bool SolutionFit::Fit() {
 
 bool SolutionFit::Arrange() {
     const QSize room = layout_.Room();
-    const bool besideToo = layout_.SectionShown() && room.width() > room.height();
+    const bool sectionShown = layout_.SectionShown();
+    const bool besideToo = sectionShown && room.width() > room.height();
+    const auto fits = [&](const Arrangement& arrangement) {
+        return Within(layout_.Arrange(arrangement), room);
+    };
     for (const bool broken : {false, true}) {
         if (broken && !layout_.Breakable()) {
             break;
@@ -50,9 +54,21 @@ bool SolutionFit::Arrange() {
             if (beside && !besideToo) {
                 break;
             }
-            if (Within(layout_.Arrange({broken, beside}), room)) {
+            if (fits({broken, beside, false})) {
                 return true;
             }
+        }
+    }
+    if (!sectionShown) {
+        return false;
+    }
+    // Scrolled beside the working the section has the room's whole height.
+    for (const bool broken : {false, true}) {
+        if (broken && !layout_.Breakable()) {
+            break;
+        }
+        if ((besideToo && fits({broken, true, true})) || fits({broken, false, true})) {
+            return true;
         }
     }
     return false;

@@ -2,7 +2,9 @@
 // window measures: the user wants a step, and the window shows the largest step up to it at
 // which one of the arrangements fits the room there is, trying them in turn: the answer on one
 // line with the section under the working; the section beside the working, on a room wider
-// than tall; the answer broken after its first root, the section under and then beside. A
+// than tall; the answer broken after its first root, the section under and then beside. Where
+// the section cannot be shown whole at a step, it scrolls in the room the working leaves (beside
+// it, on a room wider than tall, then under it), so the step comes down only for the working. A
 // larger step than the one shown is taken only if it fits; a shorter solution goes back up to
 // the step wanted; maximised, the largest step is wanted until the window is restored.
 //   fit.Choose(200 %) -> true, Wanted() 200 %;  Fit() on a room too small -> shown 150 %
@@ -18,8 +20,9 @@ namespace torvilek {
 class SolutionFit {
   public:
     struct Arrangement {
-        bool broken = false;  // the answer over two lines
-        bool beside = false;  // the section beside the working, not under it
+        bool broken = false;    // the answer over two lines
+        bool beside = false;    // the section beside the working, not under it
+        bool scrolled = false;  // the section in a view of the room left, scrolled inside it
         friend bool operator==(const Arrangement&, const Arrangement&) = default;
     };
 
@@ -30,7 +33,8 @@ class SolutionFit {
         virtual const Zoom& Shown() const = 0;
         // Fonts, places and sizes at the step; the arrangement is left to Arrange.
         virtual void ApplyZoom(const Zoom& zoom) = 0;
-        // Lays the solution out so; the client size it then needs.
+        // Lays the solution out so; the client size it then needs (larger than the room for a
+        // scrolled section when the room left holds too little of it).
         virtual QSize Arrange(const Arrangement& arrangement) = 0;
         // The client size the solution needs as laid out now.
         virtual QSize Needed() const = 0;

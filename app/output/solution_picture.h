@@ -1,6 +1,7 @@
 // The window's client area as a picture of its solution, for the clipboard: drawn as if nothing
 // had the focus (no text cursor, focus frame or selection), and as the window was at the press:
-// a greyed solution in its own ink again, beside the boxes with the texts it was solved for.
+// a greyed solution in its own ink again, beside the boxes with the texts it was solved for. A
+// scrolled section is in it whole, the picture as large as that needs.
 //   solved 1, -5, 6, then b typed «3» -> the working in blue, b's box showing «-5»
 #pragma once
 

@@ -10,6 +10,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPicture>
+#include <QScrollArea>
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -103,12 +104,12 @@ SolutionPrinter::Page SolutionPrinter::PrintTo(QPagedPaintDevice& printer) {
 
 QRectF SolutionPrinter::Page::Where(const QWidget& widget) const {
     const QWidget* part = &widget;
-    while (part->parentWidget() != window_) {
+    while (!moved_.contains(part) && part->parentWidget() != window_) {
         part = part->parentWidget();
         Q_ASSERT(part != nullptr);  // a widget of the window
     }
     const QRect place = moved_.value(part);
-    const QPoint at = widget.mapTo(window_, QPoint(0, 0)) + place.topLeft() - part->pos();
+    const QPoint at = widget.mapTo(part, QPoint(0, 0)) + place.topLeft();
     return placed_.mapRect(QRectF(at, part == &widget ? place.size() : widget.size()));
 }
 
@@ -123,7 +124,7 @@ SolutionPrinter::Layout SolutionPrinter::LaidOut(const QList<QWidget*>& parts) c
     }
     for (const QWidget* part : parts) {
         if (!labels.contains(part)) {
-            rest |= part->geometry();
+            rest |= Unscrolled(part);
         }
     }
     // Along the row, each box and the label after it move by what the boxes before it grew.
@@ -141,10 +142,11 @@ SolutionPrinter::Layout SolutionPrinter::LaidOut(const QList<QWidget*>& parts) c
         taller = std::max(taller, box.height() - solved.box->height());
     }
     for (QWidget* part : parts) {
-        const QPoint by = labels.contains(part)      ? QPoint(along.value(part), 0)
-                          : part->y() > row.bottom() ? QPoint(0, taller)
-                                                     : QPoint(0, 0);
-        layout.parts.append({part, part->geometry().translated(by)});
+        const QRect unscrolled = Unscrolled(part);
+        const QPoint by = labels.contains(part)           ? QPoint(along.value(part), 0)
+                          : unscrolled.y() > row.bottom() ? QPoint(0, taller)
+                                                          : QPoint(0, 0);
+        layout.parts.append({part, unscrolled.translated(by)});
     }
 
     QRect placed;
@@ -171,6 +173,14 @@ SolutionPrinter::Layout SolutionPrinter::LaidOut(const QList<QWidget*>& parts) c
     }
     layout.content = placed | layout.equation;
     return layout;
+}
+
+QRect SolutionPrinter::Unscrolled(const QWidget* part) const {
+    if (part->parentWidget() == &window_) {
+        return part->geometry();
+    }
+    // In a scroll area's viewport, at the viewport's corner as if scrolled to the top.
+    return QRect(part->parentWidget()->mapTo(&window_, QPoint(0, 0)), part->size());
 }
 
 QList<int> SolutionPrinter::BoxWidths(int right) const {
@@ -247,6 +257,13 @@ QList<QWidget*> SolutionPrinter::Parts() const {
     }
     QList<QWidget*> parts;
     for (QWidget* widget : window_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        // A scrolled part is printed whole, not as much of it as its view shows.
+        if (const auto* view = qobject_cast<const QScrollArea*>(widget)) {
+            if (view->isVisibleTo(&window_) && view->widget() != nullptr) {
+                parts.append(view->widget());
+            }
+            continue;
+        }
         const auto* label = qobject_cast<const QLabel*>(widget);
         const bool empty = label != nullptr && label->text().isEmpty();
         if (widget->isVisibleTo(&window_) && !widget->isWindow() && !empty &&

@@ -81,8 +81,11 @@ class SolutionPrinter {
         QRect content;                        // all of it
     };
 
-    // The window's children that show the solution, the boxes' own left out.
+    // The window's children that show the solution, the boxes' own left out; for a scroll
+    // area, the part it holds.
     QList<QWidget*> Parts() const;
+    // A part's place in the window, a scrolled one's as if scrolled to its top-left corner.
+    QRect Unscrolled(const QWidget* part) const;
     Layout LaidOut(const QList<QWidget*>& parts) const;
     // The boxes' widths for their whole texts, shared out when the row would pass `right`.
     QList<int> BoxWidths(int right) const;

@@ -186,7 +186,8 @@ QRect DetailSection::Geometry() const {
     if (!IsShown()) {
         return {};
     }
-    const QWidget& window = *parentWidget();
+    // The window, also while a scroll area holds the section.
+    const QWidget& window = *this->window();
     QRect covered = TextIn(window, *heading_);
     if (chooserRow_->isVisibleTo(this)) {
         covered |= QRect(chooserRow_->mapTo(&window, QPoint(0, 0)), chooserRow_->size());

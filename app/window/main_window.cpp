@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QWheelEvent>
 #include <algorithm>
@@ -87,6 +88,7 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
       menu_(new SolutionMenu(this)),
       copyPasser_(new CopyPasser(this)),
       details_(new DetailSection(ink_, WorkingInk(model_), this)),
+      detailView_(*details_, *this),
       graph_(new ParabolaGraph(this)) {
     boxStyle_->setParent(this);
     const Form& form = model_.GetForm();
@@ -134,7 +136,7 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
     // The graph ends the section, its curve in the working's ink: it dims with the rest.
     details_->AddBelow(graph_);
     ink_.Add(graph_, WorkingInk(model_));
-    PlaceDetails(false);
+    PlaceDetails(false, false);
     ApplyInk();
     // Transparent labels go on top: they hide nothing, and an opaque neighbour cannot hide them.
     const std::span<const Control> controls = model_.Controls();
@@ -268,7 +270,7 @@ void MainWindow::ApplyZoom(const Zoom& zoom) {
     }
     TypesetWorking();
     graph_->SetZoom(zoom_.Factor());
-    PlaceDetails(false);
+    PlaceDetails(false, false);
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -416,8 +418,9 @@ void MainWindow::TypesetWorking() {
 
 // In the fonts of «Ответ:» and of the answer, lined up with the headings, and under everything
 // the window's table places: the credit line fills the client area's last row (a line lower
-// when the answer takes two). Beside the working, level with «Решение:».
-void MainWindow::PlaceDetails(bool beside) {
+// when the answer takes two). Beside the working, level with «Решение:». Scrolled, its view
+// reaches as near the room's right and bottom edges as the section would.
+void MainWindow::PlaceDetails(bool beside, bool scrolled) {
     const Control& heading = model_.Get(WorkingRows::kAnswerHeading);
     const Control& answer = model_.Get(WorkingRows::kAnswer);
     const Control& credit = model_.Get(WorkingRows::kCredit);
@@ -427,7 +430,21 @@ void MainWindow::PlaceDetails(bool beside) {
                         scale_.Y(model_.Get(WorkingRows::kHeading).top))
                : QPoint(scale_.X(heading.left),
                         scale_.Y(model_.GetForm().clientHeight + kDetailsGap) + lower);
-    details_->Place(Zoomed(typeface_.For(heading.font)), Zoomed(typeface_.For(answer.font)), at);
+    if (!scrolled) {
+        detailView_.Whole();
+    }
+    const QFont lines = Zoomed(typeface_.For(answer.font));
+    details_->Place(Zoomed(typeface_.For(heading.font)), lines, at);
+    if (!scrolled) {
+        return;
+    }
+    const QSize room = Room();
+    const QPoint end(room.width() - scale_.X(kDetailsGap), room.height() - scale_.Y(kDetailsGap));
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    // Less than the heading and two lines, or twenty characters across, is not worth a view.
+    const QFontMetrics metrics(lines);
+    const QSize least(20 * metrics.averageCharWidth() + bar, 3 * metrics.lineSpacing() * 5 / 4);
+    detailView_.Scroll(SectionView::ViewFor(details_->size(), at, end, bar, least));
 }
 
 void MainWindow::ShowDetails() {
@@ -439,6 +456,7 @@ void MainWindow::FitToSolution() {
     fitting_ = true;
     fit_.Fit();
     EnableActions();
+    detailView_.Settle();
     if (isMaximized()) {
         fitting_ = false;
         return;
@@ -460,7 +478,7 @@ void MainWindow::FitToSolution() {
 
 QSize MainWindow::Arrange(const SolutionFit::Arrangement& arrangement) {
     typesetter_->BreakAnswer(arrangement.broken, scale_, ScreenWidth());
-    PlaceDetails(arrangement.beside);
+    PlaceDetails(arrangement.beside, arrangement.scrolled);
     return Needed();
 }
 
@@ -488,7 +506,8 @@ QSize MainWindow::Needed() const {
     int width = std::max(LabelsRight() + scale_.X(WorkingGap()), initialSize_.width());
     int height = std::max(initialSize_.height(), typesetter_->Credit().geometry().bottom() + 1);
     if (details_->IsShown()) {
-        const QRect section = details_->Geometry();
+        const QRect section =
+            detailView_.IsScrolled() ? detailView_.Area()->geometry() : details_->Geometry();
         // As far from the right edge as from the credit line: its lines are long.
         width = std::max(width, section.right() + 1 + scale_.X(kDetailsGap));
         height = std::max(height, section.bottom() + 1 + scale_.Y(kDetailsGap));

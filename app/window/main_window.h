@@ -6,7 +6,8 @@
 // The model's colours are drawn in an ink readable on the colour scheme's background, dimmed
 // once a box is edited away from the equation solved, and after each press the window fits the
 // solution on the screen: SolutionFit chooses the zoom step and the arrangement (the section
-// and the graph under the working or beside it, the answer broken after its first root) from
+// and the graph under the working or beside it, whole or, where the room left cannot hold them,
+// scrolled in a view of it (SectionView), the answer broken after its first root) from
 // the sizes the window measures, and the window is never smaller than the solution it shows;
 // the working keeps as far from its right edge as from the button's strip at its left.
 // A whole equation, pasted into a box, typed into one before a press or into the «Уравнение»
@@ -31,6 +32,7 @@
 #include "app/output/last_press.h"
 #include "app/output/solution_printer.h"
 #include "app/output/solved_box.h"
+#include "app/section/section_view.h"
 #include "app/window/box_style.h"
 #include "app/window/twip_scale.h"
 #include "app/window/typeface.h"
@@ -108,8 +110,8 @@ class MainWindow : public QWidget, private SolutionFit::Layout {
     // Dims the solution while the boxes hold another equation than the one solved.
     void FollowBoxes();
     void TypesetWorking();
-    // Under the window's own controls, or beside the working.
-    void PlaceDetails(bool beside);
+    // Under the window's own controls, or beside the working; scrolled, in the room left.
+    void PlaceDetails(bool beside, bool scrolled);
     // The section is shown while the menu's item is checked and the last press gave it lines.
     void ShowDetails();
     void FitToSolution();
@@ -159,6 +161,7 @@ class MainWindow : public QWidget, private SolutionFit::Layout {
     SolutionMenu* menu_;
     CopyPasser* copyPasser_;  // passes Ctrl+C on from a box with nothing selected
     DetailSection* details_;
+    SectionView detailView_;  // holds the section while it scrolls
     ParabolaGraph* graph_;
     std::array<CoefficientBox*, 3> boxes_{};  // a, b, c
     std::array<QWidget*, 3> boxLabels_{};     // the letters beside them

@@ -1,6 +1,7 @@
 // What the window tests read from grabbed pixels: where ink lies, and how well it reads.
 #pragma once
 
+#include <QAbstractScrollArea>
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -151,6 +152,16 @@ inline QString TextPixelFault(const QString& name, QPoint at, const QRect& place
     return fresh ? QString() : where + " overlaps " + other->second;
 }
 
+// Whether the widget lies inside a scroll area's view.
+inline bool Scrolled(const QWidget& widget) {
+    for (const QWidget* up = widget.parentWidget(); up != nullptr; up = up->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea*>(up) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Empty when every visible label's text is drawn whole inside its place and the window, off
 // the boxes and the button, and no two texts share a pixel; else the first fault.
 inline QString TextFault(const QWidget& window) {
@@ -162,9 +173,16 @@ inline QString TextFault(const QWidget& window) {
     for (const char* name : {"Command1", "Text1", "Text2", "Text3"}) {
         controls.append(device(window.findChild<QWidget*>(name)->geometry()));
     }
+    // A scrolled view's texts are reached by scrolling; no other text may lie on the view.
+    for (const QAbstractScrollArea* view :
+         window.findChildren<QAbstractScrollArea*>(Qt::FindDirectChildrenOnly)) {
+        if (view->isVisible()) {
+            controls.append(device(view->geometry()));
+        }
+    }
     std::map<std::pair<int, int>, QString> owner;
     for (const QLabel* label : window.findChildren<QLabel*>()) {
-        if (!label->isVisible()) {
+        if (!label->isVisible() || Scrolled(*label)) {
             continue;
         }
         const QString name = label->objectName();

@@ -4,17 +4,21 @@
 // else helps the zoom steps down and «Крупнее» is greyed; a maximised window shows the largest
 // step that fits.
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 
 #include "app/fit/zoom.h"
 #include "app/graph/parabola_graph.h"
 #include "tests/app/pixels.h"
+#include "tests/app/printed_page.h"
 #include "tests/app/window_under_test.h"
 
 using torvilek::Zoom;
@@ -39,6 +43,8 @@ class FitTest : public QObject, public WindowUnderTest {
     void theLongestMethodBlockFits_data();
     void theLongestMethodBlockFits();
     void largerIsOfferedOnlyWherePressingItEnlarges();
+    void theLongestBlockScrollsInsideTheScreen();
+    void aMethodChosenWithTheKeysKeepsTheFocus();
 
   private:
     // Empty when the solution is whole on the screen; else what is not.
@@ -78,9 +84,13 @@ QString FitTest::Fault() const {
     if (!area.contains(window_->frameGeometry())) {
         return "the window leaves the screen";
     }
+    if (const auto* view = window_->findChild<QScrollArea*>("DetailView");
+        view != nullptr && view->isVisible() && !window_->rect().contains(view->geometry())) {
+        return "the section's view leaves the window";
+    }
     const auto* graph = Find<torvilek::ParabolaGraph>("ParabolaGraph");
     if (graph->isVisible()) {
-        if (!window_->rect().contains(InWindow(*graph))) {
+        if (!pixels::Scrolled(*graph) && !window_->rect().contains(InWindow(*graph))) {
             return "the graph is cut off";
         }
         // Labels zoomed twice once left the plot no room inside its margins.
@@ -203,19 +213,21 @@ void FitTest::aWheelChosenStepComesBackForAShortSolution() {
 }
 
 // Under the working the section and graph need more height than 768 pixels give at 200 %;
-// beside it they fit.
+// beside it they fit whole. A step larger still scrolls them beside the working.
 void FitTest::largerReachesTheSectionBesideTheWorking() {
     if (!OnTheSmallScreen()) {
         QSKIP("for the 1024 × 768 screen");
     }
     Solve("0", "7", "12");
-    while (Find<QAction>("Larger")->isEnabled()) {
+    while (window_->GetZoom().Percent() < 200) {
+        QVERIFY(Find<QAction>("Larger")->isEnabled());
         Find<QAction>("Larger")->trigger();
     }
     QCOMPARE(window_->GetZoom().Percent(), 200);
     const QRect heading = InWindow(*Find("DetailHeading"));
     QVERIFY2(heading.left() > Find("Label22")->geometry().right(),
              qPrintable(QString("the section at x = %1").arg(heading.left())));
+    QVERIFY(!pixels::Scrolled(*Find("DetailHeading")));
     QCOMPARE(Fault(), QString());
 }
 
@@ -363,6 +375,145 @@ void FitTest::largerIsOfferedOnlyWherePressingItEnlarges() {
                                     .arg(window_->height())));
         }
     }
+}
+
+// The longest block the solver writes, among long even-b equations (D₁) and long fractions
+// (the general formula), at each step wanted: the working is shown at the step it takes alone,
+// whole; the section's view lies inside the window and the screen; its last line scrolls into
+// view with the keys.
+void FitTest::theLongestBlockScrollsInsideTheScreen() {
+    // The view is made only for a section that needs it, none at start.
+    QVERIFY(window_->findChild<QScrollArea*>("DetailView") == nullptr);
+    auto* chooser = Find<QComboBox>("MethodChooser");
+    const QList<QStringList> equations = {{"2", "-123456788", "987654321,5"},
+                                          {"3", "-7", "4"},
+                                          {"7", "-1234567,123", "-9876,54321"},
+                                          {"2", "4", "-6"}};
+    QStringList longest;
+    int longestMethod = 0;
+    int area = 0;
+    for (const QStringList& equation : equations) {
+        Solve(equation[0], equation[1], equation[2]);
+        for (int m = 0; m < std::max(1, chooser->count()); ++m) {
+            if (chooser->count() > 1) {
+                chooser->setCurrentIndex(m);
+                emit chooser->activated(m);
+            }
+            const QSize size = Find("DetailSection")->size();
+            if (size.width() * size.height() > area) {
+                area = size.width() * size.height();
+                longest = equation;
+                longestMethod = m;
+            }
+        }
+    }
+    Solve(longest[0], longest[1], longest[2]);
+    if (chooser->count() > 1) {
+        chooser->setCurrentIndex(longestMethod);
+        emit chooser->activated(longestMethod);
+    }
+    QAction* details = Find<QAction>("Details");
+    bool scrolled = false;
+    for (const int percent : {100, 150, 200}) {
+        Zoom wanted;
+        while (wanted.Percent() < percent) {
+            wanted = wanted.Larger();
+        }
+        window_->SetZoom(wanted);
+        const int shown = window_->GetZoom().Percent();
+        details->setChecked(false);
+        const int alone = window_->GetZoom().Percent();
+        details->setChecked(true);
+        const QString at = QString("%1 (%2) at %3 %")
+                               .arg(longest.join(", "))
+                               .arg(chooser->currentText())
+                               .arg(percent);
+        QVERIFY2(
+            shown == alone,
+            qPrintable(
+                QString("%1: %2 % shown, the working alone %3 %").arg(at).arg(shown).arg(alone)));
+        QCOMPARE(window_->GetZoom().Percent(), shown);
+        const QString fault = Fault();
+        QVERIFY2(fault.isEmpty(), qPrintable(at + ": " + fault));
+        QList<QLabel*> lines;
+        for (QLabel* label : Find("DetailSection")->findChildren<QLabel*>()) {
+            if (label->objectName().startsWith("DetailLine") &&
+                label->isVisibleTo(Find("DetailSection"))) {
+                lines.append(label);
+            }
+        }
+        QVERIFY(!lines.isEmpty());
+        std::sort(lines.begin(), lines.end(),
+                  [](const QLabel* x, const QLabel* y) { return x->y() < y->y(); });
+        const QLabel& last = *lines.back();
+        auto* view = window_->findChild<QScrollArea*>("DetailView");
+        if (view == nullptr || !view->isVisible()) {
+            QVERIFY2(window_->rect().contains(InWindow(last)), qPrintable(at));
+            continue;
+        }
+        scrolled = true;
+        qInfo("%s: the view %d × %d", qPrintable(at), view->width(), view->height());
+        QVERIFY2(view->focusPolicy() & Qt::TabFocus, qPrintable(at));
+        const QRect visible(view->viewport()->mapTo(window_.get(), QPoint(0, 0)),
+                            view->viewport()->size());
+        QVERIFY2(!visible.contains(InWindow(last)), qPrintable(at + ": nothing to scroll"));
+        view->setFocus();
+        for (int press = 0; press < 100 && !visible.contains(InWindow(last).topLeft()); ++press) {
+            QTest::keyClick(view, Qt::Key_PageDown);
+        }
+        const QRect line = InWindow(last);
+        QVERIFY2(visible.top() <= line.top() &&
+                     line.top() + last.fontMetrics().height() <= visible.bottom() + 1,
+                 qPrintable(QString("%1: the last line at %2 in the view %3..%4")
+                                .arg(at)
+                                .arg(line.top())
+                                .arg(visible.top())
+                                .arg(visible.bottom())));
+        // The page and the picture hold the section whole, not the part the view shows.
+        view->verticalScrollBar()->setValue(0);
+        QVERIFY2(PrintedText(*window_).contains(last.text().simplified()), qPrintable(at));
+        Find<QAction>("CopyPicture")->trigger();
+        const QImage picture = QGuiApplication::clipboard()->image();
+        const QRect whole(view->pos() + last.mapTo(Find("DetailSection"), QPoint(0, 0)),
+                          QSize(last.width(), last.fontMetrics().height()));
+        const qreal ratio = picture.devicePixelRatio();
+        QVERIFY2(QRect(QPoint(0, 0), picture.size() / ratio).contains(whole),
+                 qPrintable(QString("%1: a picture %2 × %3 without the last line at %4, %5")
+                                .arg(at)
+                                .arg(picture.width())
+                                .arg(picture.height())
+                                .arg(whole.x())
+                                .arg(whole.y())));
+        const QColor paper = picture.pixelColor(picture.width() - 1, picture.height() - 1);
+        int inked = 0;
+        for (int y = static_cast<int>(whole.top() * ratio); y < whole.bottom() * ratio; ++y) {
+            for (int x = static_cast<int>(whole.left() * ratio); x < whole.right() * ratio; ++x) {
+                inked += picture.pixelColor(x, y) != paper ? 1 : 0;
+            }
+        }
+        QVERIFY2(inked > whole.width(), qPrintable(at + ": the last line not in the picture"));
+    }
+    // Whole, it holds up to 125 % at most.
+    QVERIFY(scrolled);
+}
+
+// Each method chosen with the keys at 200 %, where some blocks scroll and some do not: the
+// section moves in and out of its view, and the focus stays on the chooser.
+void FitTest::aMethodChosenWithTheKeysKeepsTheFocus() {
+    Solve("2", "4", "-6");
+    window_->SetZoom(Zoom().Larger().Larger().Larger());
+    auto* chooser = Find<QComboBox>("MethodChooser");
+    QVERIFY(chooser->count() > 2);
+    chooser->setFocus();
+    bool scrolled = false;
+    for (int m = 1; m < chooser->count(); ++m) {
+        QTest::keyClick(chooser, Qt::Key_Down);
+        QCOMPARE(chooser->currentIndex(), m);
+        const auto* view = window_->findChild<QScrollArea*>("DetailView");
+        scrolled = scrolled || (view != nullptr && view->isVisible());
+        QCOMPARE(window_->focusWidget(), chooser);
+    }
+    QVERIFY(scrolled || !OnTheSmallScreen());
 }
 
 QTEST_MAIN(FitTest)

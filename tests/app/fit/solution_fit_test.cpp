@@ -4,6 +4,8 @@
 #include "app/fit/solution_fit.h"
 
 #include <QTest>
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 using torvilek::SolutionFit;
@@ -20,6 +22,8 @@ class FakeLayout : public SolutionFit::Layout {
     QSize brokenUnder{250, 420};  // the answer over two lines, the section under
     QSize brokenBeside{450, 270};
     QSize room{1024, 768};
+    // The working with the section scrolled beside it or under it; unset, as the section whole.
+    std::optional<QSize> scrolled;
     bool section = true;
     bool breakable = false;
     bool solved = true;
@@ -35,6 +39,9 @@ class FakeLayout : public SolutionFit::Layout {
         return Needed();
     }
     QSize Needed() const override {
+        if (laid.scrolled && scrolled) {
+            return *scrolled * shown.Factor();
+        }
         const QSize& base = laid.broken ? (laid.beside ? brokenBeside : brokenUnder)
                                         : (laid.beside ? beside : under);
         return base * shown.Factor();
@@ -67,6 +74,8 @@ class SolutionFitTest : public QObject {
     void largerIsOfferedOnlyWherePressingItEnlarges_data();
     void largerIsOfferedOnlyWherePressingItEnlarges();
     void restoringWantsTheStepBeforeMaximising();
+    void theSectionScrollsBeforeTheStepComesDown_data();
+    void theSectionScrollsBeforeTheStepComesDown();
 };
 
 void SolutionFitTest::showsTheLargestStepUpToTheWanted_data() {
@@ -191,6 +200,39 @@ void SolutionFitTest::restoringWantsTheStepBeforeMaximising() {
     QCOMPARE(fit.Wanted().Percent(), 125);
     fit.Fit();
     QCOMPARE(layout.shown.Percent(), 125);
+}
+
+void SolutionFitTest::theSectionScrollsBeforeTheStepComesDown_data() {
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<bool>("beside");
+    // The working alone, 240 × 209 at 100 %, fits 300 % on 1024 × 768; the section whole, 200 %.
+    QTest::newRow("beside, wider than tall") << QSize(1024, 768) << 300 << true;
+    QTest::newRow("under, taller than wide") << QSize(760, 790) << 300 << false;
+    QTest::newRow("the working too wide for 300 %") << QSize(700, 640) << 250 << true;
+}
+
+void SolutionFitTest::theSectionScrollsBeforeTheStepComesDown() {
+    QFETCH(QSize, room);
+    QFETCH(int, shown);
+    QFETCH(bool, beside);
+    FakeLayout layout;
+    layout.scrolled = QSize(240, 209);
+    layout.room = room;
+    SolutionFit fit(layout);
+    // Maximised, the largest step is wanted whether it fits or not.
+    fit.Maximised();
+    fit.Fit();
+    QCOMPARE(layout.shown.Percent(), shown);
+    QVERIFY(layout.laid.scrolled);
+    QCOMPARE(layout.laid.beside, beside);
+    // At a step the whole arrangements are tried before the scrolled ones.
+    QVERIFY(!layout.tried.front().scrolled);
+    // A section that fits whole is not scrolled.
+    layout.scrolled.reset();
+    layout.under = layout.beside = {100, 100};
+    fit.Fit();
+    QVERIFY(!layout.laid.scrolled);
 }
 
 QTEST_APPLESS_MAIN(SolutionFitTest)
