@@ -320,6 +320,12 @@ class Lexer {
             reading.spelling.find(' ') == std::string::npos) {
             token.spelling = "(" + reading.spelling + ")";
         }
+        // «02 542/22223» is spelled «2 542/22223», which reads back as the digit group 2542 over
+        // 22223 (and after «:» as a quotient of it): the exact quotient instead.
+        const std::size_t blank = reading.spelling.find(' ');
+        if (blank != std::string::npos && blank <= 3 && reading.spelling.find('/') == blank + 4) {
+            token.spelling = "(" + reading.value.get_str() + ")";
+        }
         // A vulgar fraction as typed, after its whole part: «1½», which reads back as the same
         // number wherever it stands, where «1/2» after «:» would not.
         const char32_t last = characters_[end - 1].code;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "solver/notation/equation_text.h"
+#include "solver/notation/number_text.h"
 #include "solver/notation/school_form.h"
 #include "solver/numbers/unreachable.h"
 #include "solver/section/methods/method_text.h"
@@ -24,6 +25,23 @@ const char* Relation(bool exact) {
     return exact ? " = " : " ≈ ";
 }
 
+// A number of a line related by «≈»: its 15-digit value, as the line's rounded numbers are, not
+// an exact decimal longer than they.
+SchoolText RoundedNumber(const mpq_class& value, const SchoolStyle& style) {
+    return {FormatNumber(Surd(value), style.separator), false};
+}
+
+// b·x + c with both numbers at 15 digits, 1 left out and -1 a bare minus, for a line whose
+// polynomial has a rounded coefficient.
+std::string RoundedLinear(const mpq_class& b, const mpq_class& c, const SchoolStyle& style) {
+    const std::string magnitude = RoundedNumber(abs(b), style).text;
+    std::string text = (sgn(b) < 0 ? "-" : "") + (magnitude == "1" ? "" : magnitude) + "x";
+    if (sgn(c) != 0) {
+        text += (sgn(c) < 0 ? " - " : " + ") + RoundedNumber(abs(c), style).text;
+    }
+    return text;
+}
+
 std::string LinearLine(const SectionLine::Equation& equation, const SchoolStyle& style) {
     const mpq_class& b = equation.b;
     const mpq_class& c = equation.c;
@@ -32,22 +50,32 @@ std::string LinearLine(const SectionLine::Equation& equation, const SchoolStyle&
         return kLinearHeading + std::string("0 · x") + Relation(right.exact) + right.text +
                (sgn(c) == 0 ? ", любое число — корень" : ", корней нет");
     }
+    // In a line related by «≈» every number is its 15-digit value.
     using Stage = SectionLine::Equation::Stage;
     switch (equation.stage) {
         case Stage::Stated: {
             const SchoolText left = WritePolynomial(0, b, c, style);
-            return kLinearHeading + left.text + Relation(left.exact) + "0";
+            if (!left.exact) {
+                return kLinearHeading + RoundedLinear(b, c, style) + " ≈ 0";
+            }
+            return kLinearHeading + left.text + " = 0";
         }
         case Stage::NumberMoved: {
             const SchoolText bx = WriteMultiplier(b, style);
             const SchoolText right = WriteNumber(-c, style);
-            return "Перенесём число в правую часть: " + bx.text + "x" +
-                   Relation(bx.exact && right.exact) + right.text;
+            if (!bx.exact || !right.exact) {
+                return "Перенесём число в правую часть: " + RoundedLinear(b, 0, style) + " ≈ " +
+                       RoundedNumber(-c, style).text;
+            }
+            return "Перенесём число в правую часть: " + bx.text + "x = " + right.text;
         }
         case Stage::Divided: {
             const SchoolText divisor = WriteNumber(b, style);
             const SchoolText x = WriteNumber(-c / b, style);
-            return "Разделим обе части на " + divisor.text + ": x" + Relation(x.exact) + x.text;
+            if (!x.exact) {
+                return "Разделим обе части на " + RoundedNumber(b, style).text + ": x ≈ " + x.text;
+            }
+            return "Разделим обе части на " + divisor.text + ": x = " + x.text;
         }
     }
     Unreachable();

@@ -99,6 +99,8 @@ const ReadRow kReadRows[] = {
     {"e the unknown throughout, also before it is met", "2e-1 + e = 0", "0", "3", "-1", "e"},
     {"E the unknown throughout", "263E-20 -426363E- 0", "0", "426100", "20", "E"},
     {"a mixed number with no whole part after a quotient", "x/0 1/2 = 1", "0", "2", "-1"},
+    {"a mixed number whose spelling would be a digit group", "x:02 542/1000 = 1", "0", "500",
+     "-1271"},
     {"a number spelled without the unknown E", "E + 2,7e-5E = 1", "0", "1000027", "-1000000", "E"},
     {"the smallest number allowed", "1e-20x² = 1", "1", "0", "-100000000000000000000"},
     {"a direction mark", "x\u200E² = 4", "1", "0", "-4"},
