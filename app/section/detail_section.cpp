@@ -33,32 +33,45 @@ QRect TextIn(const QWidget& window, const QLabel& label) {
 }  // namespace
 
 DetailSection::DetailSection(SolutionInk& ink, const QColor& colour, QWidget* window)
-    : QWidget(window),
-      ink_(ink),
-      colour_(colour),
-      layout_(new QVBoxLayout(this)),
-      chooserRow_(new QWidget(this)),
-      chooserCaption_(new QLabel(QStringLiteral("Способ решения:"), chooserRow_)),
-      chooser_(new QComboBox(chooserRow_)) {
+    : QWidget(window), ink_(ink), colour_(colour), layout_(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("DetailSection"));
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
     layout_->setSizeConstraint(QLayout::SetFixedSize);
+    hide();
+}
+
+bool DetailSection::MakeChooser() {
+    if (chooser_ != nullptr) {
+        return false;
+    }
+    chooserRow_ = new QWidget(this);
     chooserRow_->setObjectName(QStringLiteral("MethodRow"));
+    chooserRow_->hide();
+    chooserCaption_ = new QLabel(QStringLiteral("Способ решения:"), chooserRow_);
     chooserCaption_->setObjectName(QStringLiteral("MethodCaption"));
+    chooserCaption_->setFont(linesFont_);
+    chooser_ = new QComboBox(chooserRow_);
     chooserCaption_->setBuddy(chooser_);
     chooser_->setObjectName(QStringLiteral("MethodChooser"));
     chooser_->setAccessibleName(QStringLiteral("Способ решения"));
     chooser_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    chooser_->setFont(linesFont_);
     auto* row = new QHBoxLayout(chooserRow_);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(chooserCaption_);
     row->addWidget(chooser_);
     row->addStretch();
-    chooserRow_->hide();
     ink_.Add(chooserCaption_, colour_);
     connect(chooser_, &QComboBox::activated, this, &DetailSection::Choose);
-    hide();
+    if (tabAfter_ != nullptr) {
+        QWidget::setTabOrder(tabAfter_, chooser_);
+    }
+    // Under the heading, above the lines; a heading made later puts it there itself.
+    if (heading_ != nullptr) {
+        layout_->insertWidget(layout_->indexOf(heading_) + 1, chooserRow_, 0, Qt::AlignLeft);
+    }
+    return true;
 }
 
 QLabel* DetailSection::MakeLabel(const QString& name, const QFont& font) {
@@ -77,8 +90,10 @@ QLabel* DetailSection::MakeLabel(const QString& name, const QFont& font) {
 bool DetailSection::SetAnswer(const std::vector<std::string>& lines) {
     methods_.clear();
     section_ = Section();
-    chooser_->clear();
-    chooserRow_->hide();
+    if (chooser_ != nullptr) {
+        chooser_->clear();
+        chooserRow_->hide();
+    }
     return SetLines(lines);
 }
 
@@ -89,22 +104,30 @@ bool DetailSection::SetAnswer(const Section& section, DecimalSeparator separator
     section_ = section;
     separator_ = separator;
     methods_ = section.methods->methods;
-    const QSignalBlocker quiet(chooser_);
-    chooser_->clear();
     std::size_t shown = 0;
     for (std::size_t i = 0; i < methods_.size(); ++i) {
-        chooser_->addItem(Q(std::string(MethodName(methods_[i]))));
         if (chosen_ == methods_[i]) {
             shown = i;
         }
     }
-    chooserRow_->setVisible(methods_.size() > 1);
-    return ShowMethod(shown);
+    // Made for the first section that offers a choice, not at start: many runs never need it.
+    const bool made = methods_.size() > 1 && MakeChooser();
+    if (chooser_ != nullptr) {
+        const QSignalBlocker quiet(chooser_);
+        chooser_->clear();
+        for (const Method method : methods_) {
+            chooser_->addItem(Q(std::string(MethodName(method))));
+        }
+        chooserRow_->setVisible(methods_.size() > 1);
+    }
+    return ShowMethod(shown) || made;
 }
 
 bool DetailSection::ShowMethod(std::size_t index) {
-    const QSignalBlocker quiet(chooser_);
-    chooser_->setCurrentIndex(static_cast<int>(index));
+    if (chooser_ != nullptr) {
+        const QSignalBlocker quiet(chooser_);
+        chooser_->setCurrentIndex(static_cast<int>(index));
+    }
     return SetLines(WrittenSection(section_, separator_, methods_[index]));
 }
 
@@ -124,8 +147,10 @@ bool DetailSection::SetLines(const std::vector<std::string>& lines) {
         heading_->setText(QStringLiteral("Подробнее:"));
         heading_->setAccessibleName(heading_->text());
         // The chooser under the heading, above the lines.
-        layout_->insertWidget(layout_->count() - static_cast<int>(below_.size()), chooserRow_, 0,
-                              Qt::AlignLeft);
+        if (chooserRow_ != nullptr) {
+            layout_->insertWidget(layout_->count() - static_cast<int>(below_.size()), chooserRow_,
+                                  0, Qt::AlignLeft);
+        }
         made = true;
     }
     while (lines_.size() < lines.size()) {
@@ -153,8 +178,10 @@ void DetailSection::Place(const QFont& heading, const QFont& lines, QPoint at) {
     for (QLabel* label : lines_) {
         label->setFont(lines);
     }
-    chooserCaption_->setFont(lines);
-    chooser_->setFont(lines);
+    if (chooser_ != nullptr) {
+        chooserCaption_->setFont(lines);
+        chooser_->setFont(lines);
+    }
     move(at);
     Layout();
 }
@@ -169,7 +196,10 @@ void DetailSection::Layout() {
         FitText(*heading_);
     }
     // A quarter of a line under the chooser, as under each row.
-    chooserRow_->layout()->setContentsMargins(0, 0, 0, QFontMetrics(linesFont_).lineSpacing() / 4);
+    if (chooserRow_ != nullptr) {
+        chooserRow_->layout()->setContentsMargins(0, 0, 0,
+                                                  QFontMetrics(linesFont_).lineSpacing() / 4);
+    }
     for (std::size_t i = 0; i < answer_.size(); ++i) {
         FitText(*lines_[i]);
     }
@@ -189,7 +219,7 @@ QRect DetailSection::Geometry() const {
     // The window, also while a scroll area holds the section.
     const QWidget& window = *this->window();
     QRect covered = TextIn(window, *heading_);
-    if (chooserRow_->isVisibleTo(this)) {
+    if (chooserRow_ != nullptr && chooserRow_->isVisibleTo(this)) {
         covered |= QRect(chooserRow_->mapTo(&window, QPoint(0, 0)), chooserRow_->size());
     }
     for (std::size_t i = 0; i < answer_.size(); ++i) {

@@ -5,8 +5,9 @@
 // needs them, so an unused section costs next to nothing. Each label is a part of the
 // solution's ink, so it dims with the working when that is stale.
 // Where the equation is solved by more than one method, a chooser under the heading offers them
-// ("MethodChooser", the lesson's first); the one chosen is shown for every later answer it
-// applies to, for the rest of the run, and is what the lines, the copy and the page hold.
+// ("MethodChooser", the lesson's first, made for the first such answer); the one chosen is shown
+// for every later answer it applies to, for the rest of the run, and is what the lines, the copy
+// and the page hold.
 //   SetAnswer({"Точный ответ: X1 = 4/3;  X2 = 1", …}) -> labels "DetailHeading", "DetailLine1", …
 //   Lines() -> {"Подробнее:", "Точный ответ: X1 = 4/3;  X2 = 1", …}; {} with no answer
 //   SetAnswer({{VietaConverse, …}, {General, …}}); chooser set to General -> General's lines
@@ -59,12 +60,16 @@ class DetailSection : public QWidget {
     QStringList Lines() const;
     // A widget placed under the lines and under whatever was added before.
     void AddBelow(QWidget* widget);
+    // The chooser, made later, comes next after `widget` in the window's Tab order.
+    void SetTabAfter(QWidget* widget) { tabAfter_ = widget; }
 
   signals:
     // Another method was chosen: the section's size has changed, and new labels need the ink.
     void MethodChosen();
 
   private:
+    // The chooser's row under the heading, in the lines' font; false when it was made before.
+    bool MakeChooser();
     // The section written with its method at `index`, and the chooser at it.
     bool ShowMethod(std::size_t index);
     bool SetLines(const std::vector<std::string>& lines);
@@ -83,9 +88,11 @@ class DetailSection : public QWidget {
     DecimalSeparator separator_ = DecimalSeparator::Comma;
     std::vector<Method> methods_;   // section_'s, in the chooser; none without a chooser
     std::optional<Method> chosen_;  // by the pupil, for the rest of the run
-    QWidget* chooserRow_;
-    QLabel* chooserCaption_;
-    QComboBox* chooser_;
+    // Made for the first section with more than one method: a combo box is dear to make at start.
+    QWidget* chooserRow_ = nullptr;
+    QLabel* chooserCaption_ = nullptr;
+    QComboBox* chooser_ = nullptr;
+    QWidget* tabAfter_ = nullptr;
     QList<QWidget*> below_;
     bool wanted_ = false;
     QFont headingFont_, linesFont_;

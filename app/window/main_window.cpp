@@ -149,6 +149,8 @@ MainWindow::MainWindow(WindowModel& model, DecimalSeparator separator, const Typ
     for (std::size_t i = 0; i + 1 < kFocusOrder.size(); ++i) {
         setTabOrder(widget(kFocusOrder[i]), widget(kFocusOrder[i + 1]));
     }
+    // Tab goes on from the last control to the section's chooser, then back to the first.
+    details_->SetTabAfter(widget(kFocusOrder.back()));
     widget(kFocusOrder.front())->setFocus();
 
     connect(menu_->Equation(), &QAction::triggered, this, &MainWindow::OpenEquation);

@@ -55,7 +55,30 @@ class FitTest : public QObject, public WindowUnderTest {
     void Wheel(int notches);
     // The section's heading and lines as shown, in the window's pixels.
     QList<QRect> SectionLines() const;
+    // The methods the section offers, 1 with no choice: the chooser is made for the first choice.
+    int Methods() const;
+    // The method at `index` shown as the pupil's choice shows it, where there is a choice.
+    void ChooseMethod(int index);
+    QString MethodShown() const;
 };
+
+int FitTest::Methods() const {
+    const auto* chooser = window_->findChild<QComboBox*>("MethodChooser");
+    return chooser != nullptr ? std::max(1, chooser->count()) : 1;
+}
+
+void FitTest::ChooseMethod(int index) {
+    if (Methods() > 1) {
+        auto* chooser = Find<QComboBox>("MethodChooser");
+        chooser->setCurrentIndex(index);
+        emit chooser->activated(index);
+    }
+}
+
+QString FitTest::MethodShown() const {
+    const auto* chooser = window_->findChild<QComboBox*>("MethodChooser");
+    return chooser != nullptr ? chooser->currentText() : QString();
+}
 
 void FitTest::Wheel(int notches) {
     // Straight to the window: only a wheel event from the system travels up from a label.
@@ -327,14 +350,10 @@ void FitTest::theLongestMethodBlockFits() {
     QFETCH(QString, b);
     QFETCH(QString, c);
     Solve(a, b, c);
-    auto* chooser = Find<QComboBox>("MethodChooser");
-    const int methods = std::max(1, chooser->count());
+    const int methods = Methods();
     for (int m = 0; m < methods; ++m) {
         window_->SetZoom(Zoom());
-        if (chooser->count() > 1) {
-            chooser->setCurrentIndex(m);
-            emit chooser->activated(m);
-        }
+        ChooseMethod(m);
         QCOMPARE(window_->GetZoom().Percent(), 100);
         QAction* larger = Find<QAction>("Larger");
         for (;;) {
@@ -342,13 +361,11 @@ void FitTest::theLongestMethodBlockFits() {
             const QString fault = Fault();
             QVERIFY2(
                 fault.isEmpty(),
-                qPrintable(
-                    QString("%1 at %2 %: %3").arg(chooser->currentText()).arg(percent).arg(fault)));
+                qPrintable(QString("%1 at %2 %: %3").arg(MethodShown()).arg(percent).arg(fault)));
             if (!larger->isEnabled()) {
                 // Beside the working the longest block, D₁'s, holds up to 125 % on 1024 × 768.
-                QVERIFY2(
-                    percent >= (OnTheSmallScreen() ? 125 : 150),
-                    qPrintable(QString("%1 up to %2 %").arg(chooser->currentText()).arg(percent)));
+                QVERIFY2(percent >= (OnTheSmallScreen() ? 125 : 150),
+                         qPrintable(QString("%1 up to %2 %").arg(MethodShown()).arg(percent)));
                 break;
             }
             larger->trigger();
@@ -384,7 +401,6 @@ void FitTest::largerIsOfferedOnlyWherePressingItEnlarges() {
 void FitTest::theLongestBlockScrollsInsideTheScreen() {
     // The view is made only for a section that needs it, none at start.
     QVERIFY(window_->findChild<QScrollArea*>("DetailView") == nullptr);
-    auto* chooser = Find<QComboBox>("MethodChooser");
     const QList<QStringList> equations = {{"2", "-123456788", "987654321,5"},
                                           {"3", "-7", "4"},
                                           {"7", "-1234567,123", "-9876,54321"},
@@ -394,11 +410,8 @@ void FitTest::theLongestBlockScrollsInsideTheScreen() {
     int area = 0;
     for (const QStringList& equation : equations) {
         Solve(equation[0], equation[1], equation[2]);
-        for (int m = 0; m < std::max(1, chooser->count()); ++m) {
-            if (chooser->count() > 1) {
-                chooser->setCurrentIndex(m);
-                emit chooser->activated(m);
-            }
+        for (int m = 0; m < Methods(); ++m) {
+            ChooseMethod(m);
             const QSize size = Find("DetailSection")->size();
             if (size.width() * size.height() > area) {
                 area = size.width() * size.height();
@@ -408,10 +421,7 @@ void FitTest::theLongestBlockScrollsInsideTheScreen() {
         }
     }
     Solve(longest[0], longest[1], longest[2]);
-    if (chooser->count() > 1) {
-        chooser->setCurrentIndex(longestMethod);
-        emit chooser->activated(longestMethod);
-    }
+    ChooseMethod(longestMethod);
     QAction* details = Find<QAction>("Details");
     bool scrolled = false;
     for (const int percent : {100, 150, 200}) {
@@ -424,10 +434,8 @@ void FitTest::theLongestBlockScrollsInsideTheScreen() {
         details->setChecked(false);
         const int alone = window_->GetZoom().Percent();
         details->setChecked(true);
-        const QString at = QString("%1 (%2) at %3 %")
-                               .arg(longest.join(", "))
-                               .arg(chooser->currentText())
-                               .arg(percent);
+        const QString at =
+            QString("%1 (%2) at %3 %").arg(longest.join(", ")).arg(MethodShown()).arg(percent);
         QVERIFY2(
             shown == alone,
             qPrintable(

@@ -283,6 +283,10 @@ const QString kFormula = "Решим по формуле корней квадр
 
 // The lesson's method first, the others in the chooser; one method alone needs no chooser.
 void DetailSectionTest::opensWithTheLessonsMethod() {
+    // Made for the first answer with a choice, neither at start nor for one method alone.
+    QVERIFY(window_->findChild<QComboBox*>("MethodChooser") == nullptr);
+    Solve("3", "-7", "4");
+    QVERIFY(window_->findChild<QComboBox*>("MethodChooser") == nullptr);
     Solve("1", "-7", "12");
     QVERIFY(Chooser()->isVisible());
     QCOMPARE(Chooser()->count(), 2);
@@ -302,10 +306,12 @@ void DetailSectionTest::opensWithTheLessonsMethod() {
 void DetailSectionTest::chooserWorksFromTheKeyboard() {
     Solve("1", "-7", "12");
     Find("Command1")->setFocus();
-    // Tab reaches it from the button.
-    for (int i = 0; i < 8 && QApplication::focusWidget() != Chooser(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
+    // Tab goes from the button to it, and on to the first box; Shift+Tab back.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Chooser());
+    QTest::keyClick(Chooser(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Find("Text1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), Chooser());
     const QSize before = window_->size();
     QTest::keyClick(Chooser(), Qt::Key_Down);
