@@ -198,6 +198,9 @@ Section SectionOf(const QuadraticSolution& s, const EquationReading* typed) {
     if (s.verdict != Verdict::Shown) {
         return section;
     }
+    // At most four lines follow, a linear equation's or a quadratic's roots, factorisation,
+    // Vieta's check and vertex: none is moved as they come.
+    section.lines.reserve(section.lines.size() + 4);
     if (!s.IsQuadratic()) {
         AddLinear(section, s);
         section.lines.push_back(
