@@ -180,7 +180,7 @@ void MainWindow::Solve() {
     SolveCommand command(model_, separator_, entry_->Reading());
     command.Run();
     // The page states the equation the working belongs to, whatever the boxes hold later.
-    const std::optional<QuadraticSolution>& solution = command.Solution();
+    const QuadraticSolution* solution = command.Solution();
     press_.Record(solution ? Q(WriteEquationLine(solution->a, solution->b, solution->c, separator_))
                            : QString());
     FollowBoxes();

@@ -86,8 +86,7 @@ std::optional<ParabolaPlot> ParabolaPlot::Of(const QuadraticSolution& solution,
     plot.b = solution.b.get_d();
     plot.c = solution.c.get_d();
     const auto label = [separator](const Surd& number) { return ShortNumber(number, separator); };
-    const Surd c(solution.c);
-    plot.intercept = {0, plot.c, label(c)};
+    plot.intercept = {0, plot.c, label(Surd(solution.c))};
     std::string shape;
     if (solution.IsQuadratic()) {
         const Surd h(solution.vertexX);
@@ -95,9 +94,12 @@ std::optional<ParabolaPlot> ParabolaPlot::Of(const QuadraticSolution& solution,
         plot.vertex = PlotMark{h.rational.get_d(), k.rational.get_d(),
                                "(" + label(h) + "; " + label(k) + ")"};
         if (sgn(solution.b) != 0) {
-            const Surd x(mpq_class(-solution.b / solution.a));
-            plot.mirror =
-                PlotMark{x.rational.get_d(), plot.c, "(" + label(x) + "; " + label(c) + ")"};
+            // -b/a is twice the vertex's h; its y is c's, labelled once.
+            mpq_class mirrorX;
+            mpq_mul_2exp(mirrorX.get_mpq_t(), solution.vertexX.get_mpq_t(), 1);
+            const Surd x(std::move(mirrorX));
+            plot.mirror = PlotMark{x.rational.get_d(), plot.c,
+                                   "(" + label(x) + "; " + plot.intercept.label + ")"};
         }
         shape = std::string("парабола, ветви ") + (sgn(solution.a) > 0 ? "вверх" : "вниз") +
                 ", вершина " + plot.vertex->label + ", ";

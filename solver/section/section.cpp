@@ -190,7 +190,11 @@ void AddLinear(Section& section, const QuadraticSolution& s) {
 
 }  // namespace
 
-Section SectionOf(const QuadraticSolution& s, const EquationReading* typed) {
+namespace {
+
+// `shared` is the solution s itself where the caller shares it, else none.
+Section Built(const QuadraticSolution& s, std::shared_ptr<const QuadraticSolution> shared,
+              const EquationReading* typed) {
     Section section;
     if (typed != nullptr && AddReduction(section, s, *typed)) {
         return section;
@@ -198,6 +202,9 @@ Section SectionOf(const QuadraticSolution& s, const EquationReading* typed) {
     if (s.verdict != Verdict::Shown) {
         return section;
     }
+    // At most four lines follow, a linear equation's or a quadratic's roots, factorisation,
+    // Vieta's check and vertex: none is moved as they come.
+    section.lines.reserve(section.lines.size() + 4);
     if (!s.IsQuadratic()) {
         AddLinear(section, s);
         section.lines.push_back(
@@ -205,7 +212,8 @@ Section SectionOf(const QuadraticSolution& s, const EquationReading* typed) {
         return section;
     }
     assert(s.kind != RootKind::Linear && s.kind != RootKind::None);
-    section.methods = MethodsOf(s, section.unknown);
+    section.methods = shared != nullptr ? MethodsOf(std::move(shared), section.unknown)
+                                        : MethodsOf(s, section.unknown);
     section.methodsAt = section.lines.size();
     const OneNotation roots = RootsNotation(s);
     section.lines.push_back(RootsLine(s, roots.Chosen()));
@@ -217,6 +225,18 @@ Section SectionOf(const QuadraticSolution& s, const EquationReading* typed) {
     section.lines.push_back({SectionLine::Kind::Vertex, SectionLine::Point{s.vertexX, s.vertexY},
                              OneNotation().With(s.vertexX).With(s.vertexY).Chosen()});
     return section;
+}
+
+}  // namespace
+
+Section SectionOf(const QuadraticSolution& solution, const EquationReading* typed) {
+    return Built(solution, nullptr, typed);
+}
+
+Section SectionOf(std::shared_ptr<const QuadraticSolution> solution, const EquationReading* typed) {
+    assert(solution != nullptr);
+    const QuadraticSolution& s = *solution;
+    return Built(s, std::move(solution), typed);
 }
 
 Notation PolynomialNotation(const QuadraticSolution& s) {

@@ -27,6 +27,7 @@
 #include <gmpxx.h>
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -134,6 +135,9 @@ struct Section {
 // With `typed`, the equation the coefficients were read from, its lines come first; a reading
 // of other coefficients than the solution's, or one that was refused, adds none.
 Section SectionOf(const QuadraticSolution& solution, const EquationReading* typed = nullptr);
+// The same with the methods' block sharing the solution rather than copying it.
+Section SectionOf(std::shared_ptr<const QuadraticSolution> solution,
+                  const EquationReading* typed = nullptr);
 
 // The notation the section writes the solution's own a·x² + b·x + c in, so that another caption
 // of the same polynomial (the graph's) agrees with it: the factorisation line's or the linear

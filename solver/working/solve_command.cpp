@@ -87,8 +87,8 @@ void SolveCommand::ReadBoxes() {
     }
     solution_.reset();
     if (AllRead()) {
-        solution_ =
-            QuadraticSolution::Of(readings_[0].value, readings_[1].value, readings_[2].value);
+        solution_ = std::make_shared<const QuadraticSolution>(
+            QuadraticSolution::Of(readings_[0].value, readings_[1].value, readings_[2].value));
     }
 }
 
@@ -301,7 +301,7 @@ void SolveCommand::WriteAnswer() {
 }
 
 void SolveCommand::StateSection() {
-    section_ = solution_ ? SectionOf(*solution_, typed_) : Section();
+    section_ = solution_ ? SectionOf(solution_, typed_) : Section();
 }
 
 void SolveCommand::StatePlot() {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,8 +40,8 @@ class SolveCommand {
 
     void Run();
 
-    // The equation the last run solved; none when a box held no number it could take.
-    const std::optional<QuadraticSolution>& Solution() const { return solution_; }
+    // The equation the last run solved; null when a box held no number it could take.
+    const QuadraticSolution* Solution() const { return solution_.get(); }
     // The section «Подробнее» of the last run (section_writer.h writes it); empty when there is
     // no solution or its verdict shows none.
     const Section& Details() const { return section_; }
@@ -91,7 +92,7 @@ class SolveCommand {
     // after its minus is stripped), while captions built with std::string's + only ever join.
     WorkValue b_, d_, y_, x1_, x2_;
     std::array<CoefficientReading, 3> readings_;
-    std::optional<QuadraticSolution> solution_;
+    std::shared_ptr<const QuadraticSolution> solution_;  // shared with the section's methods
     Section section_;
     std::optional<ParabolaPlot> plot_;
     std::size_t answerBreak_ = 0;

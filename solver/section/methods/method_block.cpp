@@ -19,9 +19,11 @@ bool MethodBlock::Applies(Method method) const {
     return std::find(methods.begin(), methods.end(), method) != methods.end();
 }
 
-MethodBlock MethodsOf(const QuadraticSolution& s, std::string unknown) {
+MethodBlock MethodsOf(std::shared_ptr<const QuadraticSolution> solution, std::string unknown) {
+    assert(solution != nullptr);
+    const QuadraticSolution& s = *solution;
     assert(s.IsQuadratic() && s.verdict == Verdict::Shown);
-    MethodBlock block{{}, s, std::move(unknown)};
+    MethodBlock block{{}, std::move(solution), std::move(unknown)};
     // In the lesson's order: the first that applies opens the section.
     if (IncompleteApplies(s)) {
         block.methods.push_back(Method::Incomplete);
@@ -37,6 +39,10 @@ MethodBlock MethodsOf(const QuadraticSolution& s, std::string unknown) {
         block.methods.push_back(Method::CompletingSquare);
     }
     return block;
+}
+
+MethodBlock MethodsOf(const QuadraticSolution& solution, std::string unknown) {
+    return MethodsOf(std::make_shared<const QuadraticSolution>(solution), std::move(unknown));
 }
 
 }  // namespace torvilek

@@ -8,6 +8,7 @@
 //   (3, -7, 4)   -> {General}
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,9 @@ namespace torvilek {
 struct MethodBlock {
     // The lesson's first; never empty.
     std::vector<Method> methods;
-    QuadraticSolution solution;
+    // The press's own, shared: a block never changes it, and a copy of the section copies no
+    // numbers.
+    std::shared_ptr<const QuadraticSolution> solution;
     std::string unknown = "x";
 
     // `chosen` where it applies, else the lesson's.
@@ -27,7 +30,9 @@ struct MethodBlock {
     bool Applies(Method method) const;
 };
 
-// The block of a quadratic the section is written for (a ≠ 0, Verdict::Shown).
+// The block of a quadratic the section is written for (a ≠ 0, Verdict::Shown); the first
+// shares the solution, the second takes a copy of it.
+MethodBlock MethodsOf(std::shared_ptr<const QuadraticSolution> solution, std::string unknown);
 MethodBlock MethodsOf(const QuadraticSolution& solution, std::string unknown);
 
 }  // namespace torvilek

@@ -244,4 +244,27 @@ std::string LinearAnswerLine(const mpq_class& b, const mpq_class& c, const Schoo
     return "Ответ: " + std::string(written.exact ? "" : "≈ ") + written.text + ".";
 }
 
+bool WholeQuotient(const mpq_class& n, const mpq_class& d) {
+    assert(sgn(d) != 0);
+    if (n.get_den() == 1 && d.get_den() == 1) {
+        return mpz_divisible_p(n.get_num_mpz_t(), d.get_num_mpz_t()) != 0;
+    }
+    return mpq_class(n / d).get_den() == 1;
+}
+
+bool EvenQuotient(const mpq_class& n, const mpq_class& d) {
+    if (!WholeQuotient(n, d)) {
+        return false;
+    }
+    if (sgn(n) == 0) {
+        return true;
+    }
+    if (n.get_den() == 1 && d.get_den() == 1) {
+        // n = d·m is even in m exactly when n holds more factors of two than d.
+        return mpz_scan1(n.get_num_mpz_t(), 0) > mpz_scan1(d.get_num_mpz_t(), 0);
+    }
+    const mpq_class quotient = n / d;
+    return mpz_even_p(quotient.get_num_mpz_t()) != 0;
+}
+
 }  // namespace torvilek

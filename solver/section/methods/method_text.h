@@ -55,6 +55,12 @@ struct MethodWriting {
 //   -3 -> «(-3)»    1/2 -> «(1/2)»    (decimals) 1/2 -> «0,5»
 std::string Operand(const mpq_class& value, const SchoolStyle& style);
 
+// Whether n/d is whole, and whether it is an even whole number, tested without the quotient
+// where both are whole, as a press's coefficients mostly are. d ≠ 0.
+//   (6, 3) -> whole, even    (9, 3) -> whole, odd    (1, 2) -> neither    (3, 1/2) -> whole, even
+bool WholeQuotient(const mpq_class& n, const mpq_class& d);
+bool EvenQuotient(const mpq_class& n, const mpq_class& d);
+
 // The answer as a key writes it, the real roots ascending, each once.
 std::string AnswerLine(const QuadraticSolution& solution, DecimalSeparator separator);
 // The same for b·x + c = 0: «Ответ: -12/7.», «Ответ: любое число.» for 0 = 0.

@@ -14,7 +14,7 @@ std::vector<Surd> WriteMethod(const MethodBlock& block, Method method, DecimalSe
                               std::vector<std::string>& lines) {
     assert(block.Applies(method));
     lines.emplace_back(MethodTitle(method));
-    MethodWriting writing{block.solution, block.unknown, separator, lines, {}};
+    MethodWriting writing{*block.solution, block.unknown, separator, lines, {}};
     switch (method) {
         case Method::Incomplete:
             WriteIncomplete(writing);

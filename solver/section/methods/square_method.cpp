@@ -13,9 +13,7 @@ bool CompletingSquareApplies(const QuadraticSolution& s) {
     if (sgn(s.discriminant) == 0) {
         return true;
     }
-    const mpq_class p = s.b / s.a;
-    const mpq_class q = s.c / s.a;
-    return p.get_den() == 1 && q.get_den() == 1 && mpz_even_p(p.get_num_mpz_t()) != 0;
+    return EvenQuotient(s.b, s.a) && WholeQuotient(s.c, s.a);
 }
 
 void WriteCompletingSquare(MethodWriting& w) {

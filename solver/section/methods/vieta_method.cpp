@@ -16,8 +16,9 @@ bool VietaConverseApplies(const QuadraticSolution& s) {
     if (!s.IsQuadratic() || (s.kind != RootKind::Rational && s.kind != RootKind::Double)) {
         return false;
     }
-    return Whole(s.b / s.a) && Whole(s.c / s.a) && Whole(s.roots[0].rational) &&
-           Whole(s.roots[1].rational);
+    // The roots first: their test divides nothing.
+    return Whole(s.roots[0].rational) && Whole(s.roots[1].rational) && WholeQuotient(s.b, s.a) &&
+           WholeQuotient(s.c, s.a);
 }
 
 void WriteVietaConverse(MethodWriting& w) {

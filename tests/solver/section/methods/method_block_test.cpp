@@ -347,6 +347,25 @@ TEST(MethodBlock, ThePlotOfTheBoxesIsInX) {
     EXPECT_EQ(boxes.Plot()->name, "График y = x² - 3x");
 }
 
+// The quotient's tests agree with the quotient itself, signs and fractions included: a whole
+// divisor's test counts factors of two, a fraction's divides.
+TEST(MethodBlock, TheQuotientTestsAgreeWithTheQuotient) {
+    const char* numbers[] = {"0", "1", "-1", "2", "-6", "12", "-24", "7", "1/2", "-3/2", "9/4"};
+    for (const char* n : numbers) {
+        for (const char* d : numbers) {
+            if (std::string(d) == "0") {
+                continue;
+            }
+            SCOPED_TRACE(std::string(n) + " / " + d);
+            const mpq_class quotient = mpq_class(n) / mpq_class(d);
+            const bool whole = quotient.get_den() == 1;
+            EXPECT_EQ(WholeQuotient(mpq_class(n), mpq_class(d)), whole);
+            EXPECT_EQ(EvenQuotient(mpq_class(n), mpq_class(d)),
+                      whole && mpz_even_p(quotient.get_num_mpz_t()) != 0);
+        }
+    }
+}
+
 // Over random whole and fractional coefficients every method states exactly the solution's real
 // roots, x₁ first where its formula names one, and closes with the answer; its substitutions
 // hold (a false one is a logic error) and its D₁ is b²/4 - ac.
