@@ -60,6 +60,10 @@ class FitTest : public QObject, public WindowUnderTest {
     // The method at `index` shown as the pupil's choice shows it, where there is a choice.
     void ChooseMethod(int index);
     QString MethodShown() const;
+    // The equation and method whose section is largest, solved and chosen.
+    void SolveTheLongestBlock(const QList<QStringList>& equations);
+    // The lowest line of the section shown.
+    const QLabel& LastSectionLine() const;
 };
 
 int FitTest::Methods() const {
@@ -394,17 +398,7 @@ void FitTest::largerIsOfferedOnlyWherePressingItEnlarges() {
     }
 }
 
-// The longest block the solver writes, among long even-b equations (D₁) and long fractions
-// (the general formula), at each step wanted: the working is shown at the step it takes alone,
-// whole; the section's view lies inside the window and the screen; its last line scrolls into
-// view with the keys.
-void FitTest::theLongestBlockScrollsInsideTheScreen() {
-    // The view is made only for a section that needs it, none at start.
-    QVERIFY(window_->findChild<QScrollArea*>("DetailView") == nullptr);
-    const QList<QStringList> equations = {{"2", "-123456788", "987654321,5"},
-                                          {"3", "-7", "4"},
-                                          {"7", "-1234567,123", "-9876,54321"},
-                                          {"2", "4", "-6"}};
+void FitTest::SolveTheLongestBlock(const QList<QStringList>& equations) {
     QStringList longest;
     int longestMethod = 0;
     int area = 0;
@@ -422,6 +416,39 @@ void FitTest::theLongestBlockScrollsInsideTheScreen() {
     }
     Solve(longest[0], longest[1], longest[2]);
     ChooseMethod(longestMethod);
+}
+
+const QLabel& FitTest::LastSectionLine() const {
+    const QLabel* last = nullptr;
+    for (const QLabel* label : Find("DetailSection")->findChildren<QLabel*>()) {
+        if (label->objectName().startsWith("DetailLine") &&
+            label->isVisibleTo(Find("DetailSection")) &&
+            (last == nullptr || label->y() > last->y())) {
+            last = label;
+        }
+    }
+    if (last == nullptr) {
+        qFatal("the section shows no line");
+    }
+    return *last;
+}
+
+// The longest block the solver writes, among long even-b equations (D₁) and long fractions
+// (the general formula), at each step wanted: the working is shown at the step it takes alone,
+// whole; the section's view lies inside the window and the screen; its last line scrolls into
+// view with the keys.
+void FitTest::theLongestBlockScrollsInsideTheScreen() {
+    // The view is made only for a section that needs it, none at start.
+    QVERIFY(window_->findChild<QScrollArea*>("DetailView") == nullptr);
+    const QList<QStringList> equations = {{"2", "-123456788", "987654321,5"},
+                                          {"3", "-7", "4"},
+                                          {"7", "-1234567,123", "-9876,54321"},
+                                          {"2", "4", "-6"}};
+    SolveTheLongestBlock(equations);
+    const QString longest =
+        QString("%1, %2, %3")
+            .arg(Find<QLineEdit>("Text1")->text(), Find<QLineEdit>("Text2")->text(),
+                 Find<QLineEdit>("Text3")->text());
     QAction* details = Find<QAction>("Details");
     bool scrolled = false;
     for (const int percent : {100, 150, 200}) {
@@ -434,8 +461,7 @@ void FitTest::theLongestBlockScrollsInsideTheScreen() {
         details->setChecked(false);
         const int alone = window_->GetZoom().Percent();
         details->setChecked(true);
-        const QString at =
-            QString("%1 (%2) at %3 %").arg(longest.join(", ")).arg(MethodShown()).arg(percent);
+        const QString at = QString("%1 (%2) at %3 %").arg(longest).arg(MethodShown()).arg(percent);
         QVERIFY2(
             shown == alone,
             qPrintable(
@@ -443,17 +469,7 @@ void FitTest::theLongestBlockScrollsInsideTheScreen() {
         QCOMPARE(window_->GetZoom().Percent(), shown);
         const QString fault = Fault();
         QVERIFY2(fault.isEmpty(), qPrintable(at + ": " + fault));
-        QList<QLabel*> lines;
-        for (QLabel* label : Find("DetailSection")->findChildren<QLabel*>()) {
-            if (label->objectName().startsWith("DetailLine") &&
-                label->isVisibleTo(Find("DetailSection"))) {
-                lines.append(label);
-            }
-        }
-        QVERIFY(!lines.isEmpty());
-        std::sort(lines.begin(), lines.end(),
-                  [](const QLabel* x, const QLabel* y) { return x->y() < y->y(); });
-        const QLabel& last = *lines.back();
+        const QLabel& last = LastSectionLine();
         auto* view = window_->findChild<QScrollArea*>("DetailView");
         if (view == nullptr || !view->isVisible()) {
             QVERIFY2(window_->rect().contains(InWindow(last)), qPrintable(at));
