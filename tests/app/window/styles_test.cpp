@@ -95,7 +95,20 @@ class StylesTest : public QObject, public WindowUnderTest {
     void StyleRows(bool schemes);
     void OpenInScheme();
     void LeaveBoxes() { Find("Command1")->setFocus(Qt::TabFocusReason); }
+    // What a result label, a section row or a bar is drawn in on the grabbed window.
+    pixels::Reading ReadingOf(const QImage& image, const QString& name) const;
 };
+
+pixels::Reading StylesTest::ReadingOf(const QImage& image, const QString& name) const {
+    // A bar is one pixel high: the rows beside it show what it is drawn on.
+    QRect box = InWindow(*Find(name));
+    if (kSectionLabels.contains(name)) {
+        // A row of the section is its text and a gap under it, over the graph for the last.
+        box.setHeight(Find(name)->fontMetrics().height());
+    }
+    box.adjust(0, -2, 0, 2);
+    return pixels::Read(image, box);
+}
 
 void StylesTest::initTestCase() {
     const QStringList installed = QStyleFactory::keys();
@@ -143,14 +156,7 @@ void StylesTest::everyTextReadsWell() {
     const bool light = Ink::Luminance(window_->palette().color(QPalette::Window)) > 0.5;
     int strongest = 0;
     for (const QString& name : kResultLabels + kSectionLabels + QStringList{"Line1", "Line2"}) {
-        // A bar is one pixel high: the rows beside it show what it is drawn on.
-        QRect box = InWindow(*Find(name));
-        if (kSectionLabels.contains(name)) {
-            // A row of the section is its text and a gap under it, over the graph for the last.
-            box.setHeight(Find(name)->fontMetrics().height());
-        }
-        box.adjust(0, -2, 0, 2);
-        const pixels::Reading reading = pixels::Read(image, box);
+        const pixels::Reading reading = ReadingOf(image, name);
         QVERIFY2(reading.contrast >= Ink::kLeastContrast, qPrintable(Where(name, reading)));
         QVERIFY2(reading.ink.blue() > reading.ink.red() && reading.ink.blue() > reading.ink.green(),
                  qPrintable(Where(name, reading) + " is not blue"));
@@ -196,13 +202,7 @@ void StylesTest::dimmedSolutionStillReads() {
     Find<QLineEdit>("Text1")->setText("2");
     const QImage image = window_->grab().toImage();
     for (const QString& name : kResultLabels + kSectionLabels + QStringList{"Line1", "Line2"}) {
-        QRect box = InWindow(*Find(name));
-        if (kSectionLabels.contains(name)) {
-            // A row of the section is its text and a gap under it, over the graph for the last.
-            box.setHeight(Find(name)->fontMetrics().height());
-        }
-        box.adjust(0, -2, 0, 2);
-        const pixels::Reading reading = pixels::Read(image, box);
+        const pixels::Reading reading = ReadingOf(image, name);
         QVERIFY2(reading.contrast >= Ink::kLeastDimmedContrast, qPrintable(Where(name, reading)));
         // A grey, no longer the working's blue.
         QVERIFY2(qAbs(reading.ink.blue() - reading.ink.red()) <= 8,
