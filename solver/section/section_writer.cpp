@@ -12,6 +12,7 @@
 #include "solver/numbers/unreachable.h"
 #include "solver/section/methods/method_text.h"
 #include "solver/section/methods/method_writer.h"
+#include "solver/section/step_words.h"
 
 namespace torvilek {
 
@@ -64,18 +65,18 @@ std::string LinearLine(const SectionLine::Equation& equation, const SchoolStyle&
             const SchoolText bx = WriteMultiplier(b, style);
             const SchoolText right = WriteNumber(-c, style);
             if (!bx.exact || !right.exact) {
-                return "Перенесём число в правую часть: " + RoundedLinear(b, 0, style) + " ≈ " +
+                return kMoveTheNumberRight + RoundedLinear(b, 0, style) + " ≈ " +
                        RoundedNumber(-c, style).text;
             }
-            return "Перенесём число в правую часть: " + bx.text + "x = " + right.text;
+            return kMoveTheNumberRight + bx.text + "x = " + right.text;
         }
         case Stage::Divided: {
             const SchoolText divisor = WriteNumber(b, style);
             const SchoolText x = WriteNumber(-c / b, style);
             if (!x.exact) {
-                return "Разделим обе части на " + RoundedNumber(b, style).text + ": x ≈ " + x.text;
+                return kDivideBothSides + RoundedNumber(b, style).text + ": x ≈ " + x.text;
             }
-            return "Разделим обе части на " + divisor.text + ": x = " + x.text;
+            return kDivideBothSides + divisor.text + ": x = " + x.text;
         }
     }
     Unreachable();
@@ -206,9 +207,9 @@ std::string Caption(const SectionLine::Step& step, const SchoolStyle& style) {
         case Move::Collect:
             return "Приведём подобные слагаемые";
         case Move::MultiplyBoth:
-            return "Умножим обе части на " + WriteNumber(step.terms.factor, style).text;
+            return kMultiplyBothSides + WriteNumber(step.terms.factor, style).text;
         case Move::DivideBoth:
-            return "Разделим обе части на " + WriteNumber(step.terms.factor, style).text;
+            return kDivideBothSides + WriteNumber(step.terms.factor, style).text;
     }
     Unreachable();
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "solver/notation/equation_text.h"
+#include "solver/section/step_words.h"
 
 namespace torvilek {
 
@@ -168,7 +169,7 @@ void MethodWriting::Reduced() {
         return;
     }
     const SchoolStyle style = OneNotation().With(s.a).Style(separator);
-    lines.push_back("Разделим обе части на " + WriteNumber(s.a, style).text + ": " + equation);
+    lines.push_back(kDivideBothSides + WriteNumber(s.a, style).text + ": " + equation);
 }
 
 void MethodWriting::Roots(const Surd& x1, const Surd& x2, bool one) {
